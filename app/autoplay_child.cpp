@@ -1,0 +1,62 @@
+#include "app/autoplay_child.h"
+
+#include "platform/core/engine.h"
+
+namespace app {
+
+using engine::ChildStep;
+
+AutoplayChild::AutoplayChild(engine::Engine& engine) : engine_(engine) {
+  engine_.add_stage_hook(engine::FrameStage::Input, [this] { act(); });
+}
+
+void AutoplayChild::begin_scene(const std::string& scene) {
+  scene_ = scene;
+  step_ = 0;
+  step_begun_ = false;
+}
+
+void AutoplayChild::act() {
+  const std::string& active = engine_.scenes().active_scene_name();
+  if (active != scene_) begin_scene(active);
+  const engine::ChildPlan* plan = engine_.scenes().child_plan(scene_);
+  if (!plan) return;
+  while (step_ < plan->size()) {
+    if (!step_begun_) {
+      step_begun_ = true;
+      step_started_ = engine_.clock().time();
+    }
+    if (!perform_step()) return;
+    ++step_;
+    step_begun_ = false;
+  }
+}
+
+bool AutoplayChild::perform_step() {
+  const ChildStep& step = (*engine_.scenes().child_plan(scene_))[step_];
+  const double elapsed = engine_.clock().time() - step_started_;
+  engine::TouchInjector* input = engine_.touch_injector();
+  if (step.kind == ChildStep::Kind::Wait) return elapsed + engine::FrameClock::kEpsilon >= step.seconds;
+  if (step.kind == ChildStep::Kind::WaitForObject)
+    return engine_.find(step.target) != nullptr || elapsed >= step.seconds;
+  if (!input) {
+    if (!warned_no_input_) engine_.log().warning("The autoplay child has no touch input to play with");
+    warned_no_input_ = true;
+    return true;
+  }
+  if (input->busy()) return false;
+  switch (step.kind) {
+    case ChildStep::Kind::Tap:
+      if (!input->tap(step.target)) engine_.log().warning("Autoplay: nothing to tap at '" + step.target + "'");
+      break;
+    case ChildStep::Kind::Drag:
+      if (!input->drag(step.target, step.drag_to))
+        engine_.log().warning("Autoplay: can't drag '" + step.target + "' to '" + step.drag_to + "'");
+      break;
+    case ChildStep::Kind::BackKey: input->press_back(); break;
+    default: break;
+  }
+  return true;
+}
+
+}  // namespace app

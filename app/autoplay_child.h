@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// The scripted child: in every scene it performs the steps the scene's data gives for how a child
+// plays it, through the engine's touch injector, so each tap takes the path of a real touch.
+class AutoplayChild {
+ public:
+  explicit AutoplayChild(engine::Engine& engine);
+  void act();  // once per frame, at the input stage
+
+ private:
+  void begin_scene(const std::string& scene);
+  bool perform_step();  // true when the current step is over
+
+  engine::Engine& engine_;
+  std::string scene_;
+  std::size_t step_ = 0;
+  double step_started_ = 0;
+  bool step_begun_ = false;
+  bool warned_no_input_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class AdFill { Fill, NoFill, Slow };
+
+struct RunOptions {
+  bool autoplay = false;
+  std::uint64_t seed = 1;
+  std::optional<std::string> start_scene;
+  std::optional<std::string> until_scene;
+  double minutes = 30;  // simulated
+  std::optional<std::filesystem::path> store_file;  // none: the default file under the user's data folder
+  std::optional<std::filesystem::path> journal_file;
+  bool offline = false;
+  AdFill ads = AdFill::Fill;
+  int screen_width = 1920;
+  int screen_height = 1080;
+  bool quiet = false;
+  bool help = false;
+};
+
+struct ParsedCommandLine {
+  std::optional<RunOptions> options;  // set when the arguments were valid
+  std::string error;                  // one line, when they were not
+};
+
+[[nodiscard]] ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments);
+[[nodiscard]] std::string usage();
+
+}  // namespace app

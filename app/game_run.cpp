@@ -1,0 +1,123 @@
+#include "app/game_run.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "app/autoplay_child.h"
+#include "platform/core/engine.h"
+#include "platform/store/key_value_store.h"
+#include "scenes/game_scenes.h"
+
+namespace app {
+namespace {
+
+std::string describe(const engine::JournalEntry& entry) {
+  const auto& f = entry.fields;
+  if (entry.type == "scene") return f.value("name", "");
+  if (entry.type == "key") return f.value("key", "") + " = " + (f["value"].is_null() ? "(deleted)" : f["value"].dump());
+  return f.dump();
+}
+
+std::string stamp(double t) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "[%9.3f]", t);
+  return buffer;
+}
+
+engine::EngineOptions engine_options(const RunOptions& o) {
+  engine::EngineOptions e;
+  e.seed = o.seed;
+  e.store_file = o.store_file ? *o.store_file : engine::KeyValueStore::default_path();
+  e.device.screen_width = o.screen_width;
+  e.device.screen_height = o.screen_height;
+  return e;
+}
+
+struct Summary {
+  std::vector<std::string> scenes;
+  std::chrono::steady_clock::time_point wall_start = std::chrono::steady_clock::now();
+};
+
+void print_summary(engine::Engine& e, const Summary& s, std::ostream& out) {
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.wall_start).count();
+  std::string visited;
+  for (const auto& name : s.scenes) visited += (visited.empty() ? "" : ", ") + name;
+  out << "summary: simulated " << e.clock().realtime_since_startup() << " s, " << e.clock().frame_count()
+      << " frames, wall " << wall << " s, scenes visited: " << (visited.empty() ? "none" : visited) << "\n";
+}
+
+}  // namespace
+
+int run_game(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<engine::Engine> game;
+  try {
+    game = std::make_unique<engine::Engine>(engine_options(options));
+  } catch (const std::exception& ex) {
+    err << "truckgame: " << ex.what() << "\n";
+    return kExitUncaughtError;
+  }
+  engine::Engine& e = *game;
+  for (const auto& message : e.store_messages()) err << "truckgame: " << message << "\n";
+
+  std::ofstream journal_file;
+  if (options.journal_file) {
+    journal_file.open(*options.journal_file, std::ios::trunc);
+    if (!journal_file) {
+      err << "truckgame: can't write the journal file " << options.journal_file->string() << "\n";
+      return kExitBadArguments;
+    }
+  }
+  Summary summary;
+  e.journal().add_listener([&](const engine::JournalEntry& entry) {
+    if (entry.type == "scene") summary.scenes.push_back(entry.fields.value("name", ""));
+    if (!options.quiet) out << stamp(entry.t) << " " << entry.type << " " << describe(entry) << "\n";
+    if (journal_file) journal_file << entry.to_json().dump() << "\n";
+  });
+
+  scenes::register_game_scenes(e);
+  for (const auto* named : {&options.start_scene, &options.until_scene}) {
+    if (!*named || e.scenes().has_scene(**named)) continue;
+    try {
+      e.scenes().load(**named);  // throws the engine's message naming the registered scenes
+    } catch (const std::exception& ex) {
+      err << "truckgame: " << ex.what() << "\n" << usage();
+    }
+    return kExitBadArguments;
+  }
+  std::unique_ptr<AutoplayChild> child;
+  if (options.autoplay) child = std::make_unique<AutoplayChild>(e);
+
+  const double limit = options.minutes * 60.0;
+  try {
+    e.boot(options.start_scene);
+    for (;;) {
+      if (options.until_scene && e.scenes().active_scene_name() == *options.until_scene) break;
+      if (e.device().quit_requested()) break;
+      if (e.clock().realtime_since_startup() + engine::FrameClock::kEpsilon >= limit) {
+        if (options.until_scene) {
+          print_summary(e, summary, out);
+          err << "truckgame: '" << *options.until_scene << "' was not reached within " << options.minutes
+              << " simulated minutes\n";
+          return kExitUntilNotReached;
+        }
+        break;
+      }
+      e.step_frame();
+    }
+  } catch (const std::exception& ex) {
+    e.record("error", {{"message", ex.what()}, {"scene", e.scenes().active_scene_name()}});
+    err << "truckgame: uncaught error in scene '" << e.scenes().active_scene_name() << "' at "
+        << e.clock().realtime_since_startup() << " s: " << ex.what() << "\n";
+    print_summary(e, summary, out);
+    return kExitUncaughtError;
+  }
+  print_summary(e, summary, out);
+  return kExitNormal;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game_run.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const app::ParsedCommandLine parsed = app::parse_command_line(arguments);
+  if (!parsed.options) {
+    std::cerr << "truckgame: " << parsed.error << "\n" << app::usage();
+    return app::kExitBadArguments;
+  }
+  if (parsed.options->help) {
+    std::cout << app::usage();
+    return app::kExitNormal;
+  }
+  return app::run_game(*parsed.options, std::cout, std::cerr);
+}

@@ -1,0 +1,126 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <map>
+
+#include "platform/core/component.h"
+#include "platform/core/routine.h"
+
+namespace engine {
+
+class Collider2D;
+struct Collision2D;
+struct PointerEventData;
+
+// Base of the game's scripts. Adds what scripts do beyond the lifecycle: methods callable by name
+// (delayed and repeating calls, messages, button and animation-event bindings), routines, and the
+// contact and pointer notifications.
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override;
+
+  // Calls by name. An unknown name logs an error and does nothing; the result says whether it ran.
+  bool call_method(std::string_view method);
+  bool call_method(std::string_view method, std::any argument);
+  [[nodiscard]] bool has_method(std::string_view method) const;
+
+  // Delayed and repeating calls on the scaled clock.
+  void invoke(std::string_view method, double delay);
+  void invoke_repeating(std::string_view method, double delay, double repeat_rate);
+  void cancel_invoke();
+  void cancel_invoke(std::string_view method);
+  [[nodiscard]] bool is_invoking() const;
+  [[nodiscard]] bool is_invoking(std::string_view method) const;
+
+  // Routines. Starting one on an inactive object is refused with an error, as the engine does.
+  RoutineHandle start_routine(Routine routine);
+  RoutineHandle start_routine(std::string_view method);  // a routine exposed by name
+  void stop_routine(RoutineHandle handle);
+  void stop_all_routines();
+
+  // Physics notifications (delivered by the physics world after each step).
+  virtual void on_trigger_enter_2d(Collider2D& /*other*/) {}
+  virtual void on_trigger_stay_2d(Collider2D& /*other*/) {}
+  virtual void on_trigger_exit_2d(Collider2D& /*other*/) {}
+  virtual void on_collision_enter_2d(const Collision2D& /*collision*/) {}
+  virtual void on_collision_stay_2d(const Collision2D& /*collision*/) {}
+  virtual void on_collision_exit_2d(const Collision2D& /*collision*/) {}
+
+  // Mouse notifications on the object's own 2D collider.
+  virtual void on_mouse_down() {}
+  virtual void on_mouse_drag() {}
+  virtual void on_mouse_up() {}
+  virtual void on_mouse_up_as_button() {}
+
+  // Pointer events from the event system (UI elements and colliders alike).
+  virtual void on_pointer_down(const PointerEventData& /*event*/) {}
+  virtual void on_pointer_up(const PointerEventData& /*event*/) {}
+  virtual void on_pointer_click(const PointerEventData& /*event*/) {}
+  virtual void on_begin_drag(const PointerEventData& /*event*/) {}
+  virtual void on_drag(const PointerEventData& /*event*/) {}
+  virtual void on_end_drag(const PointerEventData& /*event*/) {}
+
+ protected:
+  // Registers a method for calls by name: expose("Show_Panel", &Menu::Show_Panel).
+  template <class C>
+  void expose(std::string name, void (C::*method)());
+  template <class C, class A>
+  void expose(std::string name, void (C::*method)(A));
+  template <class C>
+  void expose(std::string name, Routine (C::*method)());
+
+ private:
+  friend class Engine;
+  using Method = std::function<void(const std::any*)>;
+
+  bool dispatch(std::string_view method, const std::any* argument);
+  void report_bad_argument(std::string_view method, const char* expected) const;
+  template <class V>
+  static std::optional<V> convert_argument(const std::any& argument);
+
+  std::map<std::string, Method, std::less<>> methods_;
+};
+
+template <class C>
+void Behaviour::expose(std::string name, void (C::*method)()) {
+  static_assert(std::is_base_of_v<Behaviour, C>, "expose takes a method of the behaviour itself");
+  methods_[std::move(name)] = [this, method](const std::any*) { (static_cast<C*>(this)->*method)(); };
+}
+
+template <class C>
+void Behaviour::expose(std::string name, Routine (C::*method)()) {
+  static_assert(std::is_base_of_v<Behaviour, C>, "expose takes a method of the behaviour itself");
+  methods_[std::move(name)] = [this, method](const std::any*) { start_routine((static_cast<C*>(this)->*method)()); };
+}
+
+template <class C, class A>
+void Behaviour::expose(std::string name, void (C::*method)(A)) {
+  static_assert(std::is_base_of_v<Behaviour, C>, "expose takes a method of the behaviour itself");
+  using V = std::remove_cvref_t<A>;
+  methods_[name] = [this, method, name](const std::any* argument) {
+    std::optional<V> value = argument ? convert_argument<V>(*argument) : std::nullopt;
+    if (!value) return report_bad_argument(name, typeid(V).name());
+    (static_cast<C*>(this)->*method)(*value);
+  };
+}
+
+template <class V>
+std::optional<V> Behaviour::convert_argument(const std::any& argument) {
+  if (const V* exact = std::any_cast<V>(&argument)) return *exact;
+  if constexpr (std::is_arithmetic_v<V>) {
+    if (auto* i = std::any_cast<int>(&argument)) return static_cast<V>(*i);
+    if (auto* f = std::any_cast<float>(&argument)) return static_cast<V>(*f);
+    if (auto* d = std::any_cast<double>(&argument)) return static_cast<V>(*d);
+    if (auto* b = std::any_cast<bool>(&argument)) return static_cast<V>(*b);
+  }
+  if constexpr (std::is_same_v<V, std::string>) {
+    if (auto* s = std::any_cast<const char*>(&argument)) return std::string(*s);
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "platform/core/object.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+// Anything attached to a scene object. The engine calls the lifecycle in this order: awake (once, when
+// the object is first active), on_enable, start (once, before the first update), then every frame
+// fixed_update / update / late_update while enabled and active, on_disable, and on_destroy.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  [[nodiscard]] GameObject& game_object() const { return *owner_; }
+  [[nodiscard]] Transform& transform() const;
+  [[nodiscard]] const std::string& name() const;
+  [[nodiscard]] Engine& engine() const;
+
+  [[nodiscard]] bool enabled() const { return enabled_; }
+  void set_enabled(bool on);
+  [[nodiscard]] bool is_active_and_enabled() const;
+
+  template <class T>
+  [[nodiscard]] T* get_component() const;
+
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void start() {}
+  virtual void fixed_update() {}
+  virtual void update() {}
+  virtual void late_update() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_application_pause(bool /*paused*/) {}
+  virtual void on_application_focus(bool /*focused*/) {}
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awakened_ = false;
+  bool enable_notified_ = false;  // on_enable ran and on_disable has not yet
+  bool started_ = false;
+  bool destroy_pending_ = false;
+  std::size_t slot_ = 0;  // position in the engine's update list
+};
+
+}  // namespace engine

@@ -1,0 +1,414 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+
+#include "platform/core/behaviour.h"
+#include "platform/store/key_value_store.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine& Engine::current() {
+  if (!current_) throw EngineError("No engine is running");
+  return *current_;
+}
+
+Engine::Engine(EngineOptions options) : random_(options.seed), device_(std::move(options.device)) {
+  previous_ = current_;
+  current_ = this;
+  device_.set_reporter([this](const std::string& type, nlohmann::json fields) { record(type, std::move(fields)); });
+  device_.set_uptime_source([this] { return clock_.realtime_since_startup(); });
+  store_ = options.store_file ? KeyValueStore::open_file(*options.store_file, &store_messages_)
+                              : KeyValueStore::in_memory();
+  for (const auto& message : store_messages_) log_.warning(message);
+  store_->set_change_listener([this](const std::string& key, const std::optional<StoreValue>& value) {
+    nlohmann::json stored = nullptr;
+    if (value) std::visit([&](const auto& v) { stored = v; }, *value);
+    record("key", {{"key", key}, {"value", stored}});
+  });
+}
+
+Engine::~Engine() {
+  try {
+    for (GameObject* root : std::vector<GameObject*>(roots_)) mark_destroy(*root);
+    destroy_pending();
+    store_->commit_if_dirty();
+  } catch (const std::exception& e) {
+    log_.error(std::string("While shutting down: ") + e.what());
+  }
+  systems_.clear();
+  current_ = previous_;
+}
+
+void Engine::record(std::string type, nlohmann::json fields) {
+  journal_.record(clock_.realtime_since_startup(), std::move(type), std::move(fields));
+}
+
+void Engine::add_stage_hook(FrameStage stage, std::function<void()> hook) {
+  hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
+}
+
+void Engine::run_hooks(FrameStage stage) {
+  auto& hooks = hooks_[static_cast<std::size_t>(stage)];
+  for (std::size_t i = 0; i < hooks.size(); ++i) hooks[i]();
+}
+
+// ---- frames ----
+
+void Engine::step_frame() {
+  clock_.begin_frame();
+  for (FrameStage stage : kFrameOrder) run_stage(stage);
+}
+
+void Engine::run_frames(int frames) {
+  for (int i = 0; i < frames; ++i) step_frame();
+}
+
+void Engine::run_for(double unscaled_seconds) {
+  const double target = clock_.unscaled_time() + unscaled_seconds;
+  while (clock_.unscaled_time() + FrameClock::kEpsilon < target) step_frame();
+}
+
+bool Engine::run_until(const std::function<bool()>& condition, double max_seconds) {
+  const double deadline = clock_.unscaled_time() + max_seconds;
+  while (!condition()) {
+    if (clock_.unscaled_time() + FrameClock::kEpsilon >= deadline) return false;
+    step_frame();
+  }
+  return true;
+}
+
+void Engine::run_stage(FrameStage stage) {
+  switch (stage) {
+    case FrameStage::Starts: run_starts(); break;
+    case FrameStage::FixedSteps: run_fixed_steps(); return;  // its hooks run inside each step
+    case FrameStage::Update: for_each_live_component([](Component& c) { c.update(); }); break;
+    case FrameStage::DelayedCalls:
+      run_delayed_destroys();
+      timers_.fire_due(clock_.time());
+      break;
+    case FrameStage::Routines: routines_.resume_ready(); break;
+    case FrameStage::LateUpdate: for_each_live_component([](Component& c) { c.late_update(); }); break;
+    case FrameStage::Destruction: destroy_pending(); break;
+    case FrameStage::SceneSwitch:
+      if (auto name = scenes_.take_switch()) switch_scene(*name);
+      break;
+    case FrameStage::StoreCommit: commit_store(); break;
+    case FrameStage::Input:
+    case FrameStage::Animation:
+    case FrameStage::EndOfFrame: break;  // hooks only
+  }
+  run_hooks(stage);
+}
+
+void Engine::run_starts() {
+  while (!pending_start_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pending_start_);
+    for (Component* c : batch) {
+      if (!c || c->started_ || !c->enable_notified_) continue;
+      c->started_ = true;
+      c->start();
+    }
+  }
+}
+
+void Engine::run_fixed_steps() {
+  while (clock_.take_fixed_step()) {
+    for_each_live_component([](Component& c) { c.fixed_update(); });
+    run_hooks(FrameStage::FixedSteps);
+  }
+  clock_.end_fixed_steps();
+}
+
+template <class Fn>
+void Engine::for_each_live_component(Fn&& fn) {
+  const std::size_t count = components_.size();  // components added during the pass wait for the next frame
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->enable_notified_ && c->started_ && !c->destroy_pending_) fn(*c);
+  }
+}
+
+// ---- lifecycle ----
+
+Engine::BuildScope::~BuildScope() noexcept(false) {
+  if (--engine_.build_depth_ > 0) return;
+  while (!engine_.pending_wake_.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(engine_.pending_wake_);
+    for (auto& c : batch)
+      if (Component* live = c.get_if_alive()) engine_.wake(*live);
+  }
+}
+
+void Engine::component_attached(Component& component) {
+  component.slot_ = components_.size();
+  components_.push_back(&component);
+  if (build_depth_ > 0) pending_wake_.emplace_back(component);
+  else wake(component);
+}
+
+void Engine::wake(Component& c) {
+  if (c.destroy_pending_ || !c.owner_->active_in_hierarchy()) return;
+  if (!c.awakened_) {
+    c.awakened_ = true;
+    c.awake();
+  }
+  if (c.enabled_ && !c.enable_notified_ && !c.destroy_pending_ && c.owner_->active_in_hierarchy()) {
+    c.enable_notified_ = true;
+    c.on_enable();
+    if (!c.started_) pending_start_.push_back(&c);
+  }
+}
+
+void Engine::sleep(Component& c) {
+  if (!c.enable_notified_) return;
+  c.enable_notified_ = false;
+  c.on_disable();
+}
+
+void Engine::activation_changed(const std::vector<GameObject*>& changed) {
+  for (GameObject* o : changed) {
+    if (o->destroy_pending_) continue;
+    std::vector<Component*> components;
+    for (auto& c : o->components_) components.push_back(c.get());
+    for (Component* c : components) {
+      if (o->active_in_hierarchy_) {
+        if (build_depth_ > 0 && !c->awakened_) pending_wake_.emplace_back(*c);
+        else wake(*c);
+      } else {
+        sleep(*c);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.stop_all(*b);
+      }
+    }
+  }
+}
+
+void Engine::enabled_changed(Component& c) {
+  if (!c.owner_->active_in_hierarchy() || (build_depth_ > 0 && !c.awakened_)) return;
+  if (c.enabled_) wake(c);
+  else sleep(c);
+}
+
+// ---- objects ----
+
+GameObject& Engine::create_object(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& object = *objects_.back();
+  if (parent) {
+    object.parent_ = parent;
+    object.persistent_ = parent->persistent_;
+    object.active_in_hierarchy_ = parent->active_in_hierarchy_;
+    parent->children_.push_back(&object);
+  } else {
+    roots_.push_back(&object);
+  }
+  return object;
+}
+
+GameObject* Engine::instantiate(std::string_view template_path, GameObject* parent) {
+  const Resources::TemplateBuilder* builder = resources_.find(template_path);
+  if (!builder) throw EngineError("No template is stored at resource path '" + std::string(template_path) + "'");
+  BuildScope scope(*this);
+  GameObject& root = create_object(Resources::template_name(template_path) + "(Clone)", parent);
+  (*builder)(root);
+  return &root;
+}
+
+void Engine::destroy(GameObject& object, double delay) {
+  if (delay > 0) delayed_destroys_.push_back({Ref<GameObject>(object), clock_.time() + delay});
+  else mark_destroy(object);
+}
+
+void Engine::destroy(Component& component) {
+  if (component.destroy_pending_) return;
+  component.destroy_pending_ = true;
+  component.mark_dead();
+  component_destroy_queue_.push_back(&component);
+}
+
+void Engine::run_delayed_destroys() {
+  if (delayed_destroys_.empty()) return;
+  const double now = clock_.time();
+  std::vector<DelayedDestroy> due;
+  std::erase_if(delayed_destroys_, [&](const DelayedDestroy& d) {
+    if (!d.object) return true;
+    if (d.due > now + FrameClock::kEpsilon) return false;
+    due.push_back(d);
+    return true;
+  });
+  for (auto& d : due)
+    if (GameObject* o = d.object.get_if_alive()) mark_destroy(*o);
+}
+
+void Engine::mark_destroy(GameObject& object) {
+  if (object.destroy_pending_) return;
+  object.destroy_pending_ = true;
+  object.mark_dead();
+  for (auto& c : object.components_) {
+    c->destroy_pending_ = true;
+    c->mark_dead();
+  }
+  for (GameObject* child : object.children_) mark_destroy(*child);
+  if (!object.parent_ || !object.parent_->destroy_pending_) destroy_queue_.push_back(&object);
+}
+
+void Engine::destroy_pending() {
+  while (!destroy_queue_.empty() || !component_destroy_queue_.empty()) {
+    std::vector<Component*> components;
+    components.swap(component_destroy_queue_);
+    for (Component* c : components)
+      if (!c->owner_->destroy_pending_) destroy_component_now(*c);
+    std::vector<GameObject*> objects;
+    objects.swap(destroy_queue_);
+    for (GameObject* o : objects) destroy_now(*o);
+  }
+  if (components_dirty_) {
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    std::erase(pending_start_, nullptr);
+    components_dirty_ = false;
+  }
+  if (objects_dirty_) {
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    objects_dirty_ = false;
+  }
+}
+
+void Engine::destroy_now(GameObject& object) {
+  if (object.destroyed_) return;
+  std::vector<GameObject*> subtree;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    subtree.push_back(&o);
+    for (GameObject* c : o.children_) collect(*c);
+  };
+  collect(object);
+  for (GameObject* o : subtree) o->destroyed_ = true;
+  for (GameObject* o : subtree)
+    for (auto& c : o->components_) sleep(*c);
+  for (GameObject* o : subtree) {
+    for (auto& c : o->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        timers_.cancel_all(*b);
+        routines_.stop_all(*b);
+      }
+      if (c->awakened_) c->on_destroy();
+    }
+  }
+  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+  std::erase(siblings, &object);
+  for (GameObject* o : subtree)
+    for (auto& c : o->components_) {
+      components_[c->slot_] = nullptr;
+      std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));
+    }
+  components_dirty_ = true;
+  objects_dirty_ = true;
+}
+
+void Engine::destroy_component_now(Component& c) {
+  sleep(c);
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    timers_.cancel_all(*b);
+    routines_.stop_all(*b);
+  }
+  if (c.awakened_) c.on_destroy();
+  components_[c.slot_] = nullptr;
+  std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
+  components_dirty_ = true;
+  std::erase_if(c.owner_->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void Engine::dont_destroy_on_load(GameObject& object) {
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    o.persistent_ = true;
+    for (GameObject* c : o.children_) mark(*c);
+  };
+  mark(*object.root());
+}
+
+void Engine::for_each_object(const std::function<void(GameObject&)>& fn) const {
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (o.destroy_pending_) return;
+    fn(o);
+    for (GameObject* c : o.children_) visit(*c);
+  };
+  for (GameObject* root : roots_) visit(*root);
+}
+
+GameObject* Engine::find(std::string_view name_or_path) const {
+  std::string_view path = name_or_path;
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  GameObject* found = nullptr;
+  for_each_object([&](GameObject& o) {
+    if (found || !o.active_in_hierarchy() || o.name() != head) return;
+    if (slash == std::string_view::npos) {
+      found = &o;
+    } else if (GameObject* c = o.find_child(path.substr(slash + 1)); c && c->active_in_hierarchy()) {
+      found = c;
+    }
+  });
+  return found;
+}
+
+GameObject* Engine::find_with_tag(std::string_view tag) const {
+  auto all = find_all_with_tag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for_each_object([&](GameObject& o) {
+    if (o.active_in_hierarchy() && o.tag() == tag) out.push_back(&o);
+  });
+  return out;
+}
+
+// ---- scenes and application ----
+
+void Engine::boot(std::optional<std::string> first_scene) {
+  if (!first_scene && scenes_.build_order().empty()) throw EngineError("No scenes are registered");
+  const std::string name = first_scene ? *first_scene : scenes_.build_order().front();
+  if (!scenes_.has_scene(name)) scenes_.throw_unknown(name);
+  switch_scene(name);
+}
+
+void Engine::unload_scene() {
+  for (GameObject* root : std::vector<GameObject*>(roots_))
+    if (!root->persistent_) mark_destroy(*root);
+  destroy_pending();
+}
+
+void Engine::switch_scene(const std::string& name) {
+  const std::string previous = scenes_.active_;
+  unload_scene();
+  scenes_.active_ = name;
+  {
+    BuildScope scope(*this);
+    scenes_.entry(name).builder(*this);
+  }
+  record("scene", {{"name", name}});
+  scenes_.notify_changed(previous);
+}
+
+void Engine::commit_store() {
+  try {
+    store_->commit_if_dirty();
+  } catch (const std::exception& e) {
+    log_.error(std::string("Saving preferences failed, will retry: ") + e.what());
+  }
+}
+
+void Engine::set_application_paused(bool paused) {
+  for_each_live_component([paused](Component& c) { c.on_application_pause(paused); });
+}
+
+void Engine::set_application_focus(bool focused) {
+  for_each_live_component([focused](Component& c) { c.on_application_focus(focused); });
+}
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/frame_clock.h"
+#include "platform/core/game_object.h"
+#include "platform/core/journal.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/core/routine_runner.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/timer_queue.h"
+#include "platform/core/touch_injector.h"
+#include "platform/device/device.h"
+
+namespace engine {
+
+class KeyValueStore;
+
+// The stages of one frame, in the order they run. This list is the frame order; nothing else is.
+enum class FrameStage {
+  Starts,        // start() of components enabled since the last frame
+  Input,         // touches, mouse and keys become events
+  FixedSteps,    // per 0.02 s of scaled time: fixed_update, then the stage's hooks (physics, contacts)
+  Update,        // update()
+  DelayedCalls,  // calls by name that have come due
+  Routines,      // routines whose wait is over
+  LateUpdate,    // late_update()
+  Animation,     // tweens and animators
+  EndOfFrame,    // main-thread work queued by other threads
+  Destruction,   // objects and components destroyed this frame go
+  SceneSwitch,   // a requested scene load takes effect
+  StoreCommit,   // changed stored keys are committed
+};
+inline constexpr std::array kFrameOrder = {
+    FrameStage::Starts,     FrameStage::Input,    FrameStage::FixedSteps, FrameStage::Update,
+    FrameStage::DelayedCalls, FrameStage::Routines, FrameStage::LateUpdate, FrameStage::Animation,
+    FrameStage::EndOfFrame, FrameStage::Destruction, FrameStage::SceneSwitch, FrameStage::StoreCommit};
+
+// A part of the engine that lives as long as the engine (physics world, tweens, input...).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+};
+
+struct EngineOptions {
+  std::uint64_t seed = 1;
+  std::optional<std::filesystem::path> store_file;  // none: an in-memory store
+  DeviceProfile device;
+};
+
+// The engine: owns the scene objects, the clock, the scenes and the services every layer reaches.
+// One engine is current at a time; the facades (Time, Scenes, Prefs...) reach it.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  [[nodiscard]] static Engine& current();
+  [[nodiscard]] static bool has_current() { return current_ != nullptr; }
+
+  // Frames.
+  void step_frame();
+  void run_frames(int frames);
+  void run_for(double unscaled_seconds);  // whole frames until at least this much time has passed
+  // Runs frames until the condition holds; false when max_seconds of unscaled time ran out first.
+  bool run_until(const std::function<bool()>& condition, double max_seconds);
+
+  // Services.
+  [[nodiscard]] FrameClock& clock() { return clock_; }
+  [[nodiscard]] SceneManager& scenes() { return scenes_; }
+  [[nodiscard]] Resources& resources() { return resources_; }
+  [[nodiscard]] KeyValueStore& store() { return *store_; }
+  [[nodiscard]] Log& log() { return log_; }
+  [[nodiscard]] Journal& journal() { return journal_; }
+  [[nodiscard]] Random& random() { return random_; }
+  [[nodiscard]] Device& device() { return device_; }
+  [[nodiscard]] TimerQueue& timers() { return timers_; }
+  [[nodiscard]] RoutineRunner& routines() { return routines_; }
+  void record(std::string type, nlohmann::json fields);  // into the journal, stamped with the time
+  [[nodiscard]] const std::vector<std::string>& store_messages() const { return store_messages_; }
+
+  // Systems of the other engine folders, created on first use: engine.system<PhysicsWorld>().
+  template <class T>
+  T& system();
+  template <class T>
+  [[nodiscard]] T* find_system() const;
+  // The input layer installs itself here; null until it exists.
+  void set_touch_injector(TouchInjector* injector) { touch_injector_ = injector; }
+  [[nodiscard]] TouchInjector* touch_injector() const { return touch_injector_; }
+  // Work for a frame stage; FixedSteps hooks run once per fixed step, after fixed_update.
+  void add_stage_hook(FrameStage stage, std::function<void()> hook);
+
+  // Objects.
+  GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  GameObject* instantiate(std::string_view template_path, GameObject* parent = nullptr);
+  void destroy(GameObject& object, double delay = 0);
+  void destroy(Component& component);
+  void dont_destroy_on_load(GameObject& object);
+  [[nodiscard]] GameObject* find(std::string_view name_or_path) const;  // active objects only
+  [[nodiscard]] GameObject* find_with_tag(std::string_view tag) const;
+  [[nodiscard]] std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  template <class T>
+  [[nodiscard]] std::vector<T*> find_objects_of_type(bool include_inactive = false) const;
+  template <class T>
+  [[nodiscard]] T* find_object_of_type(bool include_inactive = false) const;
+  [[nodiscard]] const std::vector<GameObject*>& root_objects() const { return roots_; }
+  [[nodiscard]] std::size_t object_count() const { return objects_.size(); }
+
+  // Objects made inside a build scope awake together when the outermost scope ends, so a builder
+  // can set every field before any awake() runs. Scene loads and instantiation open one.
+  class BuildScope {
+   public:
+    explicit BuildScope(Engine& engine) : engine_(engine) { ++engine_.build_depth_; }
+    ~BuildScope() noexcept(false);
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+
+  // The application going to the background and back.
+  void set_application_paused(bool paused);
+  void set_application_focus(bool focused);
+
+  // Loads the first scene of the build order, or the named one, at once (before the first frame).
+  void boot(std::optional<std::string> first_scene = std::nullopt);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void run_stage(FrameStage stage);
+  void run_starts();
+  void run_fixed_steps();
+  template <class Fn>
+  void for_each_live_component(Fn&& fn);
+  void run_hooks(FrameStage stage);
+
+  void component_attached(Component& component);
+  void wake(Component& component);
+  void sleep(Component& component);
+  void activation_changed(const std::vector<GameObject*>& changed);
+  void enabled_changed(Component& component);
+  void mark_destroy(GameObject& object);
+  void destroy_pending();
+  void destroy_now(GameObject& object);
+  void destroy_component_now(Component& component);
+  void run_delayed_destroys();
+  void switch_scene(const std::string& name);
+  void unload_scene();
+  void commit_store();
+  void for_each_object(const std::function<void(GameObject&)>& fn) const;
+
+  static Engine* current_;
+  Engine* previous_ = nullptr;
+
+  FrameClock clock_;
+  Random random_;
+  Log log_;
+  Journal journal_;
+  Device device_;
+  SceneManager scenes_;
+  Resources resources_;
+  TimerQueue timers_;
+  RoutineRunner routines_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::vector<std::string> store_messages_;
+  TouchInjector* touch_injector_ = nullptr;
+
+  std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+  std::array<std::vector<std::function<void()>>, kFrameOrder.size()> hooks_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;  // update order; null slots are removed at frame end
+  std::vector<Component*> pending_start_;
+  std::vector<Ref<Component>> pending_wake_;
+  int build_depth_ = 0;
+  std::vector<GameObject*> destroy_queue_;
+  std::vector<Component*> component_destroy_queue_;
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayed_destroys_;
+  bool components_dirty_ = false;
+  bool objects_dirty_ = false;
+};
+
+template <class T>
+T& Engine::system() {
+  auto& slot = systems_[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_unique<T>(*this);
+  return static_cast<T&>(*slot);
+}
+
+template <class T>
+T* Engine::find_system() const {
+  auto it = systems_.find(std::type_index(typeid(T)));
+  return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T>
+std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
+  std::vector<T*> out;
+  for_each_object([&](GameObject& o) {
+    if (o.destroy_pending() || (!include_inactive && !o.active_in_hierarchy())) return;
+    for (T* c : o.get_components<T>()) out.push_back(c);
+  });
+  return out;
+}
+
+template <class T>
+T* Engine::find_object_of_type(bool include_inactive) const {
+  auto all = find_objects_of_type<T>(include_inactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "platform/core/routine_runner.h"
+
+#include <algorithm>
+
+#include "platform/core/behaviour.h"
+
+namespace engine {
+
+RoutineRunner::~RoutineRunner() {
+  for (auto& e : entries_)
+    if (e->handle) e->handle.destroy();
+}
+
+RoutineHandle RoutineRunner::start(Behaviour& owner, Routine routine) {
+  Routine::Handle handle = routine.release();
+  if (!handle) return {};
+  entries_.push_back(std::make_unique<Entry>(Entry{next_id_++, handle, Ref<Behaviour>(owner), &owner, nullptr}));
+  const std::uint64_t id = entries_.back()->id;
+  resume(*entries_.back());  // runs at once up to its first wait, as the engine does
+  return {id};
+}
+
+void RoutineRunner::start_child(Behaviour& owner, Routine::Handle child, std::shared_ptr<bool> done) {
+  entries_.push_back(std::make_unique<Entry>(Entry{next_id_++, child, Ref<Behaviour>(owner), &owner, std::move(done)}));
+  resume(*entries_.back());
+}
+
+void RoutineRunner::resume(Entry& entry) {
+  if (entry.finished) return;
+  Behaviour* previous_owner = current_owner_;
+  current_owner_ = entry.owner.get_if_alive();
+  entry.running = true;
+  entry.handle.promise().ready = nullptr;
+  ++resume_depth_;
+  entry.handle.resume();
+  --resume_depth_;
+  entry.running = false;
+  current_owner_ = previous_owner;
+  std::exception_ptr error = entry.handle.promise().error;
+  if (entry.handle.done() || entry.stop_requested || error) finish(entry);
+  if (error) std::rethrow_exception(error);
+}
+
+void RoutineRunner::finish(Entry& entry) {
+  if (entry.finished) return;
+  entry.finished = true;
+  if (entry.done) *entry.done = true;
+  if (!entry.running) {
+    entry.handle.destroy();
+    entry.handle = {};
+  } else {
+    entry.stop_requested = true;  // destroyed once it gets back to us
+  }
+}
+
+void RoutineRunner::stop(RoutineHandle handle) {
+  for (auto& e : entries_)
+    if (e->id == handle.id) finish(*e);
+}
+
+void RoutineRunner::stop_all(const Behaviour& owner) {
+  for (auto& e : entries_)
+    if (e->owner_address == &owner) finish(*e);
+}
+
+bool RoutineRunner::running(RoutineHandle handle) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const auto& e) { return e->id == handle.id && !e->finished; });
+}
+
+std::size_t RoutineRunner::running_count() const {
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
+}
+
+void RoutineRunner::resume_ready() {
+  const std::size_t count = entries_.size();  // routines started during this pass wait for the next
+  for (std::size_t i = 0; i < count; ++i) {
+    Entry& e = *entries_[i];
+    if (e.finished) continue;
+    if (!e.owner) {
+      finish(e);
+      continue;
+    }
+    const auto& ready = e.handle.promise().ready;
+    if (!ready || ready()) resume(e);
+  }
+  compact();
+}
+
+void RoutineRunner::compact() {
+  if (resume_depth_ > 0) return;
+  std::erase_if(entries_, [](const auto& e) {
+    if (!e->finished) return false;
+    if (e->handle) e->handle.destroy();
+    return true;
+  });
+}
+
+}  // namespace engine

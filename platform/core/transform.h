@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/core/math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, z rotation (degrees) and scale of an object relative to its parent. World values are
+// derived through the parent chain; x and y rotations are kept for callers that flip sprites.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  [[nodiscard]] GameObject& game_object() const { return *owner_; }
+  [[nodiscard]] Transform* parent() const;
+
+  [[nodiscard]] Vec3 local_position() const { return local_position_; }
+  void set_local_position(Vec3 p) { local_position_ = p; touch(); }
+  [[nodiscard]] Vec3 position() const;
+  void set_position(Vec3 world);
+
+  [[nodiscard]] Vec3 local_euler_angles() const { return local_euler_; }
+  void set_local_euler_angles(Vec3 degrees) { local_euler_ = degrees; touch(); }
+  [[nodiscard]] Vec3 euler_angles() const;
+  void set_euler_angles(Vec3 degrees);
+  [[nodiscard]] float local_rotation_z() const { return local_euler_.z; }
+  [[nodiscard]] float rotation_z() const { return euler_angles().z; }
+
+  [[nodiscard]] Vec3 local_scale() const { return local_scale_; }
+  void set_local_scale(Vec3 s) { local_scale_ = s; touch(); }
+  [[nodiscard]] Vec3 lossy_scale() const;
+
+  void translate(Vec3 delta) { set_position(position() + delta); }
+  void rotate_z(float degrees) { local_euler_.z += degrees; touch(); }
+
+  // Local point of this transform to world, and back.
+  [[nodiscard]] Vec3 transform_point(Vec3 local) const;
+  [[nodiscard]] Vec3 inverse_transform_point(Vec3 world) const;
+
+  // Grows on every change here or in a parent's chain reads; physics uses it to notice moves by code.
+  [[nodiscard]] unsigned long revision() const { return revision_; }
+
+ private:
+  void touch() { ++revision_; }
+  [[nodiscard]] Vec3 apply_local(Vec3 p) const;
+  [[nodiscard]] Vec3 unapply_local(Vec3 p) const;
+
+  GameObject* owner_;
+  Vec3 local_position_{};
+  Vec3 local_euler_{};
+  Vec3 local_scale_ = Vec3::one();
+  unsigned long revision_ = 0;
+};
+
+}  // namespace engine
