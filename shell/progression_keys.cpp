@@ -1,0 +1,41 @@
+#include "shell/progression_keys.h"
+
+#include <cstdio>
+
+#include "platform/core/facades.h"
+
+namespace progression {
+namespace {
+
+std::string two_digits(int n) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d", n);
+  return buffer;
+}
+
+}  // namespace
+
+std::string mission_level_threshold(int level) { return "Level  " + std::to_string(level); }
+std::string destruction_mission_level_threshold(int level) { return "DestructionLevel  " + std::to_string(level); }
+std::string video_level_threshold(int digit) { return "Level 0" + std::to_string(digit); }
+std::string destruction_video_level_threshold(int digit) { return "DestructionLevel 0" + std::to_string(digit); }
+
+std::string construction_skip_flag(int scene) { return "SkipLevel_Scene_" + two_digits(scene); }
+std::string destruction_skip_flag(int scene) { return "SkipLevel_Destruction_Scene_" + two_digits(scene); }
+
+std::string minigame_skip_flag(std::string_view minigame, std::string_view next_scene) {
+  return "SkipLevel_" + std::string(minigame) + "_" + std::string(next_scene);
+}
+
+std::string minigame_finished_flag(std::string_view scene) { return std::string(scene) + "start"; }
+
+int read_int(std::string_view key) { return engine::Prefs::get_int(key); }
+std::string read_string(std::string_view key) { return engine::Prefs::get_string(key); }
+void write_int(std::string_view key, int value) { engine::Prefs::set_int(key, value); }
+void write_string(std::string_view key, std::string_view value) { engine::Prefs::set_string(key, value); }
+
+void raise_to_at_least(std::string_view key, int value) {
+  if (read_int(key) < value) write_int(key, value);
+}
+
+}  // namespace progression
