@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/store/key_value_store.h"
+#include "store_test_support.h"
+
+namespace engine {
+namespace {
+
+using testing::read_bytes;
+using testing::run_sql;
+using testing::TempDir;
+using testing::write_bytes;
+
+const std::string kTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+    "CHECK(kind IN ('int','float','string')), value NOT NULL);";
+
+std::filesystem::path with_suffix(const std::filesystem::path& file, const std::string& suffix) {
+  return std::filesystem::path(file.string() + suffix);
+}
+
+void make_store_with_rows(const std::filesystem::path& file, const std::string& rows_sql) {
+  run_sql(file, kTable + "PRAGMA ignore_check_constraints=ON;" + rows_sql);
+}
+
+// A genuine store with enough rows to span several pages, then one page in the middle overwritten.
+void make_store_with_a_corrupt_page(const std::filesystem::path& file) {
+  {
+    auto store = KeyValueStore::open_file(file);
+    for (int i = 0; i < 400; ++i) store->set_string("key " + std::to_string(i), std::string(60, 'v'));
+  }
+  std::string bytes = read_bytes(file);
+  for (std::size_t i = 4096 * 2; i < 4096 * 3 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+  write_bytes(file, bytes);
+}
+
+std::string garbage(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+  return bytes;
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+  friend void PrintTo(const DamageCase& test, std::ostream* out) { *out << test.name; }
+};
+
+class DamagedStore : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedStore, IsSetAsideWithAMessageAndTheStoreStartsFresh) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  GetParam().make(file);
+  const std::string original = read_bytes(file);
+
+  std::vector<std::string> messages;
+  auto store = KeyValueStore::open_file(file, &messages);
+
+  const auto aside = with_suffix(file, ".damaged-1");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("\"" + file.string() + "\""), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("\"" + aside.string() + "\""), std::string::npos) << messages[0];
+  EXPECT_EQ(messages[0].find('\n'), std::string::npos) << messages[0];
+  EXPECT_EQ(read_bytes(aside), original) << "the damaged file must be kept as it was";
+  EXPECT_FALSE(store->has_key("a"));
+  EXPECT_FALSE(store->has_key("key 0"));
+
+  store->set_int("fresh", 1);
+  store->save();
+  store.reset();
+  messages.clear();
+  store = KeyValueStore::open_file(file, &messages);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(store->get_int("fresh"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedStore,
+    ::testing::Values(
+        DamageCase{"GarbageBytes", [](const auto& file) { write_bytes(file, garbage(8192)); }},
+        DamageCase{"ShortTextFile", [](const auto& file) { write_bytes(file, "coins=3\n"); }},
+        DamageCase{"TruncatedHeader",
+                   [](const auto& file) { write_bytes(file, std::string("SQLite format 3\0", 16) + "xx"); }},
+        DamageCase{"OtherSchema",
+                   [](const auto& file) { run_sql(file, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
+        DamageCase{"PrefsWithOtherColumns",
+                   [](const auto& file) { run_sql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"); }},
+        DamageCase{"PrefsWithoutTheKindCheck",
+                   [](const auto& file) {
+                     run_sql(file,
+                             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);");
+                   }},
+        DamageCase{"PrefsBesideAnotherTable",
+                   [](const auto& file) { run_sql(file, kTable + "CREATE TABLE extra(x);"); }},
+        DamageCase{"IntKindWithTextValue",
+                   [](const auto& file) { make_store_with_rows(file, "INSERT INTO prefs VALUES('a','int','12');"); }},
+        DamageCase{"FloatKindWithIntegerValue",
+                   [](const auto& file) { make_store_with_rows(file, "INSERT INTO prefs VALUES('a','float',1);"); }},
+        DamageCase{"StringKindWithBlobValue",
+                   [](const auto& file) {
+                     make_store_with_rows(file, "INSERT INTO prefs VALUES('a','string',x'00');");
+                   }},
+        DamageCase{"UnknownKind",
+                   [](const auto& file) { make_store_with_rows(file, "INSERT INTO prefs VALUES('a','bool',1);"); }},
+        DamageCase{"IntOutOfRange",
+                   [](const auto& file) {
+                     make_store_with_rows(file, "INSERT INTO prefs VALUES('a','int',1099511627776);");
+                   }},
+        DamageCase{"FloatOutOfRange",
+                   [](const auto& file) {
+                     make_store_with_rows(file, "INSERT INTO prefs VALUES('a','float',1e300);");
+                   }},
+        DamageCase{"BlobKey",
+                   [](const auto& file) { make_store_with_rows(file, "INSERT INTO prefs VALUES(x'61','int',1);"); }},
+        DamageCase{"CorruptPage", make_store_with_a_corrupt_page}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST(DamagedStoreFiles, EarlierSetAsideFilesAreNeverOverwritten) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  write_bytes(with_suffix(file, ".damaged-2"), "left by someone");
+  for (const char* content : {"first damage", "second damage", "third damage"}) {
+    write_bytes(file, content);
+    std::vector<std::string> messages;
+    KeyValueStore::open_file(file, &messages);
+    ASSERT_EQ(messages.size(), 1u);
+  }
+  EXPECT_EQ(read_bytes(with_suffix(file, ".damaged-1")), "first damage");
+  EXPECT_EQ(read_bytes(with_suffix(file, ".damaged-2")), "left by someone");
+  EXPECT_EQ(read_bytes(with_suffix(file, ".damaged-3")), "second damage");
+  EXPECT_EQ(read_bytes(with_suffix(file, ".damaged-4")), "third damage");
+}
+
+// A stale log beside a damaged file belongs to it: it moves along instead of being replayed into, or
+// wiped by, the fresh store.
+TEST(DamagedStoreFiles, SideFilesMoveAlongWithTheDamagedFile) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  write_bytes(file, garbage(4096));
+  write_bytes(with_suffix(file, "-wal"), "old log");
+  write_bytes(with_suffix(file, "-journal"), "old journal");
+  write_bytes(with_suffix(file, ".damaged-1-wal"), "log of an earlier damaged file");
+
+  std::vector<std::string> messages;
+  auto store = KeyValueStore::open_file(file, &messages);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(".damaged-2\""), std::string::npos) << messages[0];
+  EXPECT_EQ(read_bytes(with_suffix(file, ".damaged-2-wal")), "old log");
+  EXPECT_EQ(read_bytes(with_suffix(file, ".damaged-2-journal")), "old journal");
+  EXPECT_EQ(read_bytes(with_suffix(file, ".damaged-1-wal")), "log of an earlier damaged file");
+}
+
+TEST(DamagedStoreFiles, EmptyFileIsAFreshStore) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  write_bytes(file, "");
+  std::vector<std::string> messages;
+  auto store = KeyValueStore::open_file(file, &messages);
+  EXPECT_TRUE(messages.empty());
+  store->set_int("a", 1);
+  store->save();
+  EXPECT_EQ(testing::count_rows(file), 1);
+}
+
+// A file that cannot be read right now is not damaged: it is reported and left where it is.
+TEST(DamagedStoreFiles, LockedOrUnreachableFilesAreReportedAndLeftAlone) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  {
+    auto store = KeyValueStore::open_file(file);
+    store->set_int("a", 1);
+  }
+  sqlite3* holder = nullptr;
+  sqlite3_open(file.c_str(), &holder);
+  sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+  std::vector<std::string> messages;
+  EXPECT_THROW(KeyValueStore::open_file(file, &messages), StoreError);
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(with_suffix(file, ".damaged-1")));
+  EXPECT_EQ(KeyValueStore::open_file(file)->get_int("a"), 1);
+
+  EXPECT_THROW(KeyValueStore::open_file(dir / "missing folder" / "prefs.sqlite"), StoreError);
+  EXPECT_THROW(KeyValueStore::open_file(dir.path()), StoreError);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
+}
+
+}  // namespace
+}  // namespace engine
