@@ -16,11 +16,16 @@
 namespace app {
 namespace {
 
+// Stored text is kept byte for byte, so it may not be valid UTF-8: replace such bytes when printing.
+std::string to_text(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string describe(const engine::JournalEntry& entry) {
   const auto& f = entry.fields;
   if (entry.type == "scene") return f.value("name", "");
-  if (entry.type == "key") return f.value("key", "") + " = " + (f["value"].is_null() ? "(deleted)" : f["value"].dump());
-  return f.dump();
+  if (entry.type == "key") return f.value("key", "") + " = " + (f["value"].is_null() ? "(deleted)" : to_text(f["value"]));
+  return to_text(f);
 }
 
 std::string stamp(double t) {
@@ -76,7 +81,7 @@ int run_game(const RunOptions& options, std::ostream& out, std::ostream& err) {
   e.journal().add_listener([&](const engine::JournalEntry& entry) {
     if (entry.type == "scene") summary.scenes.push_back(entry.fields.value("name", ""));
     if (!options.quiet) out << stamp(entry.t) << " " << entry.type << " " << describe(entry) << "\n";
-    if (journal_file) journal_file << entry.to_json().dump() << "\n";
+    if (journal_file) journal_file << to_text(entry.to_json()) << "\n";
   });
 
   scenes::register_game_scenes(e);
