@@ -1,0 +1,99 @@
+#include "platform/anim/tween_handle.h"
+
+#include "platform/anim/tween_manager.h"
+
+namespace engine {
+
+TweenState* TweenHandle::live() const {
+  auto locked = state_.lock();
+  if (!locked || locked->killed || !locked->life->alive) return nullptr;
+  return locked.get();  // the manager keeps it alive while it is not killed
+}
+
+TweenHandle TweenHandle::set_delay(double seconds) const {
+  if (auto* t = live()) t->delay = std::max(0.0, seconds);
+  return *this;
+}
+
+TweenHandle TweenHandle::set_ease(Ease ease) const {
+  if (auto* t = live()) t->ease = ease;
+  return *this;
+}
+
+TweenHandle TweenHandle::set_loops(int loops, LoopType type) const {
+  if (auto* t = live()) {
+    t->loops = loops;
+    t->loop_type = type;
+  }
+  return *this;
+}
+
+TweenHandle TweenHandle::set_id(std::string id) const {
+  if (auto* t = live()) t->id = std::move(id);
+  return *this;
+}
+
+TweenHandle TweenHandle::set_update(TweenClock clock) const {
+  if (auto* t = live()) t->clock = clock;
+  return *this;
+}
+
+TweenHandle TweenHandle::set_relative(bool relative) const {
+  if (auto* t = live()) t->relative = relative;
+  return *this;
+}
+
+TweenHandle TweenHandle::set_auto_kill(bool auto_kill) const {
+  if (auto* t = live()) t->auto_kill = auto_kill;
+  return *this;
+}
+
+TweenHandle TweenHandle::on_complete(std::function<void()> callback) const {
+  if (auto* t = live()) t->on_complete = std::move(callback);
+  return *this;
+}
+
+TweenHandle TweenHandle::on_kill(std::function<void()> callback) const {
+  if (auto* t = live()) t->on_kill = std::move(callback);
+  return *this;
+}
+
+void TweenHandle::pause() const {
+  if (auto* t = live()) t->paused = true;
+}
+
+void TweenHandle::play() const {
+  if (auto* t = live()) t->paused = false;
+}
+
+void TweenHandle::restart(bool include_delay) const {
+  if (auto* t = live()) manager_->restart(*t, include_delay);
+}
+
+void TweenHandle::kill(bool complete) const {
+  if (auto* t = live()) manager_->kill(*t, complete);
+}
+
+void TweenHandle::complete() const {
+  if (auto* t = live()) manager_->complete(*t);
+}
+
+bool TweenHandle::active() const { return live() != nullptr; }
+
+bool TweenHandle::playing() const {
+  const auto* t = live();
+  return t && !t->paused && !t->completed;
+}
+
+bool TweenHandle::is_complete() const {
+  auto locked = state_.lock();
+  return locked && locked->completed;
+}
+
+int TweenHandle::completed_loops() const {
+  const auto* t = live();
+  if (!t || t->duration <= 0) return 0;
+  return static_cast<int>((t->elapsed + FrameClock::kEpsilon) / t->duration);
+}
+
+}  // namespace engine

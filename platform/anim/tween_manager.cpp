@@ -1,0 +1,183 @@
+#include "platform/anim/tween_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/tween_values.h"
+
+namespace engine {
+namespace {
+constexpr double kEpsilon = FrameClock::kEpsilon;
+
+int total_loops(const TweenState& t) { return t.loops < 0 ? -1 : std::max(1, t.loops); }
+}  // namespace
+
+bool TweenFilter::matches(const TweenState& tween) const {
+  if (tween.killed) return false;
+  if (target && tween.target != target) return false;
+  if (id && tween.id != *id) return false;
+  return true;
+}
+
+TweenManager::TweenManager(Engine& engine) : engine_(engine) {
+  engine_.add_stage_hook(FrameStage::Animation, [this] { update(); });
+}
+
+TweenHandle TweenManager::add(std::shared_ptr<TweenState> tween) {
+  tween->hold_frame = engine_.clock().frame_count();
+  std::weak_ptr<TweenState> weak = tween;
+  tweens_.push_back(std::move(tween));
+  return TweenHandle(*this, std::move(weak));
+}
+
+void TweenManager::set_time_scale(double scale) {
+  if (scale < 0) throw EngineError("The tween time scale can't be negative");
+  time_scale_ = scale;
+}
+
+void TweenManager::update() {
+  const FrameClock& clock = engine_.clock();
+  const long frame = clock.frame_count();
+  const double scaled = clock.delta_time() * time_scale_;
+  const double unscaled = clock.unscaled_delta_time() * time_scale_;
+  const std::size_t count = tweens_.size();  // tweens made during the pass wait for the next frame
+  for (std::size_t i = 0; i < count; ++i) {
+    TweenState& t = *tweens_[i];
+    if (t.killed) continue;
+    if (!t.life->alive) {  // its target is gone: it ends quietly
+      t.killed = true;
+      continue;
+    }
+    if (t.paused || t.completed || t.hold_frame == frame) continue;
+    const std::shared_ptr<TweenState> keep = tweens_[i];  // callbacks may add tweens and move the list
+    advance(t, t.clock == TweenClock::Scaled ? scaled : unscaled);
+  }
+  std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return t->killed; });
+}
+
+void TweenManager::advance(TweenState& t, double dt) {
+  if (t.delay_elapsed + kEpsilon < t.delay) {
+    t.delay_elapsed += dt;
+    if (t.delay_elapsed + kEpsilon < t.delay) return;
+    dt = std::max(0.0, t.delay_elapsed - t.delay);
+  }
+  if (!t.started) {
+    take_start_values(t, engine_.random());
+    t.started = true;
+  }
+  t.elapsed += dt;
+  evaluate(t);
+}
+
+void TweenManager::evaluate(TweenState& t) {
+  const int loops = total_loops(t);
+  if (t.duration <= 0 || (loops > 0 && t.elapsed + kEpsilon >= t.duration * loops)) {
+    apply_tween_at(t, std::max(loops, 1) - 1, 1);
+    finish(t);
+    return;
+  }
+  const int loop = static_cast<int>(std::floor((t.elapsed + kEpsilon) / t.duration));
+  const double progress = std::clamp((t.elapsed - loop * t.duration) / t.duration, 0.0, 1.0);
+  apply_tween_at(t, loop, static_cast<float>(progress));
+}
+
+void TweenManager::finish(TweenState& t) {
+  t.completed = true;
+  if (t.on_complete) {
+    const auto callback = t.on_complete;  // a copy: the callback may replace it or restart the tween
+    callback();
+  }
+  if (t.completed && t.auto_kill && !t.killed) kill(t, false);
+}
+
+void TweenManager::kill(TweenState& t, bool complete_first) {
+  if (t.killed) return;
+  if (!t.life->alive) {
+    t.killed = true;
+    return;
+  }
+  if (complete_first && !t.completed) {
+    const bool auto_kill = t.auto_kill;
+    t.auto_kill = false;
+    complete(t);
+    t.auto_kill = auto_kill;
+    if (t.killed) return;
+  }
+  t.killed = true;
+  if (t.on_kill) {
+    const auto callback = t.on_kill;
+    callback();
+  }
+}
+
+void TweenManager::complete(TweenState& t) {
+  if (t.killed || t.completed || !t.life->alive) return;
+  if (!t.started) {
+    take_start_values(t, engine_.random());
+    t.started = true;
+  }
+  t.delay_elapsed = t.delay;
+  const int loops = total_loops(t);
+  // An endless tween completes at the end of the loop it is in.
+  const int last = loops > 0 ? loops - 1
+                             : (t.duration > 0 ? static_cast<int>(std::floor((t.elapsed + kEpsilon) / t.duration)) : 0);
+  t.elapsed = t.duration * (last + 1);
+  apply_tween_at(t, last, 1);
+  finish(t);
+}
+
+void TweenManager::restart(TweenState& t, bool include_delay) {
+  if (t.killed || !t.life->alive) return;
+  if (t.started) apply_tween_at(t, 0, 0);
+  t.elapsed = 0;
+  t.delay_elapsed = include_delay ? 0 : t.delay;
+  t.completed = false;
+  t.paused = false;
+  t.hold_frame = engine_.clock().frame_count();
+}
+
+std::vector<std::shared_ptr<TweenState>> TweenManager::select(const TweenFilter& filter) const {
+  std::vector<std::shared_ptr<TweenState>> out;
+  for (const auto& t : tweens_)
+    if (filter.matches(*t) && t->life->alive) out.push_back(t);
+  return out;
+}
+
+int TweenManager::kill(const TweenFilter& filter, bool complete_first) {
+  const auto selected = select(filter);
+  for (const auto& t : selected) kill(*t, complete_first);
+  return static_cast<int>(selected.size());
+}
+
+int TweenManager::pause(const TweenFilter& filter) {
+  const auto selected = select(filter);
+  for (const auto& t : selected) t->paused = true;
+  return static_cast<int>(selected.size());
+}
+
+int TweenManager::play(const TweenFilter& filter) {
+  const auto selected = select(filter);
+  for (const auto& t : selected) t->paused = false;
+  return static_cast<int>(selected.size());
+}
+
+int TweenManager::restart(const TweenFilter& filter, bool include_delay) {
+  const auto selected = select(filter);
+  for (const auto& t : selected) restart(*t, include_delay);
+  return static_cast<int>(selected.size());
+}
+
+int TweenManager::complete(const TweenFilter& filter) {
+  const auto selected = select(filter);
+  for (const auto& t : selected) complete(*t);
+  return static_cast<int>(selected.size());
+}
+
+int TweenManager::count(const TweenFilter& filter) const { return static_cast<int>(select(filter).size()); }
+
+std::size_t TweenManager::active_count() const {
+  return static_cast<std::size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed && t->life->alive; }));
+}
+
+}  // namespace engine
