@@ -1,0 +1,48 @@
+#include "platform/ui/widgets/canvas.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+
+namespace engine {
+
+Vec2 Canvas::screen_size() const {
+  const Device& device = engine().device();
+  return {static_cast<float>(device.screen_width()), static_cast<float>(device.screen_height())};
+}
+
+float Canvas::scale_factor() const {
+  if (scale_mode_ == ScaleMode::ConstantPixelSize) return constant_scale_;
+  const Vec2 screen = screen_size();
+  if (screen.x <= 0 || screen.y <= 0 || reference_resolution_.x <= 0 || reference_resolution_.y <= 0) return 1;
+  const float log_width = std::log2(screen.x / reference_resolution_.x);
+  const float log_height = std::log2(screen.y / reference_resolution_.y);
+  return std::exp2(log_width + (log_height - log_width) * match_);
+}
+
+Vec2 Canvas::size() const {
+  const float scale = scale_factor();
+  const Vec2 screen = screen_size();
+  return scale > 0 ? Vec2{screen.x / scale, screen.y / scale} : screen;
+}
+
+Canvas* Canvas::nearest(const GameObject& object) { return object.get_component_in_parent<Canvas>(); }
+
+bool Canvas::is_root() const {
+  const GameObject* parent = game_object().parent();
+  return !parent || !nearest(*parent);
+}
+
+Canvas* Canvas::root_canvas() {
+  Canvas* root = this;
+  while (!root->is_root()) root = nearest(*root->game_object().parent());
+  return root;
+}
+
+int Canvas::effective_sort_order() {
+  if (is_root() || override_sorting_) return sort_order_;
+  return nearest(*game_object().parent())->effective_sort_order();
+}
+
+}  // namespace engine

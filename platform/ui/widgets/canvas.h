@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class GameObject;
+
+// The root of a UI tree. Every render mode is laid out as a screen overlay: canvas units map to screen
+// pixels by the scale factor, the canvas rectangle covers the whole screen (engine.device()). With
+// ScaleWithScreenSize the factor follows the reference resolution, blending the width and height ratios
+// logarithmically by match_width_or_height (0 width, 1 height), as the phone engine's canvas scaler does.
+class Canvas : public Component {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+  [[nodiscard]] RenderMode render_mode() const { return render_mode_; }
+  void set_render_mode(RenderMode mode) { render_mode_ = mode; }
+  [[nodiscard]] int sort_order() const { return sort_order_; }
+  void set_sort_order(int order) { sort_order_ = order; }
+  // A nested canvas draws with its own sort order only when it overrides sorting.
+  [[nodiscard]] bool override_sorting() const { return override_sorting_; }
+  void set_override_sorting(bool on) { override_sorting_ = on; }
+
+  [[nodiscard]] ScaleMode scale_mode() const { return scale_mode_; }
+  void set_scale_mode(ScaleMode mode) { scale_mode_ = mode; }
+  [[nodiscard]] Vec2 reference_resolution() const { return reference_resolution_; }
+  void set_reference_resolution(Vec2 resolution) { reference_resolution_ = resolution; }
+  [[nodiscard]] float match_width_or_height() const { return match_; }
+  void set_match_width_or_height(float match) { match_ = match; }
+  [[nodiscard]] float constant_scale_factor() const { return constant_scale_; }
+  void set_constant_scale_factor(float factor) { constant_scale_ = factor; }
+
+  [[nodiscard]] float scale_factor() const;  // screen pixels per canvas unit
+  [[nodiscard]] Vec2 screen_size() const;    // pixels
+  [[nodiscard]] Vec2 size() const;           // canvas units covering the screen
+
+  [[nodiscard]] bool is_root() const;
+  [[nodiscard]] Canvas* root_canvas();
+  // The sort order the canvas draws with (its own, or the one of the canvas it inherits from).
+  [[nodiscard]] int effective_sort_order();
+  // The nearest canvas on or above the object; null when none.
+  [[nodiscard]] static Canvas* nearest(const GameObject& object);
+
+ private:
+  RenderMode render_mode_ = RenderMode::ScreenSpaceOverlay;
+  int sort_order_ = 0;
+  bool override_sorting_ = false;
+  ScaleMode scale_mode_ = ScaleMode::ScaleWithScreenSize;
+  Vec2 reference_resolution_{1920, 1080};
+  float match_ = 0;
+  float constant_scale_ = 1;
+};
+
+}  // namespace engine

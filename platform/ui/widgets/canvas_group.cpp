@@ -1,0 +1,42 @@
+#include "platform/ui/widgets/canvas_group.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+
+namespace engine {
+
+void CanvasGroup::set_alpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+template <class Fn>
+bool CanvasGroup::all_groups(const GameObject& object, Fn&& test) {
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    bool stop = false;
+    for (const CanvasGroup* group : o->get_components<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (!test(*group)) return false;
+      stop = stop || group->ignore_parent_groups_;
+    }
+    if (stop) break;
+  }
+  return true;
+}
+
+float CanvasGroup::alpha_for(const GameObject& object) {
+  float alpha = 1;
+  all_groups(object, [&](const CanvasGroup& g) {
+    alpha *= g.alpha_;
+    return true;
+  });
+  return alpha;
+}
+
+bool CanvasGroup::interactable_for(const GameObject& object) {
+  return all_groups(object, [](const CanvasGroup& g) { return g.interactable_; });
+}
+
+bool CanvasGroup::blocks_raycasts_for(const GameObject& object) {
+  return all_groups(object, [](const CanvasGroup& g) { return g.blocks_raycasts_; });
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "platform/ui/widgets/graphic.h"
+
+#include <functional>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/widgets/canvas.h"
+#include "platform/ui/widgets/canvas_group.h"
+#include "platform/ui/widgets/rect_transform.h"
+
+namespace engine {
+namespace {
+
+long subtree_size(const GameObject& object) {
+  long count = 1;
+  for (const GameObject* child : object.children()) count += subtree_size(*child);
+  return count;
+}
+
+// Position of the object in a depth-first walk of the subtree under root (root is 0).
+long preorder_index(const GameObject& object, const GameObject& root) {
+  long index = 0;
+  for (const GameObject* o = &object; o != &root && o->parent(); o = o->parent()) {
+    index += 1;
+    for (const GameObject* sibling : o->parent()->children()) {
+      if (sibling == o) break;
+      index += subtree_size(*sibling);
+    }
+  }
+  return index;
+}
+
+}  // namespace
+
+RectTransform* Graphic::rect_transform() const { return get_component<RectTransform>(); }
+
+float Graphic::effective_alpha() const { return color_.a * CanvasGroup::alpha_for(game_object()); }
+
+bool Graphic::hit_test(Vec2 screen_pixel) const {
+  if (!raycast_target_ || !is_active_and_enabled()) return false;
+  const RectTransform* rt = rect_transform();
+  Canvas* canvas = Canvas::nearest(game_object());
+  if (!rt || !canvas || !canvas->enabled()) return false;
+  if (!CanvasGroup::blocks_raycasts_for(game_object())) return false;
+  return rt->contains_screen_point(screen_pixel);
+}
+
+long Graphic::draw_order() const {
+  Canvas* nearest = Canvas::nearest(game_object());
+  if (!nearest) return 0;
+  Canvas* root = nearest->root_canvas();
+  constexpr long kPerSortOrder = 1L << 32;
+  return nearest->effective_sort_order() * kPerSortOrder + preorder_index(game_object(), root->game_object());
+}
+
+}  // namespace engine

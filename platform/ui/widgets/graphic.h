@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/core/animatable.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/ui/ui_raycast_target.h"
+
+namespace engine {
+
+class RectTransform;
+
+// Base of the drawn UI elements (image, text): a colour, whose alpha fades animate, and the raycast
+// target switch. The element's rectangle is the RectTransform on its object (RectTransform::of adds one).
+// With raycast target on it is hit-tested by the pointer event system before scene colliders.
+class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget {
+ public:
+  [[nodiscard]] Color color() const { return color_; }
+  void set_color(Color color) { color_ = color; }
+  [[nodiscard]] float alpha() const override { return color_.a; }
+  void set_alpha(float alpha) override { color_.a = alpha; }
+  // The alpha it is drawn with: its own times the canvas groups above it.
+  [[nodiscard]] float effective_alpha() const;
+
+  [[nodiscard]] bool raycast_target() const { return raycast_target_; }
+  void set_raycast_target(bool on) { raycast_target_ = on; }
+
+  [[nodiscard]] RectTransform* rect_transform() const;
+
+  // UiRaycastTarget: inside the rectangle, object active, component and canvas enabled, raycast target
+  // on, and no canvas group above that lets raycasts through.
+  [[nodiscard]] bool hit_test(Vec2 screen_pixel) const override;
+  // Canvas sort order first, then the element's place in the canvas hierarchy (later draws on top).
+  [[nodiscard]] long draw_order() const override;
+  [[nodiscard]] GameObject& raycast_object() const override { return game_object(); }
+
+ private:
+  Color color_{};
+  bool raycast_target_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "platform/ui/widgets/selectable.h"
+
+#include "platform/core/game_object.h"
+#include "platform/ui/widgets/canvas_group.h"
+#include "platform/ui/widgets/ui_selection.h"
+
+namespace engine {
+
+bool Selectable::is_interactable() const { return interactable_ && CanvasGroup::interactable_for(game_object()); }
+
+void Selectable::select_if_taking_input() {
+  if (takes_input()) engine().system<UiSelection>().select(&game_object());
+}
+
+void Selectable::on_pointer_down(const PointerEventData& /*event*/) { select_if_taking_input(); }
+
+}  // namespace engine
