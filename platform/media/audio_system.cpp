@@ -20,6 +20,7 @@ void AudioSystem::set_listener_paused(bool paused) {
 }
 
 void AudioSystem::record_play(std::string object, std::string clip, bool one_shot, float volume) {
+  if (played_.size() >= kMaxRecorded) played_.erase(played_.begin(), played_.begin() + kMaxRecorded / 2);
   played_.push_back({engine_.clock().unscaled_time(), std::move(object), std::move(clip), one_shot, volume});
 }
 

@@ -29,6 +29,8 @@ class AudioSystem : public EngineSystem {
   [[nodiscard]] bool listener_paused() const { return paused_; }
   void set_listener_paused(bool paused);
 
+  // The record keeps the latest plays; the oldest half goes once kMaxRecorded is reached.
+  static constexpr std::size_t kMaxRecorded = 10000;
   void record_play(std::string object, std::string clip, bool one_shot, float volume);
   [[nodiscard]] const std::vector<AudioPlayEvent>& played() const { return played_; }
   void clear_played() { played_.clear(); }
