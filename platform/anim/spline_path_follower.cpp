@@ -1,5 +1,6 @@
 #include "platform/anim/spline_path_follower.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -24,7 +25,7 @@ void SplinePathFollower::fixed_update() {
   const bool reached_end = distance_ + FrameClock::kEpsilon >= length;
   if (reached_end) {
     if (loop && length > 0) {
-      distance_ = std::fmod(distance_, length);
+      distance_ = std::fmod(std::max(0.0, distance_ - length), length);
     } else {
       distance_ = length;
       running_ = false;

@@ -12,6 +12,7 @@
 // "pingPong" it is sent at the end of every loop.
 // A tween runs on scaled time while its object is active in the hierarchy, whatever becomes of the
 // behaviour that started it; it ends quietly when its object is destroyed.
+#include "platform/anim/ease.h"
 #include "platform/anim/tween_args.h"
 
 namespace engine {
