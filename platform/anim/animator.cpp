@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/anim/animation_systems.h"
 #include "platform/anim/animator_system.h"
 #include "platform/core/engine.h"
 
@@ -164,10 +165,10 @@ bool Animator::take_transition() {
 }
 
 void Animator::on_enable() {
-  engine().system<AnimatorSystem>().add(*this);
+  animator_system(engine()).add(*this);
   rebind();
 }
 
-void Animator::on_disable() { engine().system<AnimatorSystem>().remove(*this); }
+void Animator::on_disable() { animator_system(engine()).remove(*this); }
 
 }  // namespace engine

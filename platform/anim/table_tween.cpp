@@ -6,6 +6,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "platform/anim/animation_systems.h"
 #include "platform/anim/table_tween_system.h"
 
 namespace engine::table_tween {
@@ -154,7 +155,7 @@ void set_value(const TableTween& t, Vec3 v) {
 }
 
 void launch(GameObject& target, std::unique_ptr<TableTween> t) {
-  target.engine().system<TableTweenSystem>().add(std::move(t));
+  table_tween_system(target.engine()).add(std::move(t));
 }
 
 void to(GameObject& target, Kind kind, std::string_view call, const TweenArgs& args) {
@@ -182,9 +183,9 @@ void rotate_to(GameObject& target, const TweenArgs& args) { to(target, Kind::Rot
 void rotate_from(GameObject& target, const TweenArgs& args) { from(target, Kind::Rotate, "rotate_from", args); }
 void rotate_by(GameObject& target, const TweenArgs& args) { to(target, Kind::RotateBy, "rotate_by", args); }
 
-int stop(GameObject& target) { return target.engine().system<TableTweenSystem>().stop(target); }
-int pause(GameObject& target) { return target.engine().system<TableTweenSystem>().pause(target, true); }
-int resume(GameObject& target) { return target.engine().system<TableTweenSystem>().pause(target, false); }
-int count(const GameObject& target) { return target.engine().system<TableTweenSystem>().count(target); }
+int stop(GameObject& target) { return table_tween_system(target.engine()).stop(target); }
+int pause(GameObject& target) { return table_tween_system(target.engine()).pause(target, true); }
+int resume(GameObject& target) { return table_tween_system(target.engine()).pause(target, false); }
+int count(const GameObject& target) { return table_tween_system(target.engine()).count(target); }
 
 }  // namespace engine::table_tween

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "platform/anim/animation_systems.h"
 #include "platform/anim/tween_manager.h"
 #include "platform/core/animatable.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr unsigned kX = 1, kY = 2, kZ = 4, kAll = 7;
 
-TweenManager& manager_of(const GameObject& object) { return object.engine().system<TweenManager>(); }
-TweenManager& current_manager() { return Engine::current().system<TweenManager>(); }
+TweenManager& manager_of(const GameObject& object) { return tween_manager(object.engine()); }
+TweenManager& current_manager() { return tween_manager(Engine::current()); }
 
 std::shared_ptr<TweenState> transform_tween(Transform& transform, TweenProperty property, Vec3 to, double duration,
                                             unsigned axes = kAll) {
