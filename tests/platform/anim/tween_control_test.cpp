@@ -204,3 +204,40 @@ TEST_F(TweenControlTest, PlacedEndlessSpinPausesAndPlaysById) {
   run(0.25);
   EXPECT_NEAR(tr().local_rotation_z(), -270, 1e-3);
 }
+
+TEST_F(TweenControlTest, ACompletionMayKillAndStartTweensDuringThePass) {
+  bool second_done = false, third_done = false;
+  GameObject& other = engine.create_object("Other");
+  tween::local_move_x(tr(), 10, 0.5).on_complete([&] {
+    tween::kill(other);
+    tween::local_move_y(tr(), 10, 0.5).on_complete([&] { third_done = true; });
+  });
+  tween::local_move_x(other.transform(), 10, 0.5).on_complete([&] { second_done = true; });
+  run(0.5);
+  EXPECT_FALSE(second_done);
+  EXPECT_FALSE(third_done);
+  run(0.5);
+  EXPECT_TRUE(third_done);
+}
+
+TEST_F(TweenControlTest, PlacedFadeAnimatesTheObjectsAlphaAndAMissingOneIsLogged) {
+  GameObject* layer = nullptr;
+  GameObject* bare = nullptr;
+  engine.scenes().register_scene("Placed", [&](Engine& e) {
+    layer = &e.create_object("transitionLayer");
+    layer->add_component<AlphaDouble>().value = 0;
+    auto& show = layer->add_component<TweenAnimation>();
+    show.type = TweenAnimationType::Fade;
+    show.end_value = {1, 0, 0};
+    show.duration = 0.5;
+    show.id = "showTransitionLayer";
+    bare = &e.create_object("Bare");
+    bare->add_component<TweenAnimation>().type = TweenAnimationType::Fill;
+  });
+  engine.scenes().load("Placed");
+  engine.step_frame();
+  run(0.5);
+  EXPECT_FLOAT_EQ(layer->get_component<AlphaDouble>()->value, 1);
+  EXPECT_TRUE(engine.log().contains("finds nothing to animate", LogLevel::Error));
+  EXPECT_EQ(tween::count(*bare), 0);
+}
