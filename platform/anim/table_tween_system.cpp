@@ -53,15 +53,21 @@ void TableTweenSystem::add(std::unique_ptr<TableTween> tween) {
 
 int TableTweenSystem::stop(const GameObject& target) {
   int n = 0;
-  for (auto& t : tweens_)
-    if (!t->done && t->target.get_if_alive() == &target) t->done = true, ++n;
+  for (auto& t : tweens_) {
+    if (t->done || t->target.get_if_alive() != &target) continue;
+    t->done = true;
+    ++n;
+  }
   return n;
 }
 
 int TableTweenSystem::pause(const GameObject& target, bool paused) {
   int n = 0;
-  for (auto& t : tweens_)
-    if (!t->done && t->target.get_if_alive() == &target) t->paused = paused, ++n;
+  for (auto& t : tweens_) {
+    if (t->done || t->target.get_if_alive() != &target) continue;
+    t->paused = paused;
+    ++n;
+  }
   return n;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/anim/tween_values.h"
 
@@ -25,6 +26,10 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {
 
 TweenHandle TweenManager::add(std::shared_ptr<TweenState> tween) {
   tween->hold_frame = engine_.clock().frame_count();
+  if (finishing_) {
+    tween->carry = finishing_overflow_;
+    tween->carry_clock = finishing_->clock;
+  }
   std::weak_ptr<TweenState> weak = tween;
   tweens_.push_back(std::move(tween));
   return TweenHandle(*this, std::move(weak));
@@ -56,6 +61,10 @@ void TweenManager::update() {
 }
 
 void TweenManager::advance(TweenState& t, double dt) {
+  if (t.carry > 0) {
+    if (t.clock == t.carry_clock) dt += t.carry;
+    t.carry = 0;
+  }
   if (t.delay_elapsed + kEpsilon < t.delay) {
     t.delay_elapsed += dt;
     if (t.delay_elapsed + kEpsilon < t.delay) return;
@@ -73,7 +82,7 @@ void TweenManager::evaluate(TweenState& t) {
   const int loops = total_loops(t);
   if (t.duration <= 0 || (loops > 0 && t.elapsed + kEpsilon >= t.duration * loops)) {
     apply_tween_at(t, std::max(loops, 1) - 1, 1);
-    finish(t);
+    finish(t, std::max(0.0, t.elapsed - t.duration * std::max(loops, 1)));
     return;
   }
   const int loop = static_cast<int>(std::floor((t.elapsed + kEpsilon) / t.duration));
@@ -81,10 +90,19 @@ void TweenManager::evaluate(TweenState& t) {
   apply_tween_at(t, loop, static_cast<float>(progress));
 }
 
-void TweenManager::finish(TweenState& t) {
+void TweenManager::finish(TweenState& t, double overflow) {
   t.completed = true;
   if (t.on_complete) {
     const auto callback = t.on_complete;  // a copy: the callback may replace it or restart the tween
+    struct Finishing {  // marks the tween whose completion runs, also when the callback throws
+      TweenManager& m;
+      const TweenState* outer;
+      double outer_overflow;
+      ~Finishing() {
+        m.finishing_ = outer;
+        m.finishing_overflow_ = outer_overflow;
+      }
+    } finishing{*this, std::exchange(finishing_, &t), std::exchange(finishing_overflow_, overflow)};
     callback();
   }
   if (t.completed && t.auto_kill && !t.killed) kill(t, false);
@@ -123,7 +141,7 @@ void TweenManager::complete(TweenState& t) {
                              : (t.duration > 0 ? static_cast<int>(std::floor((t.elapsed + kEpsilon) / t.duration)) : 0);
   t.elapsed = t.duration * (last + 1);
   apply_tween_at(t, last, 1);
-  finish(t);
+  finish(t, 0);
 }
 
 void TweenManager::restart(TweenState& t, bool include_delay) {

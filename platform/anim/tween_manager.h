@@ -21,6 +21,8 @@ struct TweenFilter {
 // Runs the fluent library's tweens at FrameStage::Animation, in the order they were made.
 // A tween made or restarted during a frame first advances in the next frame, so it ends exactly
 // delay + duration after the moment it was made, on the same frame as a delayed call of that length.
+// A tween made by another's completion starts when that one ended rather than at the frame it was
+// noticed, so a chain of 0.08 s, 0.1 s and 0.12 s ends on the frame 0.3 s after it began.
 class TweenManager : public EngineSystem {
  public:
   explicit TweenManager(Engine& engine);
@@ -51,12 +53,14 @@ class TweenManager : public EngineSystem {
   void update();
   void advance(TweenState& tween, double dt);
   void evaluate(TweenState& tween);
-  void finish(TweenState& tween);
+  void finish(TweenState& tween, double overflow);
   [[nodiscard]] std::vector<std::shared_ptr<TweenState>> select(const TweenFilter& filter) const;
 
   Engine& engine_;
   std::vector<std::shared_ptr<TweenState>> tweens_;
   double time_scale_ = 1;
+  const TweenState* finishing_ = nullptr;  // the tween whose completion is running, if any
+  double finishing_overflow_ = 0;
 };
 
 }  // namespace engine

@@ -65,6 +65,8 @@ struct TweenState {
   Ease ease = kDefaultEase;
   TweenClock clock = TweenClock::Scaled;
   long hold_frame = -1;  // created or restarted in this frame: it first advances in the next one
+  double carry = 0;      // made by a completion: the time its maker ran past its end, added at first
+  TweenClock carry_clock = TweenClock::Scaled;
 
   // State.
   bool auto_kill = true;

@@ -65,6 +65,20 @@ TEST_F(TweenTimingTest, ChainedTweenStartsWhenTheFirstCompletes) {
   EXPECT_FLOAT_EQ(x(), 20);
 }
 
+TEST_F(TweenTimingTest, AChainOfShortTweensEndsOnTheFrameOfItsSummedTime) {
+  // 0.75 s delay + 0.08 + 0.1 + 0.12 = 1.05 s, frame 63, though no single link ends on a frame boundary.
+  const Vec3 own = tr().local_scale();
+  long done_frame = -1;
+  const long start = Time::frame_count();
+  tween::scale(tr(), own, 0.08).set_delay(0.75).on_complete([&] {
+    tween::scale(tr(), own, 0.1).on_complete([&] {
+      tween::scale(tr(), own, 0.12).on_complete([&] { done_frame = Time::frame_count(); });
+    });
+  });
+  run(2);
+  EXPECT_EQ(done_frame - start, 63);
+}
+
 TEST_F(TweenTimingTest, DefaultEaseIsOutQuad) {
   tween::local_move_x(tr(), 100, 1);
   engine.run_frames(30);
