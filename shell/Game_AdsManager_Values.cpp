@@ -1,7 +1,12 @@
 #include "shell/Game_AdsManager_Values.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/facades.h"
 #include "platform/core/game_object.h"
+#include "platform/media/audio_system.h"
+#include "shell/progression_keys.h"
+
+using namespace engine;
 
 void Game_AdsManager_Values::reset_settings() {
   Banner_Max_Priority = true;
@@ -17,4 +22,23 @@ void Game_AdsManager_Values::awake() {
   engine().dont_destroy_on_load(game_object());
 }
 
-void Game_AdsManager_Values::Rewarded_CallBack() {}
+void Game_AdsManager_Values::Rewarded_CallBack() { Rewarded_CallBack(skip_routes()); }
+
+void Game_AdsManager_Values::Rewarded_CallBack(const std::vector<SkipRoute>& routes) {
+  try {
+    AudioListener::set_volume(Prefs::get_int("Sound_OnOff") != 0 ? 0.0f : 1.0f);
+    // The menu's pending card unlock completes here once the card-unlock caller exists.
+    const std::string stored = progression::read_string(progression::Rewarded_Skip_Scene_Name);
+    if (stored != Scenes::active_name()) return;
+    for (const SkipRoute& route : routes) {
+      if (route.scene != stored) continue;
+      Debug::log("skip reward");
+      route.complete();
+      return;
+    }
+  } catch (const std::exception& e) {
+    Debug::log_error(std::string("Rewarded_CallBack: ") + e.what());
+  } catch (...) {
+    Debug::log_error("Rewarded_CallBack: an error that is not an exception");
+  }
+}

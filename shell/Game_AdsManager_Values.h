@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
+#include "shell/skip_routes.h"
 
 // Persistent holder of the ad-flow settings and owner of the one reward action that every rewarded
 // video hands to the ad manager.
@@ -26,4 +28,6 @@ class Game_AdsManager_Values : public engine::Behaviour {
 
   // The reward action: restores the volume, completes a pending card unlock, routes a skip reward.
   void Rewarded_CallBack();
+  // The same with another routing table.
+  void Rewarded_CallBack(const std::vector<SkipRoute>& routes);
 };

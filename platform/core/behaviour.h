@@ -72,6 +72,10 @@ class Behaviour : public Component {
   void expose(std::string name, void (C::*method)(A));
   template <class C>
   void expose(std::string name, Routine (C::*method)());
+  // Any callable, for methods a behaviour gets from a helper class it also derives from.
+  void expose(std::string name, std::function<void()> call) {
+    methods_[std::move(name)] = [call = std::move(call)](const std::any*) { call(); };
+  }
 
  private:
   friend class Engine;

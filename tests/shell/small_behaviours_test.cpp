@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "platform/anim/tween.h"
+#include "platform/core/facades.h"
+#include "platform/media/sprite_renderer.h"
+#include "platform/ui/widgets/image.h"
+#include "shell/Cement_Mixture_Animation.h"
+#include "shell/OnOff_Script.h"
+#include "shell/Tween_Move.h"
+#include "shell/TweenHelperSplash.h"
+#include "shell/small_behaviours.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+
+namespace {
+
+class FlipBookTest : public testing_support::EngineTest {
+ protected:
+  OnOff_Script* book = nullptr;
+
+  void boot_book(bool on, float delay) {
+    OnOff_Script::instance = nullptr;
+    boot_scene([this, on, delay](Engine& e) {
+      GameObject& drum = e.create_object("Drum");
+      book = &drum.add_component<OnOff_Script>();
+      book->Is_OnOff = on;
+      book->OnOff_DelayTime = delay;
+      for (int i = 0; i < 3; ++i) {
+        GameObject& page = e.create_object("Page" + std::to_string(i), &drum);
+        if (i == 1) page.add_component<Image>();  // a UI page among sprite pages
+        else page.add_component<SpriteRenderer>();
+        book->OnOff_Array.emplace_back(page);
+      }
+    });
+  }
+  // The index of the one page shown, or -1 when not exactly one is.
+  int shown() const {
+    int index = -1, count = 0;
+    for (std::size_t i = 0; i < book->OnOff_Array.size(); ++i) {
+      GameObject& page = *book->OnOff_Array[i];
+      Component* picture = page.get_component<Image>();
+      if (!picture) picture = page.get_component<SpriteRenderer>();
+      if (picture->enabled()) {
+        index = static_cast<int>(i);
+        ++count;
+      }
+    }
+    return count == 1 ? index : -1;
+  }
+};
+
+using ShellBehaviourTest = testing_support::EngineTest;
+
+}  // namespace
+
+TEST_F(FlipBookTest, ShowsItsPagesInOrderOnePerDelay) {
+  boot_book(true, 0.5f);
+  engine.step_frame();
+  std::vector<int> order{shown()};
+  for (int i = 0; i < 4; ++i) {
+    run(0.5);
+    order.push_back(shown());
+  }
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0, 1}));
+  EXPECT_EQ(OnOff_Script::instance.get_if_alive(), book);
+}
+
+TEST_F(FlipBookTest, CancelHoldsTheLastPageAndResumeGoesOnWithTheNext) {
+  boot_book(true, 0.5f);
+  engine.step_frame();
+  run(0.5);
+  ASSERT_EQ(shown(), 1);
+  book->Cancel_Invoke_StartAnimate();
+  run(2.0);
+  EXPECT_EQ(shown(), 1);
+  book->Resume_Invoke_StartAnimate();
+  run(0.5);
+  EXPECT_EQ(shown(), 2);
+}
+
+TEST_F(FlipBookTest, SwitchedOffItShowsAndHidesNothing) {
+  boot_book(false, 0.5f);
+  run(2.0);
+  for (auto& page : book->OnOff_Array) {
+    Component* picture = page->get_component<Image>();
+    if (!picture) picture = page->get_component<SpriteRenderer>();
+    EXPECT_TRUE(picture->enabled());
+  }
+  EXPECT_FALSE(book->is_invoking());
+}
+
+TEST_F(ShellBehaviourTest, TweenMoveMovesOnlyTheEnabledAxes) {
+  struct Case {
+    bool x, y, local;
+    Vec3 end;
+  };
+  for (const Case c : {Case{true, false, true, {300, 0, 0}}, Case{false, true, false, {0, -200, 0}}}) {
+    Engine e;
+    GameObject* mover = nullptr;
+    e.scenes().register_scene("S", [&](Engine& en) {
+      GameObject& parent = en.create_object("Parent");
+      parent.transform().set_position({10, 10, 0});
+      mover = &en.create_object("Mover", &parent);
+      mover->transform().set_local_position({5, 5, 0});
+      auto& move = mover->add_component<Tween_Move>();
+      move.isPosition_Enable_X = c.x;
+      move.isPosition_Enable_Y = c.y;
+      move.IsLocal = c.local;
+      move.Ending_Animation_Position = c.end;
+      move.Time_Position_X = move.Time_Position_Y = 1;
+      move.DelayTime = 0.5f;
+    });
+    e.boot();
+    e.run_for(0.4);
+    EXPECT_NEAR(mover->transform().local_position().x, 5, 1e-4) << "the delay holds it";
+    e.run_for(1.3);
+    if (c.x) {
+      EXPECT_NEAR(mover->transform().local_position().x, 300, 1e-3);
+      EXPECT_NEAR(mover->transform().local_position().y, 5, 1e-4);
+    } else {
+      EXPECT_NEAR(mover->transform().position().y, -200, 1e-3);
+      EXPECT_NEAR(mover->transform().position().x, 15, 1e-4);
+    }
+  }
+}
+
+TEST_F(ShellBehaviourTest, ShadowFollowsSidewaysAndKeepsItsHeightUnlessControlled) {
+  GameObject* truck = nullptr;
+  shadowScript* shadow = nullptr;
+  boot_scene([&](Engine& e) {
+    truck = &e.create_object("Truck");
+    GameObject& s = e.create_object("Shadow");
+    s.transform().set_position({0, -50, 3});
+    shadow = &s.add_component<shadowScript>();
+    shadow->targetPosition = truck;
+  });
+  truck->transform().set_position({120, 80, 0});
+  engine.run_frames(2);
+  EXPECT_EQ(shadow->transform().position(), (Vec3{120, -50, 3}));
+  shadow->isControl_y = true;
+  engine.run_frames(1);
+  EXPECT_EQ(shadow->transform().position(), (Vec3{120, 80, 3}));
+}
+
+TEST_F(ShellBehaviourTest, DriftAndSpinFollowFrameTime) {
+  AutoMoveScript* mover = nullptr;
+  AutoRotateScript* spinner = nullptr;
+  boot_scene([&](Engine& e) {
+    GameObject& cloud = e.create_object("Cloud");
+    cloud.transform().set_local_euler_angles({0, 0, 90});
+    mover = &cloud.add_component<AutoMoveScript>();
+    mover->speed = 60;
+    spinner = &e.create_object("Wheel").add_component<AutoRotateScript>();
+    spinner->speed = -90;
+  });
+  engine.run_frames(1);
+  const Vec3 from = mover->transform().position();
+  const float angle = spinner->transform().local_rotation_z();
+  run(1.0);
+  EXPECT_NEAR(mover->transform().position().y - from.y, 60, 0.05) << "along its own x axis, which points up";
+  EXPECT_NEAR(mover->transform().position().x - from.x, 0, 0.05);
+  EXPECT_NEAR(spinner->transform().local_rotation_z() - angle, -90, 0.05);
+}
+
+TEST_F(ShellBehaviourTest, ScalePulseRunsAfterItsBehaviourIsDisabled) {
+  GameObject* title = nullptr;
+  TweenScaleHelperSplash* pulse = nullptr;
+  boot_scene([&](Engine& e) {
+    title = &e.create_object("Title");
+    pulse = &title->add_component<TweenScaleHelperSplash>();
+    pulse->EndPoint = {1.2f, 1.2f, 1};
+    pulse->time = 0.5f;
+    pulse->loopType = TableLoopType::PingPong;
+  });
+  engine.step_frame();
+  pulse->set_enabled(false);
+  run(0.5);
+  EXPECT_NEAR(title->transform().local_scale().x, 1.2f, 0.01);
+  run(0.5);
+  EXPECT_NEAR(title->transform().local_scale().x, 1.0f, 0.01);
+}
+
+TEST_F(ShellBehaviourTest, MixerDrumSpinsEndlesslyBeyond360) {
+  GameObject* drum = nullptr;
+  boot_scene([&](Engine& e) {
+    drum = &e.create_object("Drum");
+    auto& spin = drum->add_component<Cement_Mixture_Animation>();
+    spin.isRotate_Enable_Z = true;
+    spin.Ending_Animation_Rotate = {0, 0, 360};
+    spin.Animation_Time_Rotate_Z = 1;
+    spin.LoopType_Rotate_Z = LoopType::Incremental;
+  });
+  engine.step_frame();
+  run(2.5);
+  EXPECT_NEAR(drum->transform().local_rotation_z(), 900, 1.0);
+  EXPECT_EQ(tween::count(*drum), 1);
+}
