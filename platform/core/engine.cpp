@@ -51,7 +51,10 @@ void Engine::add_stage_hook(FrameStage stage, std::function<void()> hook) {
 
 void Engine::run_hooks(FrameStage stage) {
   auto& hooks = hooks_[static_cast<std::size_t>(stage)];
-  for (std::size_t i = 0; i < hooks.size(); ++i) hooks[i]();
+  for (std::size_t i = 0; i < hooks.size(); ++i) {
+    const auto hook = hooks[i];  // a copy: a hook may add hooks to this stage while it runs
+    hook();
+  }
 }
 
 // ---- frames ----

@@ -137,3 +137,13 @@ TEST_F(EngineTest, ComponentsAddedDuringAPassWaitForTheNextFrame) {
   EXPECT_EQ(trace, (std::vector<std::string>{"child:awake", "child:on_enable", "child:start", "child:update",
                                              "child:late_update"}));
 }
+
+TEST_F(EngineTest, AHookMayAddHooksToItsOwnStage) {
+  boot_scene([](Engine&) {});
+  int added_ran = 0;
+  engine.add_stage_hook(FrameStage::Animation, [&] {
+    for (int i = 0; i < 64; ++i) engine.add_stage_hook(FrameStage::Animation, [&] { ++added_ran; });
+  });
+  engine.step_frame();
+  EXPECT_EQ(added_ran, 64) << "hooks added during the stage run in it";
+}
