@@ -1,0 +1,13 @@
+#include "platform/sdk/adjust.h"
+
+namespace engine {
+
+void Adjust::track_ad_revenue(const AdjustAdRevenue& r) {
+  check_failure("trackAdRevenue");
+  nlohmann::json fields = {{"event", "ad_revenue"}, {"source", r.source}, {"revenue", r.revenue}, {"currency", r.currency}};
+  if (r.network) fields["network"] = *r.network;
+  if (r.unit) fields["unit"] = *r.unit;
+  record("analytics", std::move(fields));
+}
+
+}  // namespace engine

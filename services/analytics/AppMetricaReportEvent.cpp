@@ -1,0 +1,36 @@
+#include "services/analytics/AppMetricaReportEvent.h"
+
+#include <typeinfo>
+
+#include "platform/core/facades.h"
+#include "platform/sdk/app_metrica.h"
+
+namespace {
+
+void send_level_status(const std::string& level, const std::string& scene, const std::string& status) {
+  try {
+    engine::Engine::current().system<engine::AppMetrica>().report_event(level, nlohmann::json{{scene, status}});
+  } catch (const std::exception& e) {
+    engine::Debug::log(engine::readable_type_name(typeid(e).name()) + ": " + e.what());
+  }
+}
+
+}  // namespace
+
+void AppMetricaReportEvent::ReportEvent(const std::string& myevent) {
+  try {
+    engine::Engine::current().system<engine::AppMetrica>().report_event(myevent);
+  } catch (const std::exception& e) {
+    engine::Debug::log(e.what());
+  }
+}
+
+void AppMetricaReportEvent::SendEvent_Level_Status_GamePlay(const std::string& Level_Name, const std::string& Scene_Name,
+                                                            const std::string& status) {
+  send_level_status(Level_Name, Scene_Name, status);
+}
+
+void AppMetricaReportEvent::SendEvent_Level_Status_Assembling(const std::string& Level_Name,
+                                                              const std::string& Scene_Name, const std::string& status) {
+  send_level_status(Level_Name, Scene_Name, status);
+}
