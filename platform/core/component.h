@@ -29,6 +29,9 @@ class Component : public Object {
   template <class T>
   [[nodiscard]] T* get_component() const;
 
+  // Once, when the component has just been added to its object (before awake): a component adds here
+  // the components it cannot work without, as UI elements add their RectTransform.
+  virtual void on_attached() {}
   virtual void awake() {}
   virtual void on_enable() {}
   virtual void start() {}

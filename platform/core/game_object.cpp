@@ -93,6 +93,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
   Component& added = *components_.back();
+  added.on_attached();
   engine_->component_attached(added);
   return added;
 }

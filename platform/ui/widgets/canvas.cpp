@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/widgets/rect_transform.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ Vec2 Canvas::size() const {
   const Vec2 screen = screen_size();
   return scale > 0 ? Vec2{screen.x / scale, screen.y / scale} : screen;
 }
+
+void Canvas::on_attached() { RectTransform::of(game_object()); }
 
 Canvas* Canvas::nearest(const GameObject& object) { return object.get_component_in_parent<Canvas>(); }
 

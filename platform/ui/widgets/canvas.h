@@ -43,6 +43,8 @@ class Canvas : public Component {
   // The nearest canvas on or above the object; null when none.
   [[nodiscard]] static Canvas* nearest(const GameObject& object);
 
+  void on_attached() override;  // adds the object's RectTransform when it has none
+
  private:
   RenderMode render_mode_ = RenderMode::ScreenSpaceOverlay;
   int sort_order_ = 0;

@@ -33,6 +33,8 @@ long preorder_index(const GameObject& object, const GameObject& root) {
 
 RectTransform* Graphic::rect_transform() const { return get_component<RectTransform>(); }
 
+void Graphic::on_attached() { RectTransform::of(game_object()); }
+
 float Graphic::effective_alpha() const { return color_.a * CanvasGroup::alpha_for(game_object()); }
 
 bool Graphic::hit_test(Vec2 screen_pixel) const {

@@ -9,7 +9,7 @@ namespace engine {
 class RectTransform;
 
 // Base of the drawn UI elements (image, text): a colour, whose alpha fades animate, and the raycast
-// target switch. The element's rectangle is the RectTransform on its object (RectTransform::of adds one).
+// target switch. The element's rectangle is the RectTransform on its object (added with the graphic when missing).
 // With raycast target on it is hit-tested by the pointer event system before scene colliders.
 class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget {
  public:
@@ -24,6 +24,8 @@ class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget
   void set_raycast_target(bool on) { raycast_target_ = on; }
 
   [[nodiscard]] RectTransform* rect_transform() const;
+
+  void on_attached() override;  // adds the object's RectTransform when it has none
 
   // UiRaycastTarget: inside the rectangle, object active, component and canvas enabled, raycast target
   // on, and no canvas group above that lets raycasts through.

@@ -171,6 +171,8 @@ void ScrollRect::late_update() {
   has_previous_ = true;
 }
 
+void ScrollRect::on_attached() { RectTransform::of(game_object()); }
+
 void ScrollRect::on_disable() {
   dragging_ = false;
   velocity_ = {};

@@ -55,6 +55,7 @@ class ScrollRect : public Behaviour {
   void drag(Vec2 screen_pixel);
   void end_drag();
 
+  void on_attached() override;  // adds the object's RectTransform when it has none
   void late_update() override;
   void on_disable() override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/widgets/canvas_group.h"
+#include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/ui_selection.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ bool Selectable::is_interactable() const { return interactable_ && CanvasGroup::
 void Selectable::select_if_taking_input() {
   if (takes_input()) engine().system<UiSelection>().select(&game_object());
 }
+
+void Selectable::on_attached() { RectTransform::of(game_object()); }
 
 void Selectable::on_pointer_down(const PointerEventData& /*event*/) { select_if_taking_input(); }
 

@@ -15,6 +15,7 @@ class Selectable : public Behaviour {
   [[nodiscard]] bool takes_input() const { return is_interactable() && is_active_and_enabled(); }
 
   void on_pointer_down(const PointerEventData& event) override;
+  void on_attached() override;  // adds the object's RectTransform when it has none
 
  protected:
   void select_if_taking_input();

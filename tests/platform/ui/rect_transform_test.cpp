@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/image.h"
 #include "ui_test_support.h"
 
 using namespace engine;
@@ -120,6 +122,16 @@ TEST_F(RectTransformTest, ParentScaleAndRotationReachTheScreen) {
   ASSERT_TRUE(local);
   EXPECT_NEAR(local->x, 0, 1e-3);
   EXPECT_NEAR(local->y, 0, 1e-3);
+}
+
+TEST_F(RectTransformTest, UiComponentsBringTheirRectTransform) {
+  GameObject& hidden = engine.create_object("Hidden", canvas);
+  hidden.set_active(false);  // never awoken, still laid out
+  GameObject& label = engine.create_object("Label", &hidden);
+  auto& image = label.add_component<Image>();
+  label.add_component<Button>();
+  EXPECT_EQ(label.get_components<RectTransform>().size(), 1u);
+  EXPECT_EQ(image.rect_transform(), label.get_component<RectTransform>());
 }
 
 TEST_F(RectTransformTest, AnElementUnderNoCanvasHasNoScreenRect) {
