@@ -1,13 +1,13 @@
 #include "scenes/game_scenes.h"
 
 #include "platform/core/engine.h"
+#include "scenes/scene_registrations.h"
 
 namespace scenes {
 
 void register_game_scenes(engine::Engine& engine) {
-  // The start-up scene comes first in the build; its holders are added as the game grows.
-  engine.scenes().register_scene("StartUp", [](engine::Engine&) {});
-  void register_loading_scene(engine::Engine&); register_loading_scene(engine);  // scenes/loading_scene.cpp
+  register_start_up_scene(engine);  // first: the start-up scene of the build
+  register_loading_scene(engine);
 }
 
 }  // namespace scenes

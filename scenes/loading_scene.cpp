@@ -1,5 +1,6 @@
 // Scene data of "LoadingScene", the hub every scene change of the truck game passes through.
 #include "platform/core/engine.h"
+#include "scenes/scene_registrations.h"
 #include "shell/loadingScene.h"
 
 namespace scenes {

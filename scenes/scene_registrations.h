@@ -1,0 +1,13 @@
+#pragma once
+// One registration per scene file of this folder.
+
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+void register_start_up_scene(engine::Engine& engine);  // start_up_scene.cpp
+void register_loading_scene(engine::Engine& engine);   // loading_scene.cpp
+
+}  // namespace scenes
