@@ -1,0 +1,66 @@
+#include "platform/physics/collider_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/physics_units.h"
+#include "platform/physics/physics_world.h"
+
+namespace engine {
+
+using namespace physics_units;
+
+void Collider2D::on_enable() { engine().system<PhysicsWorld>().collider_state_changed(*this); }
+
+void Collider2D::on_disable() {
+  if (auto* world = engine().find_system<PhysicsWorld>()) world->collider_state_changed(*this);
+}
+
+bool Collider2D::in_world() const { return !fixtures_.empty() && body_ && body_->IsEnabled(); }
+
+void Collider2D::shape_changed() { shape_dirty_ = true; }
+
+void Collider2D::set_is_trigger(bool on) {
+  if (is_trigger_ == on) return;
+  is_trigger_ = on;
+  shape_changed();
+}
+
+void Collider2D::set_offset(Vec2 offset) {
+  offset_ = offset;
+  shape_changed();
+}
+
+void Collider2D::set_friction(float friction) {
+  friction_ = friction;
+  for (b2Fixture* f : fixtures_) f->SetFriction(friction);
+}
+
+void Collider2D::set_bounciness(float bounciness) {
+  bounciness_ = bounciness;
+  for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);
+}
+
+bool Collider2D::overlap_point(Vec2 world_point) const {
+  if (!in_world()) return false;
+  const b2Vec2 p = to_metres(world_point);
+  return std::any_of(fixtures_.begin(), fixtures_.end(), [&](const b2Fixture* f) { return f->TestPoint(p); });
+}
+
+Vec2 Collider2D::world_center() const { return transform().transform_point(Vec3(local_center())).xy(); }
+
+b2Vec2 Collider2D::Frame::to_body(Vec2 local_units) const {
+  const Vec2 world = collider->transform().transform_point(Vec3(local_units)).xy();
+  return b2MulT(b2Transform(body_position, b2Rot(body_angle)), to_metres(world));
+}
+
+float Collider2D::Frame::scale() const {
+  const Vec3 s = collider->transform().lossy_scale();
+  return std::max(std::abs(s.x), std::abs(s.y));
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "platform/physics/contact_tracker.h"
+
+#include <algorithm>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_units.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body_2d.h"
+
+namespace engine {
+
+using namespace physics_units;
+
+namespace {
+
+Collider2D* collider_of(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+constexpr std::uint64_t kTriggerBit = 1ULL << 63;
+
+// Behaviours told about a collider's contacts: those on its object and on its rigid body's object.
+std::vector<Behaviour*> recipients(const Collider2D& collider) {
+  std::vector<Behaviour*> out;
+  auto add_from = [&out](const GameObject& o) {
+    if (!o.active_in_hierarchy() || o.destroy_pending()) return;
+    for (Behaviour* b : o.get_components<Behaviour>()) out.push_back(b);
+  };
+  add_from(collider.game_object());
+  if (const RigidBody2D* rb = collider.attached_rigidbody(); rb && &rb->game_object() != &collider.game_object())
+    add_from(rb->game_object());
+  return out;
+}
+
+}  // namespace
+
+ContactTracker::Pair ContactTracker::make_pair(Collider2D* x, Collider2D* y, b2Contact* contact) {
+  if (x->id_ > y->id_) std::swap(x, y);
+  const bool trigger = x->is_trigger() || y->is_trigger();
+  const std::uint64_t key = (static_cast<std::uint64_t>(x->id_) << 32 | y->id_) | (trigger ? kTriggerBit : 0);
+  return {key, x, y, trigger, contact};
+}
+
+// Still in the world: enabled, on an active object. A collider destroyed meanwhile still counts until
+// the end of the frame, when it leaves (its own behaviours are told nothing more, being destroyed).
+bool ContactTracker::taking_part(const Collider2D& collider) {
+  return collider.in_world() && collider.enabled() && collider.game_object().active_in_hierarchy();
+}
+
+void ContactTracker::gather_box2d(b2World& world, std::vector<Pair>& out) const {
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    Collider2D* x = collider_of(c->GetFixtureA());
+    Collider2D* y = collider_of(c->GetFixtureB());
+    if (x != y) out.push_back(make_pair(x, y, c));
+  }
+}
+
+// Box2D pairs a body only with dynamic ones; a trigger on a static or kinematic body (a dragged tool
+// without physics, a target area) must still notice static and kinematic colliders.
+void ContactTracker::gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
+                                            std::vector<Pair>& out) const {
+  class Candidates : public b2QueryCallback {
+   public:
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* fixture) override {
+      if (fixture->GetBody()->GetType() != b2_dynamicBody) found.push_back(fixture);
+      return true;
+    }
+  } candidates;
+  for (Collider2D* trigger : colliders) {
+    if (!trigger->is_trigger() || trigger->fixtures_.empty()) continue;
+    const b2Body* body = trigger->body_;
+    if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+    for (b2Fixture* f : trigger->fixtures_) {
+      candidates.found.clear();
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) world.QueryAABB(&candidates, f->GetAABB(child));
+      for (b2Fixture* g : candidates.found) {
+        Collider2D* other = collider_of(g);
+        if (other == trigger || g->GetBody() == f->GetBody()) continue;
+        bool touching = false;
+        for (int i = 0; i < f->GetShape()->GetChildCount() && !touching; ++i)
+          for (int j = 0; j < g->GetShape()->GetChildCount() && !touching; ++j)
+            touching = b2TestOverlap(f->GetShape(), i, g->GetShape(), j, f->GetBody()->GetTransform(),
+                                     g->GetBody()->GetTransform());
+        if (touching) out.push_back(make_pair(trigger, other, nullptr));
+      }
+    }
+  }
+}
+
+Collision2D ContactTracker::describe(const Pair& pair, bool for_a) {
+  Collider2D* own = for_a ? pair.a : pair.b;
+  Collider2D* other = for_a ? pair.b : pair.a;
+  Collision2D c;
+  c.collider = other;
+  c.other_collider = own;
+  c.rigidbody = other->attached_rigidbody();
+  const RigidBody2D* own_rb = own->attached_rigidbody();
+  // Velocities from before the step, so an enter tells how fast the two met.
+  const Vec2 v_other = c.rigidbody ? c.rigidbody->velocity_before_step_ : Vec2{};
+  const Vec2 v_own = own_rb ? own_rb->velocity_before_step_ : Vec2{};
+  c.relative_velocity = v_other - v_own;
+  if (pair.contact) {
+    b2WorldManifold manifold;
+    pair.contact->GetWorldManifold(&manifold);
+    // Box2D's normal points from fixture A to fixture B; the receiver gets it pointing toward itself.
+    const bool own_is_fixture_a = collider_of(pair.contact->GetFixtureA()) == own;
+    const float sign = own_is_fixture_a ? -1.0f : 1.0f;
+    for (int i = 0; i < pair.contact->GetManifold()->pointCount; ++i)
+      c.contacts.push_back({to_units(manifold.points[i]), {manifold.normal.x * sign, manifold.normal.y * sign}});
+  }
+  return c;
+}
+
+void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& colliders) {
+  std::vector<Pair> now;
+  now.reserve(pairs_.size() + 8);
+  gather_box2d(world, now);
+  gather_static_triggers(world, colliders, now);
+  std::stable_sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  now.erase(std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+            now.end());
+
+  std::vector<Event> exits, enters, stays;
+  auto add = [](std::vector<Event>& list, Phase phase, Pair p) {
+    if (phase == Phase::Exit) p.contact = nullptr;  // Box2D may have freed it during the step
+    list.push_back({phase, p, p.trigger ? Collision2D{} : describe(p, true), p.trigger ? Collision2D{} : describe(p, false)});
+  };
+  std::size_t i = 0, j = 0;
+  while (i < pairs_.size() || j < now.size()) {
+    if (j == now.size() || (i < pairs_.size() && pairs_[i].key < now[j].key)) {
+      add(exits, Phase::Exit, pairs_[i++]);
+    } else if (i == pairs_.size() || now[j].key < pairs_[i].key) {
+      add(enters, Phase::Enter, now[j++]);
+    } else {
+      add(stays, Phase::Stay, now[j]);
+      ++i, ++j;
+    }
+  }
+  pairs_ = std::move(now);
+  std::vector<Event> events;
+  events.reserve(exits.size() + enters.size() + stays.size());
+  for (auto* list : {&exits, &enters, &stays}) events.insert(events.end(), list->begin(), list->end());
+  deliver(events);
+}
+
+void ContactTracker::deliver(std::vector<Event>& events) {
+  for (Event& e : events) {
+    // A side whose collider left the world during earlier notifications of this step hears no more.
+    if (e.phase == Phase::Exit || taking_part(*e.pair.a)) notify_side(e.phase, e.pair, true, e.for_a);
+    if (e.phase == Phase::Exit || taking_part(*e.pair.b)) notify_side(e.phase, e.pair, false, e.for_b);
+  }
+}
+
+void ContactTracker::notify_side(Phase phase, const Pair& pair, bool to_a, const Collision2D& collision) {
+  Collider2D& own = to_a ? *pair.a : *pair.b;
+  Collider2D& other = to_a ? *pair.b : *pair.a;
+  for (Behaviour* b : recipients(own)) {
+    if (!b->alive()) continue;
+    if (pair.trigger) {
+      if (phase == Phase::Enter) b->on_trigger_enter_2d(other);
+      else if (phase == Phase::Stay) b->on_trigger_stay_2d(other);
+      else b->on_trigger_exit_2d(other);
+    } else {
+      if (phase == Phase::Enter) b->on_collision_enter_2d(collision);
+      else if (phase == Phase::Stay) b->on_collision_stay_2d(collision);
+      else b->on_collision_exit_2d(collision);
+    }
+  }
+}
+
+void ContactTracker::end_pairs_of(const Collider2D& collider) {
+  std::vector<Event> exits;
+  std::erase_if(pairs_, [&](Pair p) {
+    if (p.a != &collider && p.b != &collider) return false;
+    p.contact = nullptr;
+    exits.push_back({Phase::Exit, p, p.trigger ? Collision2D{} : describe(p, true),
+                     p.trigger ? Collision2D{} : describe(p, false)});
+    return true;
+  });
+  if (exits.empty()) return;
+  ++world_.lock_depth_;
+  for (Event& e : exits) {
+    const bool leaving_is_a = e.pair.a == &collider;
+    if (leaving_is_a) notify_side(Phase::Exit, e.pair, false, e.for_b);
+    else notify_side(Phase::Exit, e.pair, true, e.for_a);
+  }
+  --world_.lock_depth_;
+  world_.flush_deferred();
+}
+
+}  // namespace engine

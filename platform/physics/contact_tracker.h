@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/collision_2d.h"
+
+class b2Contact;
+class b2World;
+
+namespace engine {
+
+class Behaviour;
+class Collider2D;
+class PhysicsWorld;
+
+// Which colliders touch, step by step, and the enter / stay / exit notifications that follow.
+// Pairs are kept by the colliders' world numbers, so the order of delivery is the same every run.
+class ContactTracker {
+ public:
+  explicit ContactTracker(PhysicsWorld& world) : world_(world) {}
+
+  // After a Box2D step: gathers touching pairs, adds the trigger overlaps Box2D leaves out, and
+  // delivers the differences from the last step.
+  void update(b2World& world, const std::vector<Collider2D*>& colliders);
+  // The collider leaves the world: its pairs end now and the other side of each is told.
+  void end_pairs_of(const Collider2D& collider);
+  [[nodiscard]] std::size_t pair_count() const { return pairs_.size(); }
+
+ private:
+  struct Pair {
+    std::uint64_t key;
+    Collider2D* a;  // the collider with the lower number
+    Collider2D* b;
+    bool trigger;
+    b2Contact* contact;  // for collision details; null for pairs found by the overlap pass
+  };
+  enum class Phase { Enter, Stay, Exit };
+  struct Event {
+    Phase phase;
+    Pair pair;
+    Collision2D for_a, for_b;
+  };
+
+  void gather_box2d(b2World& world, std::vector<Pair>& out) const;
+  void gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
+                              std::vector<Pair>& out) const;
+  [[nodiscard]] static Pair make_pair(Collider2D* x, Collider2D* y, b2Contact* contact);
+  [[nodiscard]] static Collision2D describe(const Pair& pair, bool for_a);
+  void deliver(std::vector<Event>& events);
+  void notify_side(Phase phase, const Pair& pair, bool to_a, const Collision2D& collision);
+  [[nodiscard]] static bool taking_part(const Collider2D& collider);
+
+  PhysicsWorld& world_;
+  std::vector<Pair> pairs_;  // touching after the last step, sorted by key
+};
+
+}  // namespace engine

@@ -1,0 +1,504 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/physics_units.h"
+#include "platform/physics/rigid_body_2d.h"
+#include "platform/physics/wheel_joint_2d.h"
+
+namespace engine {
+
+using namespace physics_units;
+
+namespace {
+
+constexpr float kDefaultGravity = -9.81f;  // m/s²
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+// Grows whenever the object's transform or any parent's changes.
+unsigned long chain_revision(const GameObject& object) {
+  unsigned long sum = 0;
+  for (const GameObject* o = &object; o; o = o->parent()) sum += o->transform().revision();
+  return sum;
+}
+
+// Changes of the transforms from the object up to (not including) the ancestor.
+unsigned long revision_below(const GameObject& object, const GameObject& ancestor) {
+  unsigned long sum = 0;
+  for (const GameObject* o = &object; o && o != &ancestor; o = o->parent()) sum += o->transform().revision();
+  return sum;
+}
+
+int depth_of(const GameObject& object) {
+  int depth = 0;
+  for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
+  return depth;
+}
+
+b2Transform pose_of(const GameObject& object) {
+  const Transform& t = object.transform();
+  return b2Transform(to_metres(t.position().xy()), b2Rot(t.rotation_z() * kRadiansPerDegree));
+}
+
+bool layer_in(const Collider2D& collider, std::uint32_t mask) {
+  const int layer = collider.game_object().layer();
+  return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+Collider2D* collider_of(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+// The sibling-index path from the root; a later path is later in the hierarchy.
+std::vector<int> hierarchy_path(const GameObject& object) {
+  std::vector<int> path;
+  for (const GameObject* o = &object; o; o = o->parent()) path.push_back(o->sibling_index());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+}  // namespace
+
+class PhysicsWorld::DestructionListener : public b2DestructionListener {
+ public:
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* owner = reinterpret_cast<WheelJoint2D*>(joint->GetUserData().pointer)) owner->joint_ = nullptr;
+  }
+  void SayGoodbye(b2Fixture*) override {}
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(0, kDefaultGravity))),
+      destruction_listener_(std::make_unique<DestructionListener>()),
+      contacts_(std::make_unique<ContactTracker>(*this)) {
+  world_->SetDestructionListener(destruction_listener_.get());
+  engine_.add_stage_hook(FrameStage::FixedSteps, [this] { step(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (RigidBody2D* b : bodies_) b->body_ = nullptr, b->world_ = nullptr;
+  for (Collider2D* c : colliders_) {
+    c->fixtures_.clear();
+    c->body_ = nullptr;
+    c->world_ = nullptr;
+    c->id_ = 0;
+  }
+  for (WheelJoint2D* j : joints_) j->joint_ = nullptr, j->world_ = nullptr;
+}
+
+Vec2 PhysicsWorld::gravity() const { return to_units(world_->GetGravity()); }
+void PhysicsWorld::set_gravity(Vec2 g) { world_->SetGravity(to_metres(g)); }
+std::size_t PhysicsWorld::contact_count() const { return contacts_->pair_count(); }
+
+// ---- the step ----
+
+void PhysicsWorld::step() {
+  sync_transforms();
+  for (RigidBody2D* b : bodies_) b->velocity_before_step_ = to_units(b->body_->GetLinearVelocity());
+  world_->Step(static_cast<float>(engine_.clock().fixed_delta_time()), kVelocityIterations, kPositionIterations);
+  write_back();
+  ++lock_depth_;
+  contacts_->update(*world_, colliders_);
+  --lock_depth_;
+  flush_deferred();
+}
+
+void PhysicsWorld::sync_transforms() {
+  for (WheelJoint2D* j : joints_)
+    if (!j->joint_) build_joint(*j);
+  for (RigidBody2D* b : bodies_) sync_body(*b);
+  for (Collider2D* c : colliders_) sync_collider(*c);
+}
+
+void PhysicsWorld::sync_body(RigidBody2D& body) {
+  const unsigned long revision = chain_revision(body.game_object());
+  if (revision == body.synced_revision_) return;
+  body.synced_revision_ = revision;
+  const b2Transform pose = pose_of(body.game_object());
+  const b2Transform& now = body.body_->GetTransform();
+  if (pose.p == now.p && pose.q.GetAngle() == now.q.GetAngle()) return;
+  body.body_->SetTransform(pose.p, pose.q.GetAngle());
+  body.body_->SetAwake(true);
+}
+
+void PhysicsWorld::sync_collider(Collider2D& collider) {
+  const GameObject& own = collider.game_object();
+  if (collider.own_static_body_) {
+    const unsigned long revision = chain_revision(own);
+    if (revision != collider.static_synced_revision_) {
+      collider.static_synced_revision_ = revision;
+      const b2Transform pose = pose_of(own);
+      collider.body_->SetTransform(pose.p, pose.q.GetAngle());
+    }
+  }
+  const GameObject& body_object = collider.rigidbody_ ? collider.rigidbody_->game_object() : own;
+  const unsigned long below = collider.rigidbody_ ? revision_below(own, body_object) : 0;
+  const Vec3 scale = body_object.transform().lossy_scale();
+  if (!collider.shape_dirty_ && below == collider.shape_revision_ && scale == collider.body_scale_) return;
+  destroy_fixtures(collider);
+  build_fixtures(collider);
+}
+
+void PhysicsWorld::write_back() {
+  if (!bodies_sorted_) sort_bodies();
+  for (RigidBody2D* b : bodies_) {
+    b2Body* body = b->body_;
+    if (body->GetType() == b2_staticBody || !body->IsEnabled() || !body->IsAwake()) continue;
+    Transform& t = b->transform();
+    const Vec2 p = to_units(body->GetPosition());
+    const float degrees = body->GetAngle() * kDegreesPerRadian;
+    const Vec3 old = t.position();
+    if (old.x != p.x || old.y != p.y) t.set_position({p.x, p.y, old.z});
+    const Vec3 euler = t.euler_angles();
+    if (euler.z != degrees) t.set_euler_angles({euler.x, euler.y, degrees});
+  }
+  for (RigidBody2D* b : bodies_) b->synced_revision_ = chain_revision(b->game_object());
+}
+
+void PhysicsWorld::sort_bodies() {
+  for (RigidBody2D* b : bodies_) b->depth_ = depth_of(b->game_object());
+  std::stable_sort(bodies_.begin(), bodies_.end(),
+                   [](const RigidBody2D* x, const RigidBody2D* y) { return x->depth_ < y->depth_; });
+  bodies_sorted_ = true;
+}
+
+// ---- registration ----
+
+void PhysicsWorld::body_state_changed(RigidBody2D& body) {
+  if (locked()) return deferred_.push_back({Deferred::Kind::Body, &body});
+  const bool wanted = body.is_active_and_enabled();
+  if (wanted && !body.body_) add_body(body);
+  else if (!wanted && body.body_) remove_body(body);
+}
+
+void PhysicsWorld::collider_state_changed(Collider2D& collider) {
+  if (locked()) return deferred_.push_back({Deferred::Kind::Collider, &collider});
+  const bool wanted = collider.is_active_and_enabled();
+  if (wanted && collider.id_ == 0) add_collider(collider);
+  else if (!wanted && collider.id_ != 0) remove_collider(collider);
+}
+
+void PhysicsWorld::joint_state_changed(WheelJoint2D& joint) {
+  if (locked()) return deferred_.push_back({Deferred::Kind::Joint, &joint});
+  const bool wanted = joint.is_active_and_enabled();
+  const bool listed = std::find(joints_.begin(), joints_.end(), &joint) != joints_.end();
+  if (wanted && !listed) add_joint(joint);
+  else if (!wanted && listed) remove_joint(joint);
+}
+
+void PhysicsWorld::flush_deferred() {
+  while (!deferred_.empty() && !locked()) {
+    std::vector<Deferred> batch;
+    batch.swap(deferred_);
+    for (const Deferred& d : batch) {
+      switch (d.kind) {
+        case Deferred::Kind::Body: body_state_changed(*static_cast<RigidBody2D*>(d.component)); break;
+        case Deferred::Kind::Collider: collider_state_changed(*static_cast<Collider2D*>(d.component)); break;
+        case Deferred::Kind::Joint: joint_state_changed(*static_cast<WheelJoint2D*>(d.component)); break;
+      }
+    }
+  }
+}
+
+void PhysicsWorld::add_body(RigidBody2D& rb) {
+  b2BodyDef def;
+  const b2Transform pose = pose_of(rb.game_object());
+  def.position = pose.p;
+  def.angle = pose.q.GetAngle();
+  def.type = rb.type_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+             : rb.type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                      : b2_staticBody;
+  def.gravityScale = rb.gravity_scale_;
+  def.linearDamping = rb.linear_drag_;
+  def.angularDamping = rb.angular_drag_;
+  def.fixedRotation = rb.freeze_rotation_;
+  def.enabled = rb.simulated_;
+  def.linearVelocity = to_metres(rb.pending_velocity_);
+  def.angularVelocity = rb.pending_angular_velocity_ * kRadiansPerDegree;
+  rb.body_ = world_->CreateBody(&def);
+  rb.world_ = this;
+  rb.synced_revision_ = chain_revision(rb.game_object());
+  bodies_.push_back(&rb);
+  bodies_sorted_ = false;
+  // Colliders below it that belonged to a body further up, or were static, now move with it.
+  for (Collider2D* c : rb.game_object().get_components_in_children<Collider2D>())
+    if (c->id_ != 0 && body_for(*c) != c->rigidbody_) {
+      detach(*c);
+      attach(*c);
+    }
+  rb.apply_mass();
+}
+
+void PhysicsWorld::remove_body(RigidBody2D& rb) {
+  rb.pending_velocity_ = rb.velocity();
+  rb.pending_angular_velocity_ = rb.angular_velocity();
+  const std::vector<Collider2D*> moved = rb.colliders_;
+  for (Collider2D* c : moved) detach(*c);
+  world_->DestroyBody(rb.body_);  // its joints go with it; the destruction listener clears them
+  rb.body_ = nullptr;
+  rb.world_ = nullptr;
+  std::erase(bodies_, &rb);
+  for (Collider2D* c : moved) attach(*c);
+}
+
+void PhysicsWorld::add_collider(Collider2D& collider) {
+  collider.id_ = next_collider_id_++;
+  collider.world_ = this;
+  colliders_.push_back(&collider);
+  attach(collider);
+}
+
+void PhysicsWorld::remove_collider(Collider2D& collider) {
+  contacts_->end_pairs_of(collider);  // may run notifications; changes they make wait
+  detach(collider);
+  std::erase(colliders_, &collider);
+  collider.id_ = 0;
+  collider.world_ = nullptr;
+}
+
+RigidBody2D* PhysicsWorld::body_for(const Collider2D& collider) const {
+  for (const GameObject* o = &collider.game_object(); o; o = o->parent())
+    for (RigidBody2D* rb : o->get_components<RigidBody2D>())
+      if (rb->body_) return rb;
+  return nullptr;
+}
+
+void PhysicsWorld::attach(Collider2D& collider) {
+  collider.rigidbody_ = body_for(collider);
+  if (collider.rigidbody_) {
+    collider.body_ = collider.rigidbody_->body_;
+    collider.own_static_body_ = false;
+    collider.rigidbody_->colliders_.push_back(&collider);
+  } else {
+    b2BodyDef def;
+    const b2Transform pose = pose_of(collider.game_object());
+    def.position = pose.p;
+    def.angle = pose.q.GetAngle();
+    collider.body_ = world_->CreateBody(&def);
+    collider.own_static_body_ = true;
+    collider.static_synced_revision_ = chain_revision(collider.game_object());
+  }
+  build_fixtures(collider);
+}
+
+void PhysicsWorld::detach(Collider2D& collider) {
+  destroy_fixtures(collider);
+  if (collider.own_static_body_ && collider.body_) world_->DestroyBody(collider.body_);
+  if (collider.rigidbody_) {
+    std::erase(collider.rigidbody_->colliders_, &collider);
+    collider.rigidbody_->apply_mass();
+  }
+  collider.body_ = nullptr;
+  collider.rigidbody_ = nullptr;
+  collider.own_static_body_ = false;
+}
+
+void PhysicsWorld::build_fixtures(Collider2D& collider) {
+  const GameObject& body_object = collider.rigidbody_ ? collider.rigidbody_->game_object() : collider.game_object();
+  collider.shape_revision_ = collider.rigidbody_ ? revision_below(collider.game_object(), body_object) : 0;
+  collider.body_scale_ = body_object.transform().lossy_scale();
+  collider.shape_dirty_ = false;
+  const b2Transform& xf = collider.body_->GetTransform();
+  std::vector<std::unique_ptr<b2Shape>> shapes;
+  collider.build_shapes({&collider, xf.p, xf.q.GetAngle()}, shapes);
+  for (const auto& shape : shapes) {
+    b2FixtureDef def;
+    def.shape = shape.get();
+    def.isSensor = collider.is_trigger_;
+    def.friction = collider.friction_;
+    def.restitution = collider.bounciness_;
+    def.density = collider.density_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    collider.fixtures_.push_back(collider.body_->CreateFixture(&def));
+  }
+  if (collider.rigidbody_) collider.rigidbody_->apply_mass();
+}
+
+void PhysicsWorld::destroy_fixtures(Collider2D& collider) {
+  for (b2Fixture* f : collider.fixtures_) collider.body_->DestroyFixture(f);
+  collider.fixtures_.clear();
+}
+
+// ---- joints ----
+
+void PhysicsWorld::add_joint(WheelJoint2D& joint) {
+  joints_.push_back(&joint);
+  joint.world_ = this;
+  build_joint(joint);
+}
+
+void PhysicsWorld::remove_joint(WheelJoint2D& joint) {
+  destroy_joint(joint);
+  std::erase(joints_, &joint);
+  joint.world_ = nullptr;
+}
+
+void PhysicsWorld::build_joint(WheelJoint2D& joint) {
+  RigidBody2D* own = nullptr;
+  for (RigidBody2D* rb : joint.game_object().get_components<RigidBody2D>())
+    if (rb->body_) own = rb;
+  RigidBody2D* wheel = joint.connected_body();
+  if (!own || !wheel || !wheel->body_ || wheel == own) return;
+  b2Body* a = own->body_;
+  b2Body* b = wheel->body_;
+  b2WheelJointDef def;
+  def.bodyA = a;
+  def.bodyB = b;
+  // Anchors are in the objects' local units (scaled with them), as the editor shows them.
+  const Vec3 world_anchor = own->transform().transform_point(Vec3(joint.anchor_));
+  const Vec3 world_connected = wheel->transform().transform_point(Vec3(joint.connected_anchor_));
+  def.localAnchorA = a->GetLocalPoint(to_metres(world_anchor.xy()));
+  def.localAnchorB = b->GetLocalPoint(to_metres(world_connected.xy()));
+  const float angle = joint.suspension_.angle * kRadiansPerDegree;
+  def.localAxisA = a->GetLocalVector(b2Vec2(std::cos(angle), std::sin(angle)));
+  def.collideConnected = joint.enable_collision_;
+  def.enableMotor = joint.use_motor_;
+  def.motorSpeed = joint.motor_.motor_speed * kRadiansPerDegree;
+  def.maxMotorTorque = torque_to_newton_metres(joint.motor_.max_motor_torque);
+  if (joint.suspension_.frequency > 0) {
+    b2LinearStiffness(def.stiffness, def.damping, joint.suspension_.frequency, joint.suspension_.damping_ratio, a, b);
+  } else {
+    def.stiffness = 0;
+    def.damping = 0;
+    def.enableLimit = true;  // rigid: no travel along the axis
+  }
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&joint);
+  joint.joint_ = static_cast<b2WheelJoint*>(world_->CreateJoint(&def));
+}
+
+void PhysicsWorld::destroy_joint(WheelJoint2D& joint) {
+  if (joint.joint_) world_->DestroyJoint(joint.joint_);
+  joint.joint_ = nullptr;
+}
+
+// ---- queries ----
+
+RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, const RaycastQuery& query) {
+  sync_transforms();
+  const float length = direction.length();
+  RaycastHit2D best;
+  if (length <= 0 || distance <= 0) return best;
+  const Vec2 unit = direction * (1.0f / length);
+  const b2Vec2 p1 = to_metres(origin);
+  const b2Vec2 p2 = to_metres(origin + unit * std::min(distance, kFar));
+
+  class Closest : public b2RayCastCallback {
+   public:
+    Closest(const RaycastQuery& q, RaycastHit2D& hit) : query_(q), hit_(hit) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      Collider2D* c = collider_of(fixture);
+      if (!layer_in(*c, query_.layer_mask) || (!query_.hit_triggers && c->is_trigger())) return -1;
+      if (query_.ignore) {
+        const GameObject& o = c->game_object();
+        const RigidBody2D* rb = c->attached_rigidbody();
+        if (o.is_child_of(*query_.ignore) || (rb && &rb->game_object() == query_.ignore)) return -1;
+      }
+      hit_.collider = c;
+      hit_.point = to_units(point);
+      hit_.normal = {normal.x, normal.y};
+      hit_.fraction = fraction;
+      return fraction;
+    }
+
+   private:
+    const RaycastQuery& query_;
+    RaycastHit2D& hit_;
+  } callback(query, best);
+  world_->RayCast(&callback, p1, p2);
+  if (best) best.distance = length_to_units(b2Distance(p1, p2)) * best.fraction;
+  return best;
+}
+
+namespace {
+
+class AabbCollector : public b2QueryCallback {
+ public:
+  explicit AabbCollector(std::vector<b2Fixture*>& out) : out_(out) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    out_.push_back(fixture);
+    return true;
+  }
+
+ private:
+  std::vector<b2Fixture*>& out_;
+};
+
+std::vector<Collider2D*> unique_top_first(std::vector<Collider2D*> found) {
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Collider2D* a, const Collider2D* b) { return PhysicsWorld::is_above(*a, *b); });
+  return found;
+}
+
+}  // namespace
+
+std::vector<Collider2D*> PhysicsWorld::overlap_point_all(Vec2 point, std::uint32_t layer_mask) {
+  sync_transforms();
+  const b2Vec2 p = to_metres(point);
+  b2AABB box;
+  box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
+  std::vector<b2Fixture*> candidates;
+  AabbCollector collector(candidates);
+  world_->QueryAABB(&collector, box);
+  std::vector<Collider2D*> found;
+  for (b2Fixture* f : candidates) {
+    Collider2D* c = collider_of(f);
+    if (layer_in(*c, layer_mask) && f->TestPoint(p)) found.push_back(c);
+  }
+  return unique_top_first(std::move(found));
+}
+
+Collider2D* PhysicsWorld::overlap_point(Vec2 point, std::uint32_t layer_mask) {
+  auto all = overlap_point_all(point, layer_mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlap_area_all(Vec2 corner_a, Vec2 corner_b, std::uint32_t layer_mask) {
+  sync_transforms();
+  const b2Vec2 lo = to_metres({std::min(corner_a.x, corner_b.x), std::min(corner_a.y, corner_b.y)});
+  const b2Vec2 hi = to_metres({std::max(corner_a.x, corner_b.x), std::max(corner_a.y, corner_b.y)});
+  b2AABB box;
+  box.lowerBound = lo;
+  box.upperBound = hi;
+  std::vector<b2Fixture*> candidates;
+  AabbCollector collector(candidates);
+  world_->QueryAABB(&collector, box);
+  b2PolygonShape area;
+  area.SetAsBox(std::max((hi.x - lo.x) / 2, 1e-5f), std::max((hi.y - lo.y) / 2, 1e-5f), 0.5f * (lo + hi), 0);
+  const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+  std::vector<Collider2D*> found;
+  for (b2Fixture* f : candidates) {
+    Collider2D* c = collider_of(f);
+    if (!layer_in(*c, layer_mask)) continue;
+    const b2Shape* shape = f->GetShape();
+    for (int child = 0; child < shape->GetChildCount(); ++child)
+      if (b2TestOverlap(&area, 0, shape, child, identity, f->GetBody()->GetTransform())) {
+        found.push_back(c);
+        break;
+      }
+  }
+  return unique_top_first(std::move(found));
+}
+
+Collider2D* PhysicsWorld::overlap_area(Vec2 corner_a, Vec2 corner_b, std::uint32_t layer_mask) {
+  auto all = overlap_area_all(corner_a, corner_b, layer_mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+bool PhysicsWorld::is_above(const Collider2D& a, const Collider2D& b) {
+  const float za = a.transform().position().z, zb = b.transform().position().z;
+  if (za != zb) return za < zb;
+  if (&a.game_object() == &b.game_object()) return false;
+  return hierarchy_path(a.game_object()) > hierarchy_path(b.game_object());
+}
+
+}  // namespace engine

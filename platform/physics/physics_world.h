@@ -1,0 +1,130 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+#include "platform/physics/collision_2d.h"
+
+class b2World;
+class b2Contact;
+
+namespace engine {
+
+class Behaviour;
+class Collider2D;
+class ContactTracker;
+class RigidBody2D;
+class WheelJoint2D;
+
+inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
+
+struct RaycastQuery {
+  std::uint32_t layer_mask = kAllLayers;  // bit n set: colliders on layer n are hit
+  // Colliders on this object, below it, or moving with its rigid body are passed through (the caster).
+  const GameObject* ignore = nullptr;
+  bool hit_triggers = true;
+};
+
+// The 2D physics of one engine, on Box2D. Created on first use (engine.system<PhysicsWorld>()), it
+// steps once per fixed step (0.02 s of scaled time, so nothing moves while the time scale is 0):
+//   1. bodies and static colliders moved by code since the last step follow their transforms;
+//   2. Box2D steps (8 velocity, 3 position iterations);
+//   3. moving bodies write their position and rotation back to their objects (parents first);
+//   4. contacts are compared with the last step's: exits, then enters, then stays are delivered to the
+//      behaviours of both colliders' objects (and of their rigid bodies' objects), enabled or not, on
+//      active objects. A trigger on a static or kinematic body also meets static and kinematic
+//      colliders (Box2D alone only pairs them with dynamic bodies).
+// Rules for changes made during notifications: adding, removing, enabling or disabling bodies,
+// colliders and joints while notifications run takes effect when they are all delivered; the side of
+// a collider that has been disabled or deactivated meanwhile hears no more of them (a destroyed one
+// stays until the end of the frame, but its behaviours are gone). A collider that leaves
+// the world (disabled, its object deactivated or destroyed) ends its contacts at once: the other side
+// receives the exit, the leaving side nothing.
+// Queries (raycasts, overlaps) first bring objects moved by code up to date.
+class PhysicsWorld : public EngineSystem {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+
+  [[nodiscard]] Vec2 gravity() const;  // units per second squared; usually (0, -981)
+  void set_gravity(Vec2 units_per_second_squared);
+
+  // The nearest collider along the ray; a collider that contains the origin is not hit.
+  [[nodiscard]] RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = kFar,
+                                     const RaycastQuery& query = {});
+  // Colliders containing the point, or overlapping the rectangle between two corners, top-most first
+  // (smaller world z first, then later in the hierarchy).
+  [[nodiscard]] std::vector<Collider2D*> overlap_point_all(Vec2 point, std::uint32_t layer_mask = kAllLayers);
+  [[nodiscard]] Collider2D* overlap_point(Vec2 point, std::uint32_t layer_mask = kAllLayers);
+  [[nodiscard]] std::vector<Collider2D*> overlap_area_all(Vec2 corner_a, Vec2 corner_b,
+                                                          std::uint32_t layer_mask = kAllLayers);
+  [[nodiscard]] Collider2D* overlap_area(Vec2 corner_a, Vec2 corner_b, std::uint32_t layer_mask = kAllLayers);
+  // True when a is drawn, and so hit, above b: the pointer's order.
+  [[nodiscard]] static bool is_above(const Collider2D& a, const Collider2D& b);
+
+  // One fixed step; the engine runs it from the fixed-step stage.
+  void step();
+  // Brings bodies, static colliders, shapes and joints up to date with the scene.
+  void sync_transforms();
+
+  [[nodiscard]] std::size_t body_count() const { return bodies_.size(); }
+  [[nodiscard]] std::size_t collider_count() const { return colliders_.size(); }
+  [[nodiscard]] std::size_t contact_count() const;  // touching pairs after the last step
+  [[nodiscard]] b2World& box2d() { return *world_; }
+
+  static constexpr float kFar = 1e6f;  // units; what "no limit" means for a ray
+
+ private:
+  friend class RigidBody2D;
+  friend class Collider2D;
+  friend class WheelJoint2D;
+  friend class ContactTracker;
+  class DestructionListener;
+
+  // Registration, from the components' on_enable / on_disable. Deferred while notifications run.
+  void body_state_changed(RigidBody2D& body);
+  void collider_state_changed(Collider2D& collider);
+  void joint_state_changed(WheelJoint2D& joint);
+  void flush_deferred();
+  [[nodiscard]] bool locked() const { return lock_depth_ > 0; }
+
+  void add_body(RigidBody2D& body);
+  void remove_body(RigidBody2D& body);
+  void add_collider(Collider2D& collider);
+  void remove_collider(Collider2D& collider);
+  void attach(Collider2D& collider);
+  void detach(Collider2D& collider);
+  void build_fixtures(Collider2D& collider);
+  void destroy_fixtures(Collider2D& collider);
+  [[nodiscard]] RigidBody2D* body_for(const Collider2D& collider) const;
+  void add_joint(WheelJoint2D& joint);
+  void remove_joint(WheelJoint2D& joint);
+  void build_joint(WheelJoint2D& joint);
+  void destroy_joint(WheelJoint2D& joint);
+
+  void sync_body(RigidBody2D& body);
+  void sync_collider(Collider2D& collider);
+  void write_back();
+  void sort_bodies();
+
+  Engine& engine_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<DestructionListener> destruction_listener_;
+  std::unique_ptr<ContactTracker> contacts_;
+  std::vector<RigidBody2D*> bodies_;  // parents before children once sorted
+  bool bodies_sorted_ = true;
+  std::vector<Collider2D*> colliders_;
+  std::vector<WheelJoint2D*> joints_;
+  std::uint32_t next_collider_id_ = 1;
+  int lock_depth_ = 0;
+  struct Deferred {
+    enum class Kind { Body, Collider, Joint } kind;
+    Component* component;
+  };
+  std::vector<Deferred> deferred_;
+};
+
+}  // namespace engine
