@@ -58,6 +58,7 @@ TEST_F(ExecutableTest, ExitCodesTellHowTheRunEnded) {
       {"--until Atlantis", 2, "Registered scenes"},
       {"--until StartUp --minutes 0.05", 0, "scene StartUp"},
       {"--help", 0, "usage:"},
+      {"--until LoadingScene --minutes 0.05", 3, "was not reached"},
   };
   for (const auto& c : cases) {
     const RunResult r = run(c.arguments);
