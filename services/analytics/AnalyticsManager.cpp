@@ -48,10 +48,9 @@ void AnalyticsManager::ReportRevenue_Admob(const engine::AdValue* admobAd, AdFor
   if (!admobAd) return;
   // The service reports micros through single precision, and so does this report.
   const double revenue = static_cast<double>(static_cast<float>(admobAd->value_micros) / 1000000.0f);
-  engine::Engine& e = engine::Engine::current();
   analytics_guard("ReportRevenue_Admob (Firebase)", [&] {
     if (!FirebaseManager::hasInitialized) return;
-    e.system<engine::FirebaseAnalytics>().log_event(
+    engine::Engine::current().system<engine::FirebaseAnalytics>().log_event(
         "ad_impression", {{"ad_platform", std::string("Admob")},
                           {"ad_source", std::string("Admob_Native")},
                           {"ad_unit_name", format_unit(format, adUnit)},
@@ -60,7 +59,7 @@ void AnalyticsManager::ReportRevenue_Admob(const engine::AdValue* admobAd, AdFor
                           {"currency", admobAd->currency_code}});
   });
   analytics_guard("ReportRevenue_Admob (Adjust)", [&] {
-    e.system<engine::Adjust>().track_ad_revenue({"admob_sdk", revenue, "USD", std::nullopt, std::nullopt});
+    engine::Engine::current().system<engine::Adjust>().track_ad_revenue({"admob_sdk", revenue, "USD", std::nullopt, std::nullopt});
   });
   analytics_guard("ReportRevenue_Admob (AppMetrica)", [&] { ReportAppMetricaRevenue(revenue, format, "Admob_Native", adUnit); });
 }
@@ -69,10 +68,9 @@ void AnalyticsManager::ReportRevenue_Applovin(const engine::MaxAdInfo* maxAd, Ad
   if (!maxAd) return;
   const double revenue = maxAd->revenue;
   const std::string unit = format_unit(format, maxAd->ad_unit_identifier);
-  engine::Engine& e = engine::Engine::current();
   analytics_guard("ReportRevenue_Applovin (Firebase)", [&] {
     if (!FirebaseManager::hasInitialized) return;
-    e.system<engine::FirebaseAnalytics>().log_event(
+    engine::Engine::current().system<engine::FirebaseAnalytics>().log_event(
         "ad_impression", {{"ad_platform", std::string("AppLovin")},
                           {"ad_source", maxAd->network_name},
                           {"ad_unit_name", unit},
@@ -81,7 +79,7 @@ void AnalyticsManager::ReportRevenue_Applovin(const engine::MaxAdInfo* maxAd, Ad
                           {"currency", std::string("USD")}});
   });
   analytics_guard("ReportRevenue_Applovin (Adjust)", [&] {
-    e.system<engine::Adjust>().track_ad_revenue({"applovin_max_sdk", revenue, "USD", maxAd->network_name, unit});
+    engine::Engine::current().system<engine::Adjust>().track_ad_revenue({"applovin_max_sdk", revenue, "USD", maxAd->network_name, unit});
   });
   analytics_guard("ReportRevenue_Applovin (AppMetrica)", [&] {
     ReportAppMetricaRevenue(revenue, format, maxAd->network_name, maxAd->ad_unit_identifier);

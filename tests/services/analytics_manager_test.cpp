@@ -226,4 +226,14 @@ TEST_F(AnalyticsTest, ConsentFollowsTheStoredPersonalisationFlag) {
   }
 }
 
+TEST(AnalyticsWithoutEngine, NeverThrowsIntoTheCaller) {
+  ASSERT_FALSE(engine::Engine::has_current());
+  const engine::AdValue paid{1, "USD"};
+  const engine::MaxAdInfo max{1, "n", "u"};
+  EXPECT_NO_THROW(AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {"a", "b"}));
+  EXPECT_NO_THROW(AnalyticsManager::ReportRevenue_Admob(&paid, AdFormat::Banner, "u"));
+  EXPECT_NO_THROW(AnalyticsManager::ReportRevenue_Applovin(&max, AdFormat::Banner));
+  EXPECT_NO_THROW(FirebaseManager::Initialize());
+}
+
 }  // namespace
