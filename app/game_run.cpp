@@ -10,6 +10,7 @@
 
 #include "app/autoplay_child.h"
 #include "platform/core/engine.h"
+#include "platform/sdk/network_reachability.h"
 #include "platform/store/key_value_store.h"
 #include "scenes/game_scenes.h"
 
@@ -84,6 +85,7 @@ int run_game(const RunOptions& options, std::ostream& out, std::ostream& err) {
     if (journal_file) journal_file << to_text(entry.to_json()) << "\n";
   });
 
+  e.system<engine::Network>().set_online(!options.offline);
   scenes::register_game_scenes(e);
   for (const auto* named : {&options.start_scene, &options.until_scene}) {
     if (!*named || e.scenes().has_scene(**named)) continue;

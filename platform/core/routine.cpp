@@ -53,18 +53,22 @@ WaitPredicate wait_real_seconds(double seconds) {
   return after_frame([&clock, due] { return clock.realtime_since_startup() + FrameClock::kEpsilon >= due; });
 }
 
+namespace detail {
+
 WaitPredicate wait_until(std::function<bool()> condition) { return after_frame(std::move(condition)); }
 
 WaitPredicate wait_while(std::function<bool()> condition) {
   return after_frame([condition = std::move(condition)] { return !condition(); });
 }
 
+}  // namespace detail
+
 WaitPredicate next_frame() {
   return after_frame([] { return true; });
 }
 
-WaitPredicate wait_for(std::shared_ptr<AsyncOperation> operation) {
-  return after_frame([operation = std::move(operation)] { return !operation || operation->is_done(); });
+WaitPredicate wait_for(const std::shared_ptr<AsyncOperation>& operation) {
+  return after_frame([operation] { return !operation || operation->is_done(); });
 }
 
 }  // namespace engine

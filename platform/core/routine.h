@@ -59,6 +59,10 @@ struct RoutineHandle {
 };
 
 // What a routine may wait for.
+// g++ 12 destroys some temporaries of a co_await expression twice. A condition whose captures own
+// something (a shared_ptr, a string) must be a named local, not a temporary in the co_await:
+//   auto done = [op] { return op->finished(); };
+//   co_await wait_until(done);
 struct WaitPredicate {
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
@@ -68,9 +72,22 @@ struct WaitPredicate {
 
 WaitPredicate wait_seconds(double scaled_seconds);     // scaled time; resumes no earlier than next frame
 WaitPredicate wait_real_seconds(double seconds);       // unscaled time, runs on at time scale 0
+WaitPredicate next_frame();
+WaitPredicate wait_for(const std::shared_ptr<AsyncOperation>& operation);
+
+namespace detail {
 WaitPredicate wait_until(std::function<bool()> condition);
 WaitPredicate wait_while(std::function<bool()> condition);
-WaitPredicate next_frame();
-WaitPredicate wait_for(std::shared_ptr<AsyncOperation> operation);
+}  // namespace detail
+
+// Conditions are taken by reference so that the co_await expression makes no temporary of its own.
+template <class Condition>
+WaitPredicate wait_until(Condition&& condition) {
+  return detail::wait_until(std::function<bool()>(std::forward<Condition>(condition)));
+}
+template <class Condition>
+WaitPredicate wait_while(Condition&& condition) {
+  return detail::wait_while(std::function<bool()>(std::forward<Condition>(condition)));
+}
 
 }  // namespace engine
