@@ -99,3 +99,17 @@ TEST_F(ExecutableTest, ADamagedStoreFileIsSetAsideAndTheRunGoesOn) {
     set_aside |= entry.path().filename().string().starts_with("prefs.sqlite.damaged");
   EXPECT_TRUE(set_aside);
 }
+
+TEST_F(ExecutableTest, TheSameSeedGivesTheSameRun) {
+  auto journal_of = [&](const std::string& name) {
+    const fs::path journal = folder / name;
+    fs::remove(folder / "prefs.sqlite");
+    const RunResult r = run("--quiet --seed 5 --minutes 0.5 --journal " + journal.string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    std::ifstream in(journal);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string first = journal_of("first.jsonl");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, journal_of("second.jsonl"));
+}
