@@ -68,4 +68,11 @@ void Behaviour::stop_routine(RoutineHandle handle) { engine().routines().stop(ha
 
 void Behaviour::stop_all_routines() { engine().routines().stop_all(*this); }
 
+void Behaviour::on_pointer_down(const PointerEventData&) { pointer_event_declined_ = true; }
+void Behaviour::on_pointer_up(const PointerEventData&) { pointer_event_declined_ = true; }
+void Behaviour::on_pointer_click(const PointerEventData&) { pointer_event_declined_ = true; }
+void Behaviour::on_begin_drag(const PointerEventData&) { pointer_event_declined_ = true; }
+void Behaviour::on_drag(const PointerEventData&) { pointer_event_declined_ = true; }
+void Behaviour::on_end_drag(const PointerEventData&) { pointer_event_declined_ = true; }
+
 }  // namespace engine

@@ -56,13 +56,15 @@ class Behaviour : public Component {
   virtual void on_mouse_up() {}
   virtual void on_mouse_up_as_button() {}
 
-  // Pointer events from the event system (UI elements and colliders alike).
-  virtual void on_pointer_down(const PointerEventData& /*event*/) {}
-  virtual void on_pointer_up(const PointerEventData& /*event*/) {}
-  virtual void on_pointer_click(const PointerEventData& /*event*/) {}
-  virtual void on_begin_drag(const PointerEventData& /*event*/) {}
-  virtual void on_drag(const PointerEventData& /*event*/) {}
-  virtual void on_end_drag(const PointerEventData& /*event*/) {}
+  // Pointer events from the event system (UI elements and colliders alike). A behaviour takes an
+  // event by overriding its method; these defaults mark it as not taken, and the event system then
+  // offers it to the parent object (so an override that calls them passes the event on).
+  virtual void on_pointer_down(const PointerEventData& event);
+  virtual void on_pointer_up(const PointerEventData& event);
+  virtual void on_pointer_click(const PointerEventData& event);
+  virtual void on_begin_drag(const PointerEventData& event);
+  virtual void on_drag(const PointerEventData& event);
+  virtual void on_end_drag(const PointerEventData& event);
 
  protected:
   // Registers a method for calls by name: expose("Show_Panel", &Menu::Show_Panel).
@@ -79,6 +81,7 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  friend class EventSystem;
   using Method = std::function<void(const std::any*)>;
 
   bool dispatch(std::string_view method, const std::any* argument);
@@ -87,6 +90,7 @@ class Behaviour : public Component {
   static std::optional<V> convert_argument(const std::any& argument);
 
   std::map<std::string, Method, std::less<>> methods_;
+  bool pointer_event_declined_ = false;  // set by the default pointer methods; the event system reads it
 };
 
 template <class C>
