@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/ui/pointer_event_data.h"
 #include "platform/ui/widgets/rect_transform.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ void ScrollRect::begin_drag(Vec2 screen_pixel) {
   if (!local) return;
   pointer_start_ = *local;
   content_start_ = content->anchored_position();
+  velocity_ = {};
   dragging_ = true;
 }
 
@@ -134,6 +136,12 @@ void ScrollRect::drag(Vec2 screen_pixel) {
 }
 
 void ScrollRect::end_drag() { dragging_ = false; }
+
+void ScrollRect::on_begin_drag(const PointerEventData& event) { begin_drag(event.position); }
+
+void ScrollRect::on_drag(const PointerEventData& event) { drag(event.position); }
+
+void ScrollRect::on_end_drag(const PointerEventData& /*event*/) { end_drag(); }
 
 void ScrollRect::late_update() {
   RectTransform* content = content_.get_if_alive();

@@ -51,9 +51,13 @@ class ScrollRect : public Behaviour {
   [[nodiscard]] UiEvent<Vec2>& on_value_changed() { return on_value_changed_; }
 
   // The drag itself, in screen pixels; the pointer notifications land here.
-  void begin_drag(Vec2 screen_pixel);
+  void begin_drag(Vec2 screen_pixel);  // also stops the glide
   void drag(Vec2 screen_pixel);
   void end_drag();
+
+  void on_begin_drag(const PointerEventData& event) override;
+  void on_drag(const PointerEventData& event) override;
+  void on_end_drag(const PointerEventData& event) override;
 
   void on_attached() override;  // adds the object's RectTransform when it has none
   void late_update() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/ui/pointer_event_data.h"
 #include "platform/ui/widgets/rect_transform.h"
 
 namespace engine {
@@ -60,5 +61,12 @@ void Slider::set_from_screen_point(Vec2 screen_pixel) {
     case Direction::TopToBottom: return set_normalized_value(1 - along_y);
   }
 }
+
+void Slider::on_pointer_down(const PointerEventData& event) {
+  select_if_taking_input();
+  set_from_screen_point(event.position);
+}
+
+void Slider::on_drag(const PointerEventData& event) { set_from_screen_point(event.position); }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ class Slider : public Selectable {
   // The value under a screen pixel, as a press or drag there sets it; ignored when it takes no input.
   void set_from_screen_point(Vec2 screen_pixel);
 
+  void on_pointer_down(const PointerEventData& event) override;  // selects it and sets the value there
+  void on_drag(const PointerEventData& event) override;
+
  private:
   [[nodiscard]] float clamped(float value) const;
   void set(float value, bool notify);
