@@ -11,6 +11,7 @@
 #include "app/autoplay_child.h"
 #include "platform/core/engine.h"
 #include "platform/sdk/network_reachability.h"
+#include "platform/ui/event_system.h"
 #include "platform/store/key_value_store.h"
 #include "scenes/game_scenes.h"
 
@@ -86,6 +87,7 @@ int run_game(const RunOptions& options, std::ostream& out, std::ostream& err) {
   });
 
   e.system<engine::Network>().set_online(!options.offline);
+  e.system<engine::EventSystem>();  // input and pointer events, and the touch injector the child uses
   scenes::register_game_scenes(e);
   for (const auto* named : {&options.start_scene, &options.until_scene}) {
     if (!*named || e.scenes().has_scene(**named)) continue;

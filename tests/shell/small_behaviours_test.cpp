@@ -4,7 +4,14 @@
 #include "platform/core/facades.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/ui/widgets/image.h"
+#include "platform/core/camera.h"
+#include "platform/media/audio_system.h"
+#include "platform/media/particle_system.h"
+#include "platform/physics/shape_colliders_2d.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
 #include "shell/Cement_Mixture_Animation.h"
+#include "shell/balloonPopScript.h"
 #include "shell/OnOff_Script.h"
 #include "shell/Tween_Move.h"
 #include "shell/TweenHelperSplash.h"
@@ -195,4 +202,40 @@ TEST_F(ShellBehaviourTest, MixerDrumSpinsEndlesslyBeyond360) {
   run(2.5);
   EXPECT_NEAR(drum->transform().local_rotation_z(), 900, 1.0);
   EXPECT_EQ(tween::count(*drum), 1);
+}
+
+TEST_F(ShellBehaviourTest, ABalloonTappedTwicePopsOnce) {
+  balloonPopScript* balloon = nullptr;
+  boot_scene([&](Engine& e) {
+    e.create_object("Main Camera").add_component<Camera>().set_orthographic_size(540);
+    GameObject& b = e.create_object("Balloon");
+    b.add_component<BoxCollider2D>().set_size({120, 160});
+    balloon = &b.add_component<balloonPopScript>();
+    balloon->balloonUpSpeed = 30;
+    GameObject& picture = e.create_object("Png", &b);
+    balloon->balloonPng = &picture.add_component<Image>();
+    auto& sound = e.create_object("Pop", &b).add_component<AudioSource>();
+    sound.set_clip(AudioClip{"pop", 0.4});
+    balloon->balloonPopSound = &sound;
+    auto& particles = e.create_object("Particles", &b).add_component<ParticleSystem>();
+    particles.set_play_on_awake(false);
+    balloon->popParticles = &particles;
+  });
+  engine.step_frame();
+  Ref<GameObject> balloon_object(balloon->game_object());
+  auto& touches = engine.system<EventSystem>().scripted();
+  const auto where = touches.world_to_pixel(balloon->transform().position().xy());
+  ASSERT_TRUE(where);
+  touches.tap_at(*where);
+  engine.run_frames(3);
+  touches.tap_at(*where);  // the same place again: the collider is off now
+  engine.run_frames(3);
+  EXPECT_EQ(engine.system<AudioSystem>().played().size(), 1u) << "one pop sound";
+  GameObject* particles = engine.find("Particles");
+  ASSERT_NE(particles, nullptr);
+  EXPECT_EQ(particles->parent(), nullptr) << "the particles stay behind while the balloon goes";
+  EXPECT_TRUE(particles->get_component<ParticleSystem>()->is_playing());
+  run(1.0);
+  EXPECT_FALSE(balloon_object);
+  EXPECT_EQ(engine.find("Particles"), nullptr) << "they go with the balloon";
 }
