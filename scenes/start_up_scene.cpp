@@ -34,7 +34,10 @@ void add_splash(Engine& e) {
   bar.transform().set_position({-1400, -420, 0});
   auto& bar_animator = bar.add_component<Animator>();
   auto controller = std::make_shared<AnimatorController>();
-  controller->states.push_back(AnimatorState{"FillBar_Glow", 1.0, true});
+  AnimatorState glow;
+  glow.name = "FillBar_Glow";
+  glow.loop = true;
+  controller->states.push_back(glow);
   bar_animator.set_controller(controller);
   bar_animator.set_enabled(false);
   auto& splash = canvas.add_component<Splash>();

@@ -14,7 +14,7 @@ std::shared_ptr<AnimatorController> word_animations() {
   auto controller = std::make_shared<AnimatorController>();
   for (const char* state : {"Idle", "Instant_Trigger_Anim", "Instant_Trigger_Anim_01", "Instant_Trigger_Anim_02",
                             "Instant_Trigger_Anim_03"})
-    controller->states.push_back(AnimatorState{state, 1.0});
+    controller->states.push_back(AnimatorState{state, 1.0, false, 1.0, {}});
   return controller;
 }
 
@@ -86,7 +86,9 @@ TEST_F(PraiseTest, OneDrawPicksTheVoiceAndTheWordAndEarlierWordsStayShown) {
     const bool animating = word.get_component<Animator>()->enabled();
     enabled += animating;
     shown += word.active_self();
-    if (animating) EXPECT_TRUE(popup.Instant_Triggers_Sounds_Array[i]->is_playing()) << "voice and word share the index";
+    if (animating) {
+      EXPECT_TRUE(popup.Instant_Triggers_Sounds_Array[i]->is_playing()) << "voice and word share the index";
+    }
   }
   EXPECT_EQ(enabled, 1) << "only the last word animates";
   EXPECT_GE(shown, 1);
