@@ -27,14 +27,18 @@ Vec3 Camera::world_to_screen_point(Vec3 world) const {
           (world.y - eye.y) / scale + static_cast<float>(d.screen_height()) / 2, world.z - eye.z};
 }
 
+void Camera::on_enable() { engine().system<CameraList>().add(*this); }
+
+void Camera::on_disable() {
+  if (auto* list = engine().find_system<CameraList>()) list->remove(*this);
+}
+
 Camera* Camera::main(const Engine& engine) {
-  Camera* first = nullptr;
-  for (Camera* c : engine.find_objects_of_type<Camera>()) {
-    if (!c->enabled()) continue;
+  const CameraList* list = engine.find_system<CameraList>();
+  if (!list) return nullptr;
+  for (Camera* c : list->cameras())
     if (c->game_object().compare_tag("MainCamera")) return c;
-    if (!first) first = c;
-  }
-  return first;
+  return list->cameras().empty() ? nullptr : list->cameras().front();
 }
 
 Camera* Camera::main() { return main(Engine::current()); }

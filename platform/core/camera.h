@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -23,8 +26,23 @@ class Camera : public Component {
   [[nodiscard]] static Camera* main(const Engine& engine);
   [[nodiscard]] static Camera* main();  // of the current engine
 
+  void on_enable() override;
+  void on_disable() override;
+
  private:
   float orthographic_size_ = 5;
+};
+
+// The engine's enabled cameras on active objects, in the order they became so; Camera::main reads it.
+class CameraList : public EngineSystem {
+ public:
+  explicit CameraList(Engine& /*engine*/) {}
+  [[nodiscard]] const std::vector<Camera*>& cameras() const { return cameras_; }
+  void add(Camera& camera) { cameras_.push_back(&camera); }
+  void remove(Camera& camera) { std::erase(cameras_, &camera); }
+
+ private:
+  std::vector<Camera*> cameras_;
 };
 
 }  // namespace engine

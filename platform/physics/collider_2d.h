@@ -79,6 +79,7 @@ class Collider2D : public Component {
   unsigned long shape_revision_ = ~0UL;  // transform revisions between the collider and its body
   Vec3 body_scale_{};
   unsigned long static_synced_revision_ = ~0UL;
+  unsigned long checked_revision_ = ~0UL;  // transform chain revision at the last check
 };
 
 }  // namespace engine

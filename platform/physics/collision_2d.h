@@ -1,5 +1,6 @@
 #pragma once
-#include <vector>
+#include <array>
+#include <span>
 
 #include "platform/core/math.h"
 
@@ -19,9 +20,11 @@ struct Collision2D {
   Collider2D* collider = nullptr;        // the other collider
   Collider2D* other_collider = nullptr;  // the receiving side's own collider
   RigidBody2D* rigidbody = nullptr;      // the other collider's body; null when it is static
-  std::vector<ContactPoint2D> contacts;
-  Vec2 relative_velocity;  // the other body's velocity minus the own one, units per second
+  Vec2 relative_velocity;  // the other body's velocity minus the own one before the step, units per second
+  std::array<ContactPoint2D, 2> contact_points{};  // the first contact_count are set; none on exit
+  int contact_count = 0;
 
+  [[nodiscard]] std::span<const ContactPoint2D> contacts() const { return {contact_points.data(), std::size_t(contact_count)}; }
   [[nodiscard]] GameObject& game_object() const;  // the other collider's object
 };
 

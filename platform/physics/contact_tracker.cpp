@@ -1,6 +1,7 @@
 #include "platform/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <array>
 
 #include <box2d/box2d.h>
 
@@ -23,18 +24,37 @@ Collider2D* collider_of(b2Fixture* fixture) {
 
 constexpr std::uint64_t kTriggerBit = 1ULL << 63;
 
-// Behaviours told about a collider's contacts: those on its object and on its rigid body's object.
-std::vector<Behaviour*> recipients(const Collider2D& collider) {
-  std::vector<Behaviour*> out;
-  auto add_from = [&out](const GameObject& o) {
+// The behaviours told about a collider's contacts: those on its object and on its rigid body's object.
+// Kept on the stack for the usual few; behaviours added during the notification wait for the next.
+class Recipients {
+ public:
+  explicit Recipients(const Collider2D& collider) {
+    add_from(collider.game_object());
+    if (const RigidBody2D* rb = collider.attached_rigidbody(); rb && &rb->game_object() != &collider.game_object())
+      add_from(rb->game_object());
+  }
+  [[nodiscard]] bool empty() const { return count_ == 0 && more_.empty(); }
+  template <class Fn>
+  void for_each(Fn&& fn) const {
+    for (std::size_t i = 0; i < count_; ++i)
+      if (few_[i]->alive()) fn(*few_[i]);
+    for (Behaviour* b : more_)
+      if (b->alive()) fn(*b);
+  }
+
+ private:
+  void add_from(const GameObject& o) {
     if (!o.active_in_hierarchy() || o.destroy_pending()) return;
-    for (Behaviour* b : o.get_components<Behaviour>()) out.push_back(b);
-  };
-  add_from(collider.game_object());
-  if (const RigidBody2D* rb = collider.attached_rigidbody(); rb && &rb->game_object() != &collider.game_object())
-    add_from(rb->game_object());
-  return out;
-}
+    for (const auto& c : o.components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->alive()) {
+        if (count_ < few_.size()) few_[count_++] = b;
+        else more_.push_back(b);
+      }
+  }
+  std::array<Behaviour*, 6> few_{};
+  std::size_t count_ = 0;
+  std::vector<Behaviour*> more_;
+};
 
 }  // namespace
 
@@ -111,85 +131,88 @@ Collision2D ContactTracker::describe(const Pair& pair, bool for_a) {
     // Box2D's normal points from fixture A to fixture B; the receiver gets it pointing toward itself.
     const bool own_is_fixture_a = collider_of(pair.contact->GetFixtureA()) == own;
     const float sign = own_is_fixture_a ? -1.0f : 1.0f;
-    for (int i = 0; i < pair.contact->GetManifold()->pointCount; ++i)
-      c.contacts.push_back({to_units(manifold.points[i]), {manifold.normal.x * sign, manifold.normal.y * sign}});
+    c.contact_count = std::min(pair.contact->GetManifold()->pointCount, static_cast<int>(c.contact_points.size()));
+    for (int i = 0; i < c.contact_count; ++i)
+      c.contact_points[static_cast<std::size_t>(i)] = {to_units(manifold.points[i]),
+                                                       {manifold.normal.x * sign, manifold.normal.y * sign}};
   }
   return c;
 }
 
 void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& colliders) {
-  std::vector<Pair> now;
-  now.reserve(pairs_.size() + 8);
-  gather_box2d(world, now);
-  gather_static_triggers(world, colliders, now);
-  std::stable_sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-  now.erase(std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-            now.end());
+  now_.clear();
+  gather_box2d(world, now_);
+  gather_static_triggers(world, colliders, now_);
+  std::sort(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) {
+    return x.key != y.key ? x.key < y.key : (x.contact != nullptr) > (y.contact != nullptr);
+  });
+  now_.erase(std::unique(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+             now_.end());
 
-  std::vector<Event> exits, enters, stays;
-  auto add = [](std::vector<Event>& list, Phase phase, Pair p) {
-    if (phase == Phase::Exit) p.contact = nullptr;  // Box2D may have freed it during the step
-    list.push_back({phase, p, p.trigger ? Collision2D{} : describe(p, true), p.trigger ? Collision2D{} : describe(p, false)});
-  };
+  events_.clear();  // exits first, then enters, then stays
+  enters_.clear();
+  stays_.clear();
   std::size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < now.size()) {
-    if (j == now.size() || (i < pairs_.size() && pairs_[i].key < now[j].key)) {
-      add(exits, Phase::Exit, pairs_[i++]);
-    } else if (i == pairs_.size() || now[j].key < pairs_[i].key) {
-      add(enters, Phase::Enter, now[j++]);
+  while (i < pairs_.size() || j < now_.size()) {
+    if (j == now_.size() || (i < pairs_.size() && pairs_[i].key < now_[j].key)) {
+      Pair gone = pairs_[i++];
+      gone.contact = nullptr;  // Box2D may have freed it during the step
+      events_.push_back({Phase::Exit, gone});
+    } else if (i == pairs_.size() || now_[j].key < pairs_[i].key) {
+      enters_.push_back({Phase::Enter, now_[j++]});
     } else {
-      add(stays, Phase::Stay, now[j]);
+      stays_.push_back({Phase::Stay, now_[j]});
       ++i, ++j;
     }
   }
-  pairs_ = std::move(now);
+  pairs_.swap(now_);
+  events_.insert(events_.end(), enters_.begin(), enters_.end());
+  events_.insert(events_.end(), stays_.begin(), stays_.end());
   std::vector<Event> events;
-  events.reserve(exits.size() + enters.size() + stays.size());
-  for (auto* list : {&exits, &enters, &stays}) events.insert(events.end(), list->begin(), list->end());
+  events.swap(events_);
   deliver(events);
+  events.clear();
+  events_.swap(events);  // keeps the buffer for the next step
 }
 
-void ContactTracker::deliver(std::vector<Event>& events) {
-  for (Event& e : events) {
+void ContactTracker::deliver(const std::vector<Event>& events) {
+  for (const Event& e : events) {
     // A side whose collider left the world during earlier notifications of this step hears no more.
-    if (e.phase == Phase::Exit || taking_part(*e.pair.a)) notify_side(e.phase, e.pair, true, e.for_a);
-    if (e.phase == Phase::Exit || taking_part(*e.pair.b)) notify_side(e.phase, e.pair, false, e.for_b);
+    if (e.phase == Phase::Exit || taking_part(*e.pair.a)) notify_side(e.phase, e.pair, true);
+    if (e.phase == Phase::Exit || taking_part(*e.pair.b)) notify_side(e.phase, e.pair, false);
   }
 }
 
-void ContactTracker::notify_side(Phase phase, const Pair& pair, bool to_a, const Collision2D& collision) {
+void ContactTracker::notify_side(Phase phase, const Pair& pair, bool to_a) {
   Collider2D& own = to_a ? *pair.a : *pair.b;
   Collider2D& other = to_a ? *pair.b : *pair.a;
-  for (Behaviour* b : recipients(own)) {
-    if (!b->alive()) continue;
+  const Recipients recipients(own);
+  if (recipients.empty()) return;
+  const Collision2D collision = pair.trigger ? Collision2D{} : describe(pair, to_a);
+  recipients.for_each([&](Behaviour& b) {
     if (pair.trigger) {
-      if (phase == Phase::Enter) b->on_trigger_enter_2d(other);
-      else if (phase == Phase::Stay) b->on_trigger_stay_2d(other);
-      else b->on_trigger_exit_2d(other);
+      if (phase == Phase::Enter) b.on_trigger_enter_2d(other);
+      else if (phase == Phase::Stay) b.on_trigger_stay_2d(other);
+      else b.on_trigger_exit_2d(other);
     } else {
-      if (phase == Phase::Enter) b->on_collision_enter_2d(collision);
-      else if (phase == Phase::Stay) b->on_collision_stay_2d(collision);
-      else b->on_collision_exit_2d(collision);
+      if (phase == Phase::Enter) b.on_collision_enter_2d(collision);
+      else if (phase == Phase::Stay) b.on_collision_stay_2d(collision);
+      else b.on_collision_exit_2d(collision);
     }
-  }
+  });
 }
 
 void ContactTracker::end_pairs_of(const Collider2D& collider) {
-  std::vector<Event> exits;
+  std::vector<Pair> ended;
   std::erase_if(pairs_, [&](Pair p) {
     if (p.a != &collider && p.b != &collider) return false;
     p.contact = nullptr;
-    exits.push_back({Phase::Exit, p, p.trigger ? Collision2D{} : describe(p, true),
-                     p.trigger ? Collision2D{} : describe(p, false)});
+    ended.push_back(p);
     return true;
   });
-  if (exits.empty()) return;
+  if (ended.empty()) return;
   ++world_.lock_depth_;
-  for (Event& e : exits) {
-    const bool leaving_is_a = e.pair.a == &collider;
-    if (leaving_is_a) notify_side(Phase::Exit, e.pair, false, e.for_b);
-    else notify_side(Phase::Exit, e.pair, true, e.for_a);
-  }
+  for (const Pair& p : ended) notify_side(Phase::Exit, p, p.a != &collider);
   --world_.lock_depth_;
   world_.flush_deferred();
 }

@@ -38,7 +38,6 @@ class ContactTracker {
   struct Event {
     Phase phase;
     Pair pair;
-    Collision2D for_a, for_b;
   };
 
   void gather_box2d(b2World& world, std::vector<Pair>& out) const;
@@ -46,12 +45,14 @@ class ContactTracker {
                               std::vector<Pair>& out) const;
   [[nodiscard]] static Pair make_pair(Collider2D* x, Collider2D* y, b2Contact* contact);
   [[nodiscard]] static Collision2D describe(const Pair& pair, bool for_a);
-  void deliver(std::vector<Event>& events);
-  void notify_side(Phase phase, const Pair& pair, bool to_a, const Collision2D& collision);
+  void deliver(const std::vector<Event>& events);
+  void notify_side(Phase phase, const Pair& pair, bool to_a);
   [[nodiscard]] static bool taking_part(const Collider2D& collider);
 
   PhysicsWorld& world_;
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
+  std::vector<Pair> now_;    // buffers kept between steps
+  std::vector<Event> events_, enters_, stays_;
 };
 
 }  // namespace engine

@@ -79,6 +79,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       destruction_listener_(std::make_unique<DestructionListener>()),
       contacts_(std::make_unique<ContactTracker>(*this)) {
   world_->SetDestructionListener(destruction_listener_.get());
+  world_->SetContinuousPhysics(false);  // discrete collision, the phone engine's default for 2D bodies
   engine_.add_stage_hook(FrameStage::FixedSteps, [this] { step(); });
 }
 
@@ -130,13 +131,13 @@ void PhysicsWorld::sync_body(RigidBody2D& body) {
 
 void PhysicsWorld::sync_collider(Collider2D& collider) {
   const GameObject& own = collider.game_object();
-  if (collider.own_static_body_) {
-    const unsigned long revision = chain_revision(own);
-    if (revision != collider.static_synced_revision_) {
-      collider.static_synced_revision_ = revision;
-      const b2Transform pose = pose_of(own);
-      collider.body_->SetTransform(pose.p, pose.q.GetAngle());
-    }
+  const unsigned long revision = chain_revision(own);
+  if (!collider.shape_dirty_ && revision == collider.checked_revision_) return;  // nothing above it moved
+  collider.checked_revision_ = revision;
+  if (collider.own_static_body_ && revision != collider.static_synced_revision_) {
+    collider.static_synced_revision_ = revision;
+    const b2Transform pose = pose_of(own);
+    collider.body_->SetTransform(pose.p, pose.q.GetAngle());
   }
   const GameObject& body_object = collider.rigidbody_ ? collider.rigidbody_->game_object() : own;
   const unsigned long below = collider.rigidbody_ ? revision_below(own, body_object) : 0;

@@ -26,11 +26,23 @@ EventSystem::~EventSystem() {
 
 // ---- hit testing ----
 
+const std::vector<std::pair<UiRaycastTarget*, Ref<Component>>>& EventSystem::ui_targets() const {
+  const long frame = engine_.clock().frame_count();
+  if (frame != ui_targets_frame_ || engine_.object_count() != ui_targets_objects_) {
+    ui_targets_frame_ = frame;
+    ui_targets_objects_ = engine_.object_count();
+    ui_targets_.clear();
+    for (UiRaycastTarget* target : engine_.find_objects_of_type<UiRaycastTarget>(true))
+      if (auto* component = dynamic_cast<Component*>(target)) ui_targets_.emplace_back(target, component);
+  }
+  return ui_targets_;
+}
+
 EventSystem::Hit EventSystem::hit_test(Vec2 pixel) const {
   Hit hit;
   long best_order = 0;
-  for (UiRaycastTarget* target : engine_.find_objects_of_type<UiRaycastTarget>()) {
-    if (!target->hit_test(pixel)) continue;
+  for (const auto& [target, component] : ui_targets()) {
+    if (!component.alive() || !target->hit_test(pixel)) continue;
     const long order = target->draw_order();
     if (!hit.ui || order >= best_order) {
       hit.ui = target;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/ref.h"
@@ -23,6 +25,8 @@ class UiRaycastTarget;
 // later one found), else the top-most 2D collider under it through the main camera (smaller world z
 // first, then later in the hierarchy; the "Ignore Raycast" layer 2 is never hit). What is hit takes
 // the pointer even when nothing on it handles the event, so a covered object receives nothing.
+// The UI elements are gathered at the first hit test of a frame: one added later in that frame can be
+// hit from the next frame on, once it has been drawn.
 //
 // Pointer events go to the enabled behaviours of the hit object; when none of them overrides the
 // handler, to its parent, and so on up (a click on a button's text reaches the button):
@@ -85,8 +89,13 @@ class EventSystem : public EngineSystem {
                             const std::function<bool(const GameObject&)>& eligible = {});
   static void notify_mouse(GameObject& object, void (Behaviour::*notification)());
 
+  [[nodiscard]] const std::vector<std::pair<UiRaycastTarget*, Ref<Component>>>& ui_targets() const;
+
   Engine& engine_;
   InputSystem& input_;
+  mutable std::vector<std::pair<UiRaycastTarget*, Ref<Component>>> ui_targets_;
+  mutable long ui_targets_frame_ = -1;
+  mutable std::size_t ui_targets_objects_ = 0;
   std::unique_ptr<ScriptedTouches> scripted_;
   std::map<int, Pointer> pointers_;
   Ref<GameObject> mouse_target_;

@@ -110,13 +110,13 @@ TEST_F(ContactsTest, CollisionDetailsPointTowardTheReceiver) {
   const Collision2D& b = ball_side->seen[0];
   EXPECT_EQ(b.game_object().name(), "Ground");
   EXPECT_EQ(b.rigidbody, nullptr);
-  ASSERT_FALSE(b.contacts.empty());
-  EXPECT_NEAR(b.contacts[0].normal.y, 1, 1e-3) << "from the ground toward the ball";
+  ASSERT_FALSE(b.contacts().empty());
+  EXPECT_NEAR(b.contacts()[0].normal.y, 1, 1e-3) << "from the ground toward the ball";
   EXPECT_GT(b.relative_velocity.y, 100) << "the ground moves up relative to the falling ball";
   const Collision2D& g = ground_side->seen[0];
   EXPECT_EQ(g.game_object().name(), "Ball");
-  EXPECT_NEAR(g.contacts[0].normal.y, -1, 1e-3);
-  EXPECT_NEAR(g.contacts[0].point.y, 0, 1);
+  EXPECT_NEAR(g.contacts()[0].normal.y, -1, 1e-3);
+  EXPECT_NEAR(g.contacts()[0].point.y, 0, 1);
 }
 
 TEST_F(ContactsTest, ColliderDestroyedInItsOwnCallbackIsGoneAfterTheStep) {

@@ -1,0 +1,121 @@
+// Cost of a physics step in a busy scene, and of hit-testing a tap among many colliders.
+#include <benchmark/benchmark.h>
+#include <box2d/b2_world.h>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body_2d.h"
+#include "platform/physics/shape_colliders_2d.h"
+#include "platform/physics/wheel_joint_2d.h"
+#include "platform/ui/event_system.h"
+
+namespace {
+
+using namespace engine;
+
+class Counter : public Behaviour {
+ public:
+  void on_trigger_enter_2d(Collider2D&) override { ++events; }
+  void on_trigger_stay_2d(Collider2D&) override { ++events; }
+  void on_collision_stay_2d(const Collision2D&) override { ++events; }
+  long events = 0;
+};
+
+void box(GameObject& o, Vec2 size, bool trigger = false) {
+  auto& b = o.add_component<BoxCollider2D>();
+  b.set_size(size);
+  b.set_is_trigger(trigger);
+}
+
+void build_truck(Engine& e) {
+  auto& root = e.create_object("Truck");
+  root.transform().set_position({-3000, 0});
+  auto& chassis = e.create_object("Chassis", &root);
+  chassis.transform().set_local_position({0, 60});
+  chassis.add_component<RigidBody2D>().set_mass(20);
+  box(chassis, {240, 60});
+  chassis.add_component<Counter>();
+  for (float x : {-80.0f, 80.0f}) {
+    auto& wheel = e.create_object("Wheel", &root);
+    wheel.transform().set_local_position({x, 25});
+    wheel.add_component<RigidBody2D>().set_mass(2);
+    wheel.add_component<CircleCollider2D>().set_radius(25);
+    auto& joint = chassis.add_component<WheelJoint2D>();
+    joint.set_connected_body(wheel.get_component<RigidBody2D>());
+    joint.set_anchor({x, -35});
+    joint.set_suspension({0.7f, 8, 90});
+    joint.set_use_motor(true);
+    joint.set_motor({-360, 5e5f});
+  }
+}
+
+// 200 dynamic boxes resting on the ground (200 contacts), a driving wheel-joint truck and 50 static
+// triggers, half of them over boxes. Argument 0 keeps every body awake (the worst case); 1 lets resting
+// bodies sleep, as they do by default.
+void BM_FixedStep(benchmark::State& state) {
+  Engine e;
+  e.scenes().register_scene("Bench", [](Engine& engine) {
+    auto& ground = engine.create_object("Ground");
+    ground.transform().set_position({0, -50});
+    box(ground, {20000, 100});
+    for (int i = 0; i < 200; ++i) {
+      auto& o = engine.create_object("Box" + std::to_string(i));
+      o.transform().set_position({-2000.0f + static_cast<float>(i) * 30, 10});
+      o.add_component<RigidBody2D>();
+      box(o, {20, 20});
+      o.add_component<Counter>();
+    }
+    for (int i = 0; i < 50; ++i) {
+      auto& zone = engine.create_object("Zone" + std::to_string(i));
+      zone.transform().set_position({-2000.0f + static_cast<float>(i) * 120, i % 2 ? 40.0f : 400.0f});
+      box(zone, {60, 60}, true);
+      zone.add_component<Counter>();
+    }
+    build_truck(engine);
+  });
+  e.boot();
+  auto& world = e.system<PhysicsWorld>();
+  world.box2d().SetAllowSleeping(state.range(0) == 1);
+  e.run_for(1);
+  for (auto _ : state) world.step();
+  state.counters["contacts"] = static_cast<double>(world.contact_count());
+  state.counters["bodies"] = static_cast<double>(world.body_count());
+}
+BENCHMARK(BM_FixedStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// 1,000 static colliders in a grid; one tap's hit test through the main camera. Argument 1 measures the
+// first hit test of each frame, which also gathers the frame's UI elements (a walk of every object).
+void BM_HitTestTap(benchmark::State& state) {
+  const bool first_of_frame = state.range(0) == 1;
+  Engine e;
+  e.scenes().register_scene("Bench", [](Engine& engine) {
+    auto& cam = engine.create_object("Main Camera");
+    cam.set_tag("MainCamera");
+    cam.transform().set_position({0, 0, -10});
+    cam.add_component<Camera>().set_orthographic_size(540);
+    for (int i = 0; i < 1000; ++i) {
+      auto& o = engine.create_object("Item" + std::to_string(i));
+      o.transform().set_position({-950.0f + static_cast<float>(i % 40) * 48, -500.0f + static_cast<float>(i / 40) * 40,
+                                  static_cast<float>(i % 3)});
+      box(o, {60, 50});  // neighbours overlap, so a tap sees several
+    }
+  });
+  e.boot();
+  auto& events = e.system<EventSystem>();
+  e.step_frame();
+  float x = 0;
+  for (auto _ : state) {
+    if (first_of_frame) {
+      state.PauseTiming();
+      e.step_frame();
+      state.ResumeTiming();
+    }
+    x = x > 1800 ? 0 : x + 37;
+    benchmark::DoNotOptimize(events.hit_test({x + 50, 500}));
+  }
+}
+BENCHMARK(BM_HitTestTap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
