@@ -168,6 +168,7 @@ GameObject* EventSystem::bubble(GameObject* start, Handler handler, const Pointe
 
 void EventSystem::pointer_began(int id, Vec2 position) {
   Pointer& p = pointers_[id] = Pointer{};
+  p.id = id;
   p.press_position = p.position = position;
   const Hit hit = hit_test(position);
   p.raw_press = hit.object;
@@ -184,36 +185,32 @@ void EventSystem::pointer_moved(int id, Vec2 position, Vec2 delta) {
   Pointer& p = it->second;
   p.position = position;
   if (!p.raw_press) return;
-  PointerEventData data = data_for(id, p, delta);
-  if (!p.dragging && (position - p.press_position).length() >= kDragThreshold) start_drag(p, data);
-  if (!p.dragging || (delta.x == 0 && delta.y == 0)) return;
-  data = data_for(id, p, delta);
-  if (GameObject* target = p.drag.get_if_alive()) {
-    send(*target, &Behaviour::on_drag, data);
-  } else if (!p.drag_found) {
-    // Nothing took the begin: the drag goes to the first object that takes the drag itself.
-    p.drag_found = true;
-    p.drag = bubble(p.raw_press.get_if_alive(), &Behaviour::on_drag, data);
-    if (p.drag && p.drag.get_if_alive() != p.press.get_if_alive() && p.press) {
-      send(*p.press.get(), &Behaviour::on_pointer_up, data);
-      p.press = nullptr;
-      p.eligible_for_click = false;
-    }
-  }
+  bool drag_sent = false;
+  if (!p.dragging && (position - p.press_position).length() >= kDragThreshold) drag_sent = start_drag(p, delta);
+  if (!p.dragging || drag_sent || (delta.x == 0 && delta.y == 0)) return;
+  if (GameObject* target = p.drag.get_if_alive()) send(*target, &Behaviour::on_drag, data_for(id, p, delta));
 }
 
-void EventSystem::start_drag(Pointer& p, PointerEventData& data) {
+// The drag goes to the first object up from the pressed one that takes its begin, or else its first
+// move (a handler of moves only, like a slider's, is found so and has that move delivered). True
+// when the first move has been delivered that way.
+bool EventSystem::start_drag(Pointer& p, Vec2 delta) {
   p.dragging = true;
-  data.dragging = true;
-  GameObject* target = bubble(p.raw_press.get_if_alive(), &Behaviour::on_begin_drag, data);
-  if (!target) return;
+  PointerEventData data = data_for(p.id, p, delta);
+  GameObject* target = nullptr;
+  bool drag_sent = false;
+  for (GameObject* o = p.raw_press.get_if_alive(); o && !target; o = o->parent()) {
+    if (send(*o, &Behaviour::on_begin_drag, data)) target = o;
+    else if (send(*o, &Behaviour::on_drag, data)) target = o, drag_sent = true;
+  }
+  if (!target) return false;
   p.drag = target;
-  p.drag_found = true;
   if (GameObject* press = p.press.get_if_alive(); press && press != target) {
-    send(*press, &Behaviour::on_pointer_up, data);
+    send(*press, &Behaviour::on_pointer_up, data_for(p.id, p, delta));
     p.press = nullptr;
     p.eligible_for_click = false;
   }
+  return drag_sent;
 }
 
 void EventSystem::pointer_ended(int id, Vec2 position, Vec2 delta) {

@@ -32,8 +32,8 @@ class UiRaycastTarget;
 // handler, to its parent, and so on up (a click on a button's text reaches the button):
 //   down     when the pointer comes down; the object that takes it is the press object;
 //   begin drag, drag, end drag  once the pointer has moved kDragThreshold pixels from its press,
-//            to the first object up from the pressed one that takes begin drag (or, failing that,
-//            drag); when that is not the press object, the press object gets its up now and no click;
+//            to the first object up from the pressed one that takes begin drag or drag; when that is
+//            not the press object, the press object gets its up now and no click;
 //   up       to the press object (or, when nothing took the press, up from the pressed object);
 //   click    after up, when the pointer is released over the press object or inside it; with no
 //            press object, to the first object up from the pressed one that holds the release point
@@ -67,11 +67,11 @@ class EventSystem : public EngineSystem {
 
  private:
   struct Pointer {
+    int id = 0;
     Vec2 press_position, position;
     Ref<GameObject> raw_press, press, drag;
     bool press_taken = false;  // something took the down (it may since have given the press up)
     bool dragging = false;
-    bool drag_found = false;  // a drag target has been looked for (begin drag or drag)
     bool eligible_for_click = true;
   };
   using Handler = void (Behaviour::*)(const PointerEventData&);
@@ -80,7 +80,7 @@ class EventSystem : public EngineSystem {
   void pointer_began(int id, Vec2 position);
   void pointer_moved(int id, Vec2 position, Vec2 delta);
   void pointer_ended(int id, Vec2 position, Vec2 delta);
-  void start_drag(Pointer& p, PointerEventData& data);
+  bool start_drag(Pointer& p, Vec2 delta);
   [[nodiscard]] PointerEventData data_for(int id, const Pointer& p, Vec2 delta) const;
   // Offers the event to the object's enabled behaviours; true when one of them takes it.
   static bool send(GameObject& object, Handler handler, const PointerEventData& data);

@@ -98,6 +98,20 @@ TEST_F(PointerEventsTest, DragTakenByAParentCancelsTheChildsClick) {
                                                 "list:drag", "item:mouse_up", "list:end_drag"}));
 }
 
+TEST_F(PointerEventsTest, AHandlerOfMovesOnlyKeepsTheDragFromItsParent) {
+  boot_scene([&](Engine& e) {
+    make_camera(e);
+    auto& list = make_box_object(e, "List", {0, 0}, {600, 600});
+    record(list, "list", {"begin_drag", "drag", "end_drag"});
+    record(make_box_object(e, "Slider", {0, 0}, {300, 50}, &list), "slider", {"down", "drag"}).record_mouse_drag = false;
+  });
+  touches().drag_along({{960, 540}, {1060, 540}}, 4);
+  play();
+  EXPECT_EQ(folded(), (std::vector<std::string>{"slider:mouse_down", "slider:down", "slider:drag",
+                                                "slider:mouse_up_as_button", "slider:mouse_up"}));
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "slider:drag"), 4) << "the first move found it and reached it";
+}
+
 TEST_F(PointerEventsTest, CoveredOrDisabledObjectsReachNothing) {
   struct Case {
     const char* what;
