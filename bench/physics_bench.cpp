@@ -54,6 +54,7 @@ void build_truck(Engine& e) {
 // 200 dynamic boxes resting on the ground (200 contacts), a driving wheel-joint truck and 50 static
 // triggers, half of them over boxes. Argument 0 keeps every body awake (the worst case); 1 lets resting
 // bodies sleep, as they do by default.
+// Argument 2 is the same awake scene with Box2D's own step alone, for comparison.
 void BM_FixedStep(benchmark::State& state) {
   Engine e;
   e.scenes().register_scene("Bench", [](Engine& engine) {
@@ -79,11 +80,15 @@ void BM_FixedStep(benchmark::State& state) {
   auto& world = e.system<PhysicsWorld>();
   world.box2d().SetAllowSleeping(state.range(0) == 1);
   e.run_for(1);
-  for (auto _ : state) world.step();
+  if (state.range(0) == 2) {
+    for (auto _ : state) world.box2d().Step(0.02f, 8, 3);
+  } else {
+    for (auto _ : state) world.step();
+  }
   state.counters["contacts"] = static_cast<double>(world.contact_count());
   state.counters["bodies"] = static_cast<double>(world.body_count());
 }
-BENCHMARK(BM_FixedStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FixedStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // 1,000 static colliders in a grid; one tap's hit test through the main camera. Argument 1 measures the
 // first hit test of each frame, which also gathers the frame's UI elements (a walk of every object).

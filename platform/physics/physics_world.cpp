@@ -133,6 +133,7 @@ void PhysicsWorld::sync_collider(Collider2D& collider) {
   const GameObject& own = collider.game_object();
   const unsigned long revision = chain_revision(own);
   if (!collider.shape_dirty_ && revision == collider.checked_revision_) return;  // nothing above it moved
+  if (locked()) return;  // notifications hold Box2D contacts; a query during them sees the step's state
   collider.checked_revision_ = revision;
   if (collider.own_static_body_ && revision != collider.static_synced_revision_) {
     collider.static_synced_revision_ = revision;

@@ -31,7 +31,7 @@ struct RaycastQuery {
 // The 2D physics of one engine, on Box2D. Created on first use (engine.system<PhysicsWorld>()), it
 // steps once per fixed step (0.02 s of scaled time, so nothing moves while the time scale is 0):
 //   1. bodies and static colliders moved by code since the last step follow their transforms;
-//   2. Box2D steps (8 velocity, 3 position iterations);
+//   2. Box2D steps (8 velocity, 3 position iterations, discrete collision; resting bodies sleep);
 //   3. moving bodies write their position and rotation back to their objects (parents first);
 //   4. contacts are compared with the last step's: exits, then enters, then stays are delivered to the
 //      behaviours of both colliders' objects (and of their rigid bodies' objects), enabled or not, on
@@ -43,7 +43,9 @@ struct RaycastQuery {
 // stays until the end of the frame, but its behaviours are gone). A collider that leaves
 // the world (disabled, its object deactivated or destroyed) ends its contacts at once: the other side
 // receives the exit, the leaving side nothing.
-// Queries (raycasts, overlaps) first bring objects moved by code up to date.
+// Queries (raycasts, overlaps) first bring objects moved by code up to date (during notifications,
+// shapes keep the step's state). Layers only filter queries; every layer collides with every other.
+// Units: scene units throughout, physics_units.h holds the one scale to Box2D's metres.
 class PhysicsWorld : public EngineSystem {
  public:
   explicit PhysicsWorld(Engine& engine);
