@@ -91,7 +91,7 @@ void BM_FixedStep(benchmark::State& state) {
 BENCHMARK(BM_FixedStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // 1,000 static colliders in a grid; one tap's hit test through the main camera. Argument 1 measures the
-// first hit test of each frame, which also gathers the frame's UI elements (a walk of every object).
+// first hit test of each frame.
 void BM_HitTestTap(benchmark::State& state) {
   const bool first_of_frame = state.range(0) == 1;
   Engine e;

@@ -7,6 +7,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/scripted_touches.h"
+#include "platform/ui/ui_target_registry.h"
 #include "platform/ui/ui_raycast_target.h"
 #include "platform/ui/widgets/rect_transform.h"
 
@@ -27,15 +28,7 @@ EventSystem::~EventSystem() {
 // ---- hit testing ----
 
 const std::vector<std::pair<UiRaycastTarget*, Ref<Component>>>& EventSystem::ui_targets() const {
-  const long frame = engine_.clock().frame_count();
-  if (frame != ui_targets_frame_ || engine_.object_count() != ui_targets_objects_) {
-    ui_targets_frame_ = frame;
-    ui_targets_objects_ = engine_.object_count();
-    ui_targets_.clear();
-    for (UiRaycastTarget* target : engine_.find_objects_of_type<UiRaycastTarget>(true))
-      if (auto* component = dynamic_cast<Component*>(target)) ui_targets_.emplace_back(target, component);
-  }
-  return ui_targets_;
+  return engine_.system<UiTargetRegistry>().entries();
 }
 
 EventSystem::Hit EventSystem::hit_test(Vec2 pixel) const {

@@ -25,8 +25,7 @@ class UiRaycastTarget;
 // later one found), else the top-most 2D collider under it through the main camera (smaller world z
 // first, then later in the hierarchy; the "Ignore Raycast" layer 2 is never hit). What is hit takes
 // the pointer even when nothing on it handles the event, so a covered object receives nothing.
-// The UI elements are gathered at the first hit test of a frame: one added later in that frame can be
-// hit from the next frame on, once it has been drawn.
+// UI elements can be hit from the moment they are added.
 //
 // Pointer events go to the enabled behaviours of the hit object; when none of them overrides the
 // handler, to its parent, and so on up (a click on a button's text reaches the button):
@@ -93,9 +92,6 @@ class EventSystem : public EngineSystem {
 
   Engine& engine_;
   InputSystem& input_;
-  mutable std::vector<std::pair<UiRaycastTarget*, Ref<Component>>> ui_targets_;
-  mutable long ui_targets_frame_ = -1;
-  mutable std::size_t ui_targets_objects_ = 0;
   std::unique_ptr<ScriptedTouches> scripted_;
   std::map<int, Pointer> pointers_;
   Ref<GameObject> mouse_target_;

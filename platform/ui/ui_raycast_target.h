@@ -6,7 +6,8 @@ namespace engine {
 class GameObject;
 
 // A UI element that the event system hit-tests before scene colliders: images and texts with their
-// raycast target on, and the widgets built on them. Implemented by the UI widgets.
+// raycast target on, and the widgets built on them. Implemented by the UI widgets, which put
+// themselves in the engine's UiTargetRegistry when added and take themselves out when destroyed.
 class UiRaycastTarget {
  public:
   virtual ~UiRaycastTarget() = default;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/game_object.h"
+#include "platform/ui/ui_target_registry.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/canvas_group.h"
 #include "platform/ui/widgets/rect_transform.h"
@@ -33,7 +34,14 @@ long preorder_index(const GameObject& object, const GameObject& root) {
 
 RectTransform* Graphic::rect_transform() const { return get_component<RectTransform>(); }
 
-void Graphic::on_attached() { RectTransform::of(game_object()); }
+void Graphic::on_attached() {
+  RectTransform::of(game_object());
+  engine().system<UiTargetRegistry>().add(*this, *this);
+}
+
+Graphic::~Graphic() {
+  if (auto* registry = engine().find_system<UiTargetRegistry>()) registry->remove(*this);
+}
 
 float Graphic::effective_alpha() const { return color_.a * CanvasGroup::alpha_for(game_object()); }
 

@@ -25,7 +25,8 @@ class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget
 
   [[nodiscard]] RectTransform* rect_transform() const;
 
-  void on_attached() override;  // adds the object's RectTransform when it has none
+  ~Graphic() override;
+  void on_attached() override;  // adds the object's RectTransform when it has none; registers for hit tests
 
   // UiRaycastTarget: inside the rectangle, object active, component and canvas enabled, raycast target
   // on, and no canvas group above that lets raycasts through.

@@ -13,6 +13,7 @@
 #include "platform/ui/pointer_event_data.h"
 #include "platform/ui/scripted_touches.h"
 #include "platform/ui/ui_raycast_target.h"
+#include "platform/ui/ui_target_registry.h"
 
 namespace input_test {
 
@@ -74,6 +75,10 @@ class PointerRecorder : public engine::Behaviour {
 class FakeUiElement : public engine::Component, public engine::UiRaycastTarget {
  public:
   FakeUiElement(engine::Vec2 min, engine::Vec2 max, long order) : min_(min), max_(max), order_(order) {}
+  ~FakeUiElement() override {
+    if (auto* registry = engine().find_system<engine::UiTargetRegistry>()) registry->remove(*this);
+  }
+  void on_attached() override { engine().system<engine::UiTargetRegistry>().add(*this, *this); }
   [[nodiscard]] bool hit_test(engine::Vec2 p) const override {
     return is_active_and_enabled() && p.x >= min_.x && p.y >= min_.y && p.x <= max_.x && p.y <= max_.y;
   }

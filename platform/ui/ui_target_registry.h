@@ -1,0 +1,30 @@
+#pragma once
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/ref.h"
+#include "platform/ui/ui_raycast_target.h"
+
+namespace engine {
+
+// Every UI element that pointers may hit, kept as the elements come and go, so a hit test does not
+// have to walk the scene to find them.
+class UiTargetRegistry : public EngineSystem {
+ public:
+  using Entry = std::pair<UiRaycastTarget*, Ref<Component>>;
+
+  explicit UiTargetRegistry(Engine&) {}
+  void add(UiRaycastTarget& target, Component& component) { entries_.emplace_back(&target, Ref<Component>(component)); }
+  void remove(const UiRaycastTarget& target) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.first == &target; });
+  }
+  // Destroyed elements read as dead here until the end of their frame.
+  [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine
