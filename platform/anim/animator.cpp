@@ -78,7 +78,7 @@ void Animator::enter(int index, double time) {
 
 Animator::Parameter* Animator::parameter(std::string_view name, AnimatorParameterType type) {
   for (Parameter& p : parameters_)
-    if (p.spec->name == name && p.spec->type == type) return &p;
+    if (p.definition->name == name && p.definition->type == type) return &p;
   engine().log().warning("Animator of " + this->name() + ": parameter '" + std::string(name) + "' does not exist");
   return nullptr;
 }
@@ -89,7 +89,7 @@ void Animator::set_bool(std::string_view name, bool value) {
 
 bool Animator::get_bool(std::string_view name) const {
   for (const Parameter& p : parameters_)
-    if (p.spec->name == name && p.spec->type == AnimatorParameterType::Bool) return p.value;
+    if (p.definition->name == name && p.definition->type == AnimatorParameterType::Bool) return p.value;
   return false;
 }
 
@@ -135,7 +135,7 @@ bool Animator::conditions_hold(const AnimatorTransition& transition) const {
   for (const AnimatorCondition& c : transition.conditions) {
     const Parameter* found = nullptr;
     for (const Parameter& p : parameters_)
-      if (p.spec->name == c.parameter) found = &p;
+      if (p.definition->name == c.parameter) found = &p;
     if (!found) return false;
     if (found->value != (c.mode == AnimatorCondition::Mode::If)) return false;
   }
@@ -157,7 +157,7 @@ bool Animator::take_transition() {
     }
     for (const AnimatorCondition& c : tr.conditions)
       for (Parameter& p : parameters_)
-        if (p.spec->name == c.parameter && p.spec->type == AnimatorParameterType::Trigger) p.value = false;
+        if (p.definition->name == c.parameter && p.definition->type == AnimatorParameterType::Trigger) p.value = false;
     enter(target, 0);
     return true;
   }

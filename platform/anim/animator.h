@@ -46,7 +46,7 @@ class Animator : public Component {
 
  private:
   struct Parameter {
-    const AnimatorParameter* spec;
+    const AnimatorParameter* definition;
     bool value;
   };
 
