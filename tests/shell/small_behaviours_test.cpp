@@ -239,3 +239,36 @@ TEST_F(ShellBehaviourTest, ABalloonTappedTwicePopsOnce) {
   EXPECT_FALSE(balloon_object);
   EXPECT_EQ(engine.find("Particles"), nullptr) << "they go with the balloon";
 }
+
+TEST_F(ShellBehaviourTest, MoveAndRotateHelpersTweenToOrFromTheirSettings) {
+  GameObject* to = nullptr;
+  GameObject* from = nullptr;
+  GameObject* once = nullptr;
+  GameObject* turn = nullptr;
+  boot_scene([&](Engine& e) {
+    auto mover = [&e](const char* name, TweenMoveHelperSplash::Direction direction, bool play_once) {
+      GameObject& o = e.create_object(name);
+      o.transform().set_local_position({10, 20, 0});
+      auto& helper = o.add_component<TweenMoveHelperSplash>();
+      helper.toTransform = direction;
+      helper.EndPoint = {100, 200, 0};
+      helper.time = 0.5f;
+      helper.playOnce = play_once;
+      return &o;
+    };
+    to = mover("To", TweenMoveHelperSplash::MoveTo, false);
+    from = mover("From", TweenMoveHelperSplash::MoveFrom, false);
+    once = mover("Once", TweenMoveHelperSplash::MoveTo, true);
+    turn = &e.create_object("Turn");
+    auto& rotate = turn->add_component<TweenRotateHelperSplash>();
+    rotate.EndingRotation = {0, 0, 90};
+    rotate.time = 0.5f;
+  });
+  engine.step_frame();
+  EXPECT_EQ(from->transform().local_position(), (Vec3{100, 200, 0})) << "a move-from starts at its setting";
+  run(0.6);
+  EXPECT_EQ(to->transform().local_position(), (Vec3{100, 200, 0}));
+  EXPECT_EQ(from->transform().local_position(), (Vec3{10, 20, 0}));
+  EXPECT_EQ(once->transform().local_position(), (Vec3{10, 20, 0})) << "play-once does nothing";
+  EXPECT_NEAR(turn->transform().local_rotation_z(), 90, 1e-3);
+}
