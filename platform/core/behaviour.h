@@ -22,6 +22,7 @@ struct PointerEventData;
 class Behaviour : public Component {
  public:
   ~Behaviour() override;
+  [[nodiscard]] Behaviour* as_behaviour() final { return this; }
 
   // Calls by name. An unknown name logs an error and does nothing; the result says whether it ran.
   bool call_method(std::string_view method);

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Engine;
 class GameObject;
 class Transform;
@@ -28,6 +29,8 @@ class Component : public Object {
 
   template <class T>
   [[nodiscard]] T* get_component() const;
+  // This component as a script, or null: cheaper than a dynamic_cast on the hot paths (contacts, messages).
+  [[nodiscard]] virtual Behaviour* as_behaviour() { return nullptr; }
 
   // Once, when the component has just been added to its object (before awake): a component adds here
   // the components it cannot work without, as UI elements add their RectTransform.

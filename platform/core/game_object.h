@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -102,11 +103,19 @@ T& GameObject::add_component(Args&&... args) {
   return ref;
 }
 
+namespace detail {
+template <class T>
+T* component_as(Component* c) {
+  if constexpr (std::is_same_v<T, Behaviour>) return c->as_behaviour();
+  else return dynamic_cast<T*>(c);
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::get_component() const {
   for (const auto& c : components_)
     if (!c->destroy_pending_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = detail::component_as<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -115,7 +124,7 @@ std::vector<T*> GameObject::get_components() const {
   std::vector<T*> out;
   for (const auto& c : components_)
     if (!c->destroy_pending_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = detail::component_as<T>(c.get())) out.push_back(t);
   return out;
 }
 

@@ -46,7 +46,7 @@ class Recipients {
   void add_from(const GameObject& o) {
     if (!o.active_in_hierarchy() || o.destroy_pending()) return;
     for (const auto& c : o.components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->alive()) {
+      if (Behaviour* b = c->as_behaviour(); b && b->alive()) {
         if (count_ < few_.size()) few_[count_++] = b;
         else more_.push_back(b);
       }
