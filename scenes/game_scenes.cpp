@@ -8,6 +8,7 @@ namespace scenes {
 void register_game_scenes(engine::Engine& engine) {
   register_start_up_scene(engine);  // first: the start-up scene of the build
   register_loading_scene(engine);
+  register_cut_scene(engine);
 }
 
 }  // namespace scenes

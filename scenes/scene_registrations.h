@@ -9,5 +9,6 @@ namespace scenes {
 
 void register_start_up_scene(engine::Engine& engine);  // start_up_scene.cpp
 void register_loading_scene(engine::Engine& engine);   // loading_scene.cpp
+void register_cut_scene(engine::Engine& engine);       // cut_scene.cpp
 
 }  // namespace scenes

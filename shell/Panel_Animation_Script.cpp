@@ -1,0 +1,1 @@
+#include "shell/Panel_Animation_Script.h"
