@@ -233,3 +233,26 @@ TEST_F(IntroTest, ABoundaryInASceneWithoutTheIntroControllerReportsItAndGoesOn) 
   EXPECT_FALSE(gate->active_self());
   EXPECT_TRUE(engine.log().contains("no intro controller", LogLevel::Error));
 }
+
+TEST_F(IntroTest, TheChildsPlanSkipsFromTheSecondIntroOnAndWatchesTheFirstToTheEnd) {
+  for (const bool played_before : {false, true}) {
+    SCOPED_TRACE(played_before ? "a later intro" : "the first intro");
+    Engine launch;
+    loadingScene::reset_run_state();
+    if (played_before) Prefs::set_int("isCutSceneAlreadyPlay", 1);
+    launch.system<EventSystem>();
+    scenes::register_loading_scene(launch);
+    scenes::register_cut_scene(launch);
+    const ChildPlan* plan = launch.scenes().child_plan("_CutScene");
+    ASSERT_NE(plan, nullptr);
+    launch.boot("_CutScene");
+    bool tapped = false;
+    for (const ChildStep& step : *plan) {
+      if (step.kind == ChildStep::Kind::Wait) launch.run_for(step.seconds);
+      if (step.kind == ChildStep::Kind::Tap) tapped |= launch.system<EventSystem>().scripted().tap(step.target);
+    }
+    EXPECT_EQ(tapped, played_before) << "the skip button is there to tap only from the second intro on";
+    ASSERT_TRUE(launch.run_until([] { return Scenes::active_name() == "LoadingScene"; }, 30));
+    EXPECT_NEAR(Time::time(), played_before ? 4.5 : 19.9, 0.2);
+  }
+}
