@@ -42,5 +42,7 @@ void loadingScene::OfferInterstitial() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(target);
   } catch (const std::exception& e) {
     engine::Debug::log(e.what());
+  } catch (...) {
+    engine::Debug::log("ShowInterstitial failed with an exception of unknown type");
   }
 }

@@ -91,19 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
                       HubCase{"NoAdManager", "MainMenu", 4, 1, false, 5, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using SceneHubFailure = testing_support::AdsFixture;
+struct FailureCase {
+  const char* name;
+  void (*thrower)();
+  const char* logged;
+};
 
-TEST_F(SceneHubFailure, AThrowingInterstitialIsLoggedAndTheHubGoesOn) {
+class SceneHubFailure : public testing_support::AdsFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SceneHubFailure, AThrowingInterstitialIsLoggedAndTheHubGoesOn) {
   struct Throwing : testing_support::TestAdNetwork {
     using TestAdNetwork::TestAdNetwork;
-    bool HasInterstitial(bool) override { throw std::runtime_error("interstitial failed"); }
+    void (*thrower)() = nullptr;
+    bool HasInterstitial(bool) override {
+      thrower();
+      return false;
+    }
   };
   engine.scenes().register_scene("Fueling", [](engine::Engine&) {});
   scenes::register_loading_scene(engine);
   engine.scenes().register_scene("Ads", [this](engine::Engine& e) {
     engine::GameObject& ads = e.create_object("AdsManager");
     manager = &ads.add_component<AdsManager>();
-    manager->Admob = &ads.add_component<Throwing>("Admob", &sdk);
+    auto& network = ads.add_component<Throwing>("Admob", &sdk);
+    network.thrower = GetParam().thrower;
+    manager->Admob = &network;
     manager->Admob->Initialize();
   });
   engine.boot("Ads");
@@ -112,7 +124,13 @@ TEST_F(SceneHubFailure, AThrowingInterstitialIsLoggedAndTheHubGoesOn) {
   loadingScene::sceneToBeLoad = "Fueling";
   engine::Scenes::load("LoadingScene");
   ASSERT_TRUE(engine.run_until([&] { return engine::Scenes::active_name() == "Fueling"; }, 5));
-  EXPECT_TRUE(engine.log().contains("interstitial failed", engine::LogLevel::Info));
+  EXPECT_TRUE(engine.log().contains(GetParam().logged, engine::LogLevel::Info));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Exceptions, SceneHubFailure,
+    ::testing::Values(FailureCase{"StdException", [] { throw std::runtime_error("interstitial failed"); }, "interstitial failed"},
+                      FailureCase{"OtherType", [] { throw 7; }, "unknown type"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
