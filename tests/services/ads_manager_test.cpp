@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -313,6 +314,26 @@ TEST_F(AdsFixture, AdmobFirstBannersLeaveBannerStatusAloneSoResumeDoesNotBringTh
   admob->calls.clear();
   manager->ResumeAllBanners();
   EXPECT_TRUE(admob->calls.empty());
+  // A MAX banner that loads meanwhile hides the AdMob banner and itself.
+  max->banner_created = max->banner_loaded = true;
+  manager->SwapToMaxBanner();
+  ASSERT_EQ(admob->calls.size(), 1u);
+  EXPECT_EQ(admob->calls[0].substr(0, 10), "HideBanner");
+  ASSERT_FALSE(max->calls.empty());
+  EXPECT_EQ(max->calls.back().substr(0, 10), "HideBanner");
+}
+
+TEST_F(AdsFixture, MaxFirstBannersComeFromAdmobWhileMaxHasNotStarted) {
+  boot_ads();
+  max->set_initialized(false);  // too little memory and the remote switch off
+  manager->ShowBanner();
+  manager->HideBanner();
+  manager->ShowBanner();
+  EXPECT_FALSE(max->banner_created);
+  for (const std::string& call : max->calls) EXPECT_NE(call.substr(0, 10), "ShowBanner") << call;
+  ASSERT_FALSE(admob->calls.empty());
+  EXPECT_EQ(admob->calls.back().substr(0, 10), "ShowBanner");
+  EXPECT_EQ(std::count_if(admob->calls.begin(), admob->calls.end(), [](const std::string& c) { return c.rfind("ShowBanner@", 0) == 0; }), 2);
 }
 
 TEST_F(AdsFixture, MaxFirstBannersLetAdmobCoverUntilMaxHasLoaded) {
