@@ -7,11 +7,21 @@
 
 namespace {
 
+// The catch blocks log what they caught; a log that is not there (no engine) loses the line, not the caller.
+void log_quietly(const std::string& text) noexcept {
+  try {
+    engine::Debug::log(text);
+  } catch (...) {
+  }
+}
+
 void send_level_status(const std::string& level, const std::string& scene, const std::string& status) {
   try {
     engine::Engine::current().system<engine::AppMetrica>().report_event(level, nlohmann::json{{scene, status}});
   } catch (const std::exception& e) {
-    engine::Debug::log(engine::readable_type_name(typeid(e).name()) + ": " + e.what());
+    log_quietly(engine::readable_type_name(typeid(e).name()) + ": " + e.what());
+  } catch (...) {
+    log_quietly("unknown exception");
   }
 }
 
@@ -21,7 +31,9 @@ void AppMetricaReportEvent::ReportEvent(const std::string& myevent) {
   try {
     engine::Engine::current().system<engine::AppMetrica>().report_event(myevent);
   } catch (const std::exception& e) {
-    engine::Debug::log(e.what());
+    log_quietly(e.what());
+  } catch (...) {
+    log_quietly("unknown exception");
   }
 }
 

@@ -234,6 +234,9 @@ TEST(AnalyticsWithoutEngine, NeverThrowsIntoTheCaller) {
   EXPECT_NO_THROW(AnalyticsManager::ReportRevenue_Admob(&paid, AdFormat::Banner, "u"));
   EXPECT_NO_THROW(AnalyticsManager::ReportRevenue_Applovin(&max, AdFormat::Banner));
   EXPECT_NO_THROW(FirebaseManager::Initialize());
+  EXPECT_NO_THROW(AppMetricaReportEvent::ReportEvent("x"));
+  EXPECT_NO_THROW(AppMetricaReportEvent::SendEvent_Level_Status_GamePlay("Level", "Scene", "Start"));
+  EXPECT_NO_THROW(AppMetricaReportEvent::SendEvent_Level_Status_Assembling("Level", "Scene", "Start"));
 }
 
 }  // namespace
