@@ -1,0 +1,208 @@
+#include "services/ads/AdNetworkAppLovin.h"
+
+#include "services/ads/AdConstants.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/MonetizationLogger.h"
+#include "services/ads/ThreadDispatcher.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace {
+
+AdsManager* Manager() { return AdsManager::Instance(); }
+
+constexpr double kRetryDelaySeconds = 2;
+constexpr double kFirstRewardedDelaySeconds = 5;
+constexpr float kHalfBannerWidth = 320;
+
+}  // namespace
+
+AdNetworkAppLovin::AdNetworkAppLovin() {
+  expose("RequestInterstitial", &AdNetworkAppLovin::RequestInterstitial);
+  expose("RequestRewardedAd", &AdNetworkAppLovin::RequestRewardedAd);
+}
+
+engine::AppLovinMax& AdNetworkAppLovin::Sdk() const { return engine().system<engine::AppLovinMax>(); }
+
+// Each SDK handler only captures its arguments and posts; the step runs in the next drain, and only
+// while this adapter is alive.
+template <class Step>
+auto AdNetworkAppLovin::Posted(Step step) {
+  return [self = engine::Ref<AdNetworkAppLovin>(this), step](const auto&... args) {
+    ThreadDispatcher::Enqueue([self, step, args...] {
+      if (AdNetworkAppLovin* adapter = self.get_if_alive()) step(*adapter, args...);
+    });
+  };
+}
+
+// Runs where the failure arrives: the flag is tested and cleared in one atomic step, so two failures
+// racing on two SDK threads still give one retry.
+auto AdNetworkAppLovin::RetryOnce(std::atomic<bool>& flag, const char* method) {
+  return [&flag, self = engine::Ref<AdNetworkAppLovin>(this), method](const std::string&, const engine::MaxErrorInfo&) {
+    if (!flag.exchange(false)) return;
+    ThreadDispatcher::Enqueue([self, method] {
+      if (AdNetworkAppLovin* adapter = self.get_if_alive()) adapter->invoke(method, kRetryDelaySeconds);
+    });
+  };
+}
+
+// ---- start ----
+
+void AdNetworkAppLovin::Initialize() {
+  MonetizationLogger::Log("Initializing Applovin...");
+  engine::AppLovinMax& sdk = Sdk();
+  AdsManager* manager = Manager();
+  if (manager && manager->TestAds) {
+    if (std::optional<std::string> id = AdsManager::GetAdvertisingID()) sdk.SetTestDeviceAdvertisingIdentifiers({*id});
+  }
+  tokens_.sdk_initialized = sdk.OnSdkInitializedEvent.add(
+      Posted([](AdNetworkAppLovin& a, const engine::MaxSdkConfiguration&) { a.OnSdkInitialized(); }));
+  std::vector<std::string> adUnits;
+  AssignIDs(adUnits);
+  sdk.SetVerboseLogging(AdConstants::UseLogs());
+  sdk.SetIsAgeRestrictedUser(manager && manager->IsForFamily);
+  sdk.SetSdkKey(manager ? manager->MaxSDKKey : std::string());
+  sdk.InitializeSdk(adUnits);
+}
+
+void AdNetworkAppLovin::AssignIDs(std::vector<std::string>& adUnits) {
+  if (AdsManager* manager = Manager()) {
+    InterstitialID = manager->MaxInterstitial;
+    RewardedID = manager->MaxRewarded;
+    BannerID = manager->MaxBanner;
+  }
+  adUnits = {InterstitialID, RewardedID, BannerID};
+}
+
+void AdNetworkAppLovin::OnSdkInitialized() {
+  if (isInitialized) return;  // an SDK that reports its start twice gets one set of handlers and loads
+  isInitialized = true;
+  InitializeRewardedAds();
+  invoke("RequestRewardedAd", kFirstRewardedDelaySeconds);
+  InitializeBannerAds();
+  InitializeInterstitialAds();
+}
+
+void AdNetworkAppLovin::on_disable() {
+  if (isInitialized) Sdk().OnSdkInitializedEvent.remove(tokens_.sdk_initialized);
+}
+
+// ---- banner ----
+
+void AdNetworkAppLovin::InitializeBannerAds() {
+  if (bannerCreated) return;
+  AdsManager* manager = Manager();
+  engine::AppLovinMax& sdk = Sdk();
+  sdk.CreateBanner(BannerID, manager ? manager->MaxBannerPos() : engine::MaxBannerPosition::BottomCenter);
+  sdk.StartBannerAutoRefresh(BannerID);
+  sdk.SetBannerExtraParameter(BannerID, "adaptive_banner", "true");
+  sdk.SetBannerBackgroundColor(BannerID, manager ? manager->BannerBgColor : engine::Color{0, 0, 0, 1});
+  tokens_.banner = {
+      sdk.Banner.OnAdLoadFailedEvent.add(Posted([](AdNetworkAppLovin& a, const std::string&, const engine::MaxErrorInfo&) {
+        a.bannerLoaded = false;
+        if (AdsManager* m = Manager(); m && m->OnMaxBannerFailed) m->OnMaxBannerFailed();
+      })),
+      sdk.Banner.OnAdLoadedEvent.add(Posted([](AdNetworkAppLovin& a, const std::string&, const engine::MaxAdInfo&) {
+        a.bannerLoaded = true;
+        if (AdsManager* m = Manager(); m && m->OnMaxBannerLoaded) m->OnMaxBannerLoaded();
+      })),
+      sdk.Banner.OnAdRevenuePaidEvent.add(Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxAdInfo& info) {
+        AnalyticsManager::ReportRevenue_Applovin(&info, AdFormat::Banner);
+      })),
+  };
+  bannerCreated = true;
+  if (manager && manager->BannerSize == AdsManager::BannerWidth::Half) sdk.SetBannerWidth(BannerID, kHalfBannerWidth);
+}
+
+void AdNetworkAppLovin::ShowBanner() { Sdk().ShowBanner(BannerID); }
+
+void AdNetworkAppLovin::HideBanner() {
+  if (isInitialized && bannerCreated) Sdk().HideBanner(BannerID);
+}
+
+void AdNetworkAppLovin::DestroyBanner() {
+  if (!isInitialized) return;
+  bannerLoaded = false;
+  if (!bannerCreated) return;
+  bannerCreated = false;
+  engine::AppLovinMax& sdk = Sdk();
+  sdk.Banner.OnAdLoadFailedEvent.remove(tokens_.banner.at(0));
+  sdk.Banner.OnAdLoadedEvent.remove(tokens_.banner.at(1));
+  sdk.Banner.OnAdRevenuePaidEvent.remove(tokens_.banner.at(2));
+  tokens_.banner.clear();
+  sdk.DestroyBanner(BannerID);
+}
+
+bool AdNetworkAppLovin::HasBanner() {
+  if (bannerCreated) return bannerLoaded;
+  if (isInitialized) InitializeBannerAds();
+  return false;
+}
+
+// ---- interstitial ----
+
+void AdNetworkAppLovin::InitializeInterstitialAds() {
+  if (!interstitialSubscribed_) {
+    interstitialSubscribed_ = true;
+    engine::AppLovinMax::AdEvents& on = Sdk().Interstitial;
+    on.OnAdHiddenEvent.add(Posted([](AdNetworkAppLovin& a, const std::string&, const engine::MaxAdInfo&) {
+      AdsManager* m = Manager();
+      // MAX reports the placement at the close, while the pending reward action still tells the kind.
+      AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, m ? m->InterstitialType() : AdFormat::Interstitial);
+      if (m) m->InvokeReward();
+      a.RequestInterstitial();
+    }));
+    on.OnAdLoadFailedEvent.add(RetryOnce(reqInterstitialOnFail, "RequestInterstitial"));
+    on.OnAdRevenuePaidEvent.add(Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxAdInfo& info) {
+      AnalyticsManager::ReportRevenue_Applovin(&info, AdFormat::Interstitial);
+    }));
+  }
+  RequestInterstitial();
+}
+
+bool AdNetworkAppLovin::HasInterstitial(bool doRequest) {
+  if (!isInitialized) return false;
+  if (Sdk().IsInterstitialReady(InterstitialID)) {
+    reqInterstitialOnFail = true;
+    return true;
+  }
+  if (doRequest) RequestInterstitial();
+  return false;
+}
+
+void AdNetworkAppLovin::RequestInterstitial() { Sdk().LoadInterstitial(InterstitialID); }
+
+void AdNetworkAppLovin::ShowInterstitial() { Sdk().ShowInterstitial(InterstitialID); }
+
+// ---- rewarded ----
+
+void AdNetworkAppLovin::InitializeRewardedAds() {
+  if (rewardedSubscribed_) return;
+  rewardedSubscribed_ = true;
+  engine::AppLovinMax::AdEvents& on = Sdk().Rewarded;
+  on.OnAdHiddenEvent.add(Posted([](AdNetworkAppLovin& a, const std::string&, const engine::MaxAdInfo&) {
+    AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, AdFormat::Rewarded);
+    a.RequestRewardedAd();
+  }));
+  on.OnAdLoadFailedEvent.add(RetryOnce(reqRewardedOnFail, "RequestRewardedAd"));
+  on.OnAdRevenuePaidEvent.add(Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxAdInfo& info) {
+    AnalyticsManager::ReportRevenue_Applovin(&info, AdFormat::Rewarded);
+  }));
+  on.OnAdReceivedRewardEvent.add(
+      Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxReward&, const engine::MaxAdInfo&) {
+        if (AdsManager* m = Manager()) m->InvokeReward();
+      }));
+}
+
+bool AdNetworkAppLovin::HasRewarded(bool doRequest) {
+  if (!isInitialized) return false;
+  if (Sdk().IsRewardedAdReady(RewardedID)) {
+    reqRewardedOnFail = true;
+    return true;
+  }
+  if (doRequest) RequestRewardedAd();
+  return false;
+}
+
+void AdNetworkAppLovin::RequestRewardedAd() { Sdk().LoadRewardedAd(RewardedID); }
+
+void AdNetworkAppLovin::ShowRewardedAd() { Sdk().ShowRewardedAd(RewardedID); }
