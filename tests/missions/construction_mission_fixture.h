@@ -1,0 +1,131 @@
+#pragma once
+// The real construction scenes and scene hub beside the ad manager with two test networks, with
+// stand-ins for the scenes they hand over to. Taps go through the real pointer path.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/facades.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
+#include "scenes/scene_registrations.h"
+#include "services/ads_test_fixture.h"
+#include "shell/Game_AdsManager_Values.h"
+#include "shell/Instant_Triggers_Script.h"
+
+namespace testing_support {
+
+class ConstructionMissionTest : public AdsFixture {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+
+  void SetUp() override {
+    Game_AdsManager_Values::instance = nullptr;
+    engine.system<engine::EventSystem>();
+    scenes::register_loading_scene(engine);
+    scenes::register_construction_scene_01(engine);
+    scenes::register_construction_scene_02(engine);
+    for (const char* stand_in : {"Washing", "MainMenu"}) engine.scenes().register_scene(stand_in, [](engine::Engine&) {});
+    boot_ads();
+    engine.create_object("Game_AdsManager_Values").add_component<Game_AdsManager_Values>();
+  }
+
+  // Opens the scene and runs its first frame (its start).
+  void open(const std::string& scene) {
+    engine::Scenes::load(scene);
+    engine.step_frame();
+    engine.step_frame();
+    ASSERT_EQ(engine::Scenes::active_name(), scene);
+    opened_at = engine::Time::time();
+  }
+  // Scaled seconds since the scene started.
+  [[nodiscard]] double since_open() const { return engine::Time::time() - opened_at; }
+  void run_to(double after_open) {
+    engine.run_until([&] { return since_open() + 1e-9 >= after_open; }, after_open + 1);
+  }
+  template <class Condition>
+  bool run_until(Condition condition, double max_seconds) {
+    return engine.run_until(condition, max_seconds);
+  }
+  void run_until_scene(const std::string& name, double max_seconds = 60) {
+    ASSERT_TRUE(engine.run_until([&] { return engine::Scenes::active_name() == name; }, max_seconds)) << name;
+  }
+
+  [[nodiscard]] engine::ScriptedTouches& touches() { return engine.system<engine::EventSystem>().scripted(); }
+  // A whole tap on the named object; false when there is nothing to aim at.
+  bool tap(const std::string& target) {
+    if (!touches().tap(target)) return false;
+    engine.run_until([&] { return !touches().busy(); }, 1);
+    engine.step_frame();
+    return true;
+  }
+  void back_key() {
+    touches().press_back();
+    engine.run_until([&] { return !touches().busy(); }, 1);
+    engine.step_frame();
+  }
+
+  // Plays the scene's child plan as the autoplay child does, through real taps.
+  void play_child_plan(const std::string& scene) {
+    const engine::ChildPlan* plan = engine.scenes().child_plan(scene);
+    ASSERT_NE(plan, nullptr) << scene;
+    for (const engine::ChildStep& step : *plan) {
+      switch (step.kind) {
+        case engine::ChildStep::Kind::Wait: engine.run_for(step.seconds); break;
+        case engine::ChildStep::Kind::WaitForObject:
+          ASSERT_TRUE(engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds)) << step.target;
+          break;
+        case engine::ChildStep::Kind::Tap: ASSERT_TRUE(tap(step.target)) << step.target; break;
+        case engine::ChildStep::Kind::BackKey: back_key(); break;
+        case engine::ChildStep::Kind::Drag: FAIL() << "no drags in the construction scenes"; break;
+      }
+    }
+  }
+
+  // The scenes loaded so far, in order, and when.
+  [[nodiscard]] std::vector<std::string> scenes_loaded() {
+    std::vector<std::string> names;
+    for (const auto& entry : journal("scene")) names.push_back(entry.fields["name"]);
+    return names;
+  }
+  [[nodiscard]] double loaded_at(const std::string& scene) {
+    for (const auto& entry : journal("scene"))
+      if (entry.fields["name"] == scene) return entry.t;
+    return -1;
+  }
+  // When the key was last stored; -1 when it never was.
+  [[nodiscard]] double stored_at(const std::string& key) {
+    double t = -1;
+    for (const auto& entry : journal("key"))
+      if (entry.fields["key"] == key) t = entry.t;
+    return t;
+  }
+  // The mission's custom events as their nested JSON, and its progression events as "Status name".
+  [[nodiscard]] std::vector<std::string> custom_events() {
+    std::vector<std::string> out;
+    for (const auto& entry : journal("analytics"))
+      if (entry.fields.value("event", "") == "GameData") out.push_back(entry.fields["json"]);
+    return out;
+  }
+  [[nodiscard]] std::vector<std::string> progressions() {
+    std::vector<std::string> out;
+    for (const auto& entry : journal("analytics"))
+      if (entry.fields.value("event", "") == "progression")
+        out.push_back(entry.fields["status"].get<std::string>() + " " + entry.fields["name"].get<std::string>());
+    return out;
+  }
+  [[nodiscard]] static std::string mission_event(const std::string& scene, const std::string& status) {
+    return "{\"Construction_Mode\":{\"" + scene + "\":\"" + status + "\"}}";
+  }
+
+  // The praise pop-up's animation counter after n more calls from its current value.
+  [[nodiscard]] static int praise_counter_after(int from, int calls) {
+    for (int i = 0; i < calls; ++i) from = from + 1 > 6 ? 0 : from + 1;
+    return from;
+  }
+
+  double opened_at = 0;
+};
+
+}  // namespace testing_support
