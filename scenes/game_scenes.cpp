@@ -9,6 +9,7 @@ void register_game_scenes(engine::Engine& engine) {
   register_start_up_scene(engine);  // first: the start-up scene of the build
   register_loading_scene(engine);
   register_cut_scene(engine);
+  register_main_menu_scene(engine);
   register_construction_scene_01(engine);
   register_construction_scene_02(engine);
 }

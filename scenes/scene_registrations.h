@@ -10,6 +10,7 @@ namespace scenes {
 void register_start_up_scene(engine::Engine& engine);  // start_up_scene.cpp
 void register_loading_scene(engine::Engine& engine);   // loading_scene.cpp
 void register_cut_scene(engine::Engine& engine);       // cut_scene.cpp
+void register_main_menu_scene(engine::Engine& engine);  // main_menu_scene.cpp
 void register_construction_scene_01(engine::Engine& engine);  // construction_scene_01.cpp
 void register_construction_scene_02(engine::Engine& engine);  // construction_scene_02.cpp
 

@@ -4,6 +4,7 @@
 #include "platform/core/facades.h"
 #include "platform/core/game_object.h"
 #include "platform/media/audio_system.h"
+#include "shell/WatchVideoCaller.h"
 #include "shell/progression_keys.h"
 
 using namespace engine;
@@ -27,7 +28,7 @@ void Game_AdsManager_Values::Rewarded_CallBack() { Rewarded_CallBack(skip_routes
 void Game_AdsManager_Values::Rewarded_CallBack(const std::vector<SkipRoute>& routes) {
   try {
     AudioListener::set_volume(Prefs::get_int("Sound_OnOff") != 0 ? 0.0f : 1.0f);
-    // The menu's pending card unlock completes here once the card-unlock caller exists.
+    if (WatchVideoCaller* unlock = WatchVideoCaller::instance.get_if_alive()) unlock->VideoWatched();
     const std::string stored = progression::read_string(progression::Rewarded_Skip_Scene_Name);
     if (stored != Scenes::active_name()) return;
     for (const SkipRoute& route : routes) {

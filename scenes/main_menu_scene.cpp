@@ -1,0 +1,385 @@
+// Scene data of "MainMenu": the category screen with its two category buttons, the card lists of the
+// construction (seven cards) and destruction (five cards) levels, the corner buttons, the side panels,
+// the card-unlock video flow on "RewardedVideoCaller", the completion screen and the quit panel.
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/animator.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/particle_system.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/canvas.h"
+#include "platform/ui/widgets/image.h"
+#include "platform/ui/widgets/rect_transform.h"
+#include "platform/ui/widgets/text.h"
+#include "scenes/scene_registrations.h"
+#include "services/InAppReview.h"
+#include "shell/Exit_Panel.h"
+#include "shell/MainMenu02.h"
+#include "shell/TweenHelperSplash.h"
+#include "shell/Unlock_MainMenu.h"
+#include "shell/WatchRewardVideo.h"
+#include "shell/WatchVideoCaller.h"
+#include "shell/small_behaviours.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kCardSize{700, 560};  // shown at scale 0.52 once the cards have entered
+constexpr Vec2 kFullScreen{1920, 1080};
+
+// One level card: the key of its threshold, its default threshold and where it waits off screen.
+struct CardData {
+  const char* object;      // found by name by the card-unlock refresh
+  const char* level_name;  // the threshold key; "Level  N" (two blanks) is zeroed by the mission that opens it
+  const char* title;       // the open title
+  const char* scene;       // the sprite: the scene the level heads to
+  int threshold;
+  Vec3 start;  // off screen; the entry animation brings the card in
+};
+
+// Construction levels: 01-02, 03-04, 05-06, 07-08, 09-10, 11-12, 13-14. The level after each is
+// opened by the completion of its second mission (scene 02 zeroes "Level  2", ... scene 12 "Level  7").
+const std::vector<CardData> kConstructionCards = {
+    {"Level 01", "Level  1", "Level 1", "Construction Scene 01", 0, {-450, 900, 0}},
+    {"Level 02", "Level  2", "Level 2", "Construction Scene 03", 1, {0, 900, 0}},
+    {"Level 03", "Level  3", "Level 3", "Construction Scene 05", 2, {450, 900, 0}},
+    {"Level 04", "Level  4", "Level 4", "Construction Scene 07", 3, {675, -900, 0}},
+    {"Level 05", "Level  5", "Level 5", "Construction Scene 09", 4, {225, -900, 0}},
+    {"Level 06", "Level  6", "Level 6", "Construction Scene 11", 5, {-225, -900, 0}},
+    {"Level 07", "Level  7", "Level 7", "Construction Scene 13", 6, {-675, -900, 0}},
+};
+
+// Destruction levels, one scene each; destruction scene NN zeroes the key of the card after it.
+const std::vector<CardData> kDestructionCards = {
+    {"DestructionLevel 01", "DestructionLevel  1", "Level 1", "Destruction Scene 01", 0, {-450, 900, 0}},
+    {"DestructionLevel 02", "DestructionLevel  2", "Level 2", "Destruction Scene 02", 1, {0, 900, 0}},
+    {"DestructionLevel 03", "DestructionLevel  3", "Level 3", "Destruction Scene 03", 2, {450, 900, 0}},
+    {"DestructionLevel 04", "DestructionLevel  4", "Level 4", "Destruction Scene 04", 3, {225, -900, 0}},
+    {"DestructionLevel 05", "DestructionLevel  5", "Level 5", "Destruction Scene 05", 4, {-225, -900, 0}},
+};
+
+GameObject& ui(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size) {
+  GameObject& element = e.create_object(name, &parent);
+  RectTransform& rect = RectTransform::of(element);
+  rect.set_size(size);
+  element.transform().set_local_position(position);
+  return element;
+}
+
+Image& image(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size) {
+  auto& picture = ui(e, name, parent, position, size).add_component<Image>();
+  picture.set_sprite(Sprite{name, size});
+  return picture;
+}
+
+Text& text(Engine& e, const std::string& name, GameObject& parent, Vec3 position, const std::string& value) {
+  auto& label = ui(e, name, parent, position, {500, 90}).add_component<Text>();
+  label.set_text(value);
+  label.set_font_size(60);
+  return label;
+}
+
+Button& button(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size) {
+  Image& picture = image(e, name, parent, position, size);
+  return picture.game_object().add_component<Button>();
+}
+
+void on_tap(Button& b, Behaviour& target, const char* method) { b.on_click().add_binding(MethodBinding::call(target, method)); }
+void on_tap(Button& b, Behaviour& target, const char* method, std::any argument) {
+  b.on_click().add_binding(MethodBinding::call(target, method, std::move(argument)));
+}
+
+// A panel button that also closes its panel.
+void closes(Button& b, GameObject& panel) {
+  auto& closer = b.game_object().add_component<StopAnimation>();
+  closer.disableobj = &panel;
+  on_tap(b, closer, "stopanimate");
+}
+
+GameObject& panel(Engine& e, const std::string& name, GameObject& canvas, Vec2 size = {1100, 700}) {
+  GameObject& p = image(e, name, canvas, {0, 0, 0}, size).game_object();
+  p.set_active(false);
+  return p;
+}
+
+AudioSource& sound(Engine& e, const std::string& name, GameObject& parent, double length, bool music = false) {
+  auto& source = e.create_object(name, &parent).add_component<AudioSource>();
+  source.set_clip(AudioClip{name, length});
+  if (music) {
+    source.set_loop(true);
+    source.set_play_on_awake(true);
+    source.set_volume(0);  // the menu fades it in
+  }
+  return source;
+}
+
+TweenScaleHelperSplash& add_pulse(GameObject& object, float to) {
+  auto& pulse = object.add_component<TweenScaleHelperSplash>();
+  pulse.EndPoint = {to, to, 1};
+  pulse.time = 0.6f;
+  pulse.loopType = TableLoopType::PingPong;
+  pulse.set_enabled(false);  // the menu switches it on
+  return pulse;
+}
+
+struct Sounds {
+  AudioSource *bg, *popup_show, *popup_hide, *button, *zoom, *whoosh, *tap_to_continue, *wrong, *unlock;
+};
+
+Sounds add_sounds(Engine& e) {
+  GameObject& root = e.create_object("Sounds");
+  return {&sound(e, "BG Sound", root, 64, true), &sound(e, "PopUp_Show_Sound", root, 0.4),
+          &sound(e, "PopUp_Hide_Sound", root, 0.4),  &sound(e, "Button_Sound", root, 0.3),
+          &sound(e, "Zoom_Sound", root, 1.2),        &sound(e, "Whoosh_Sound", root, 0.5),
+          &sound(e, "Tap_To_Continue_Sound", root, 1.5), &sound(e, "Wrong_Press_Sound", root, 0.4),
+          &sound(e, "Unlocking_Sound", root, 1.0)};
+}
+
+// One card with its lock. The tap area on top offers the video (or leads to the play-previous panel);
+// the wrong-press area above it takes the taps of a card that offers no video.
+GameObject& add_card(Engine& e, GameObject& holder, const CardData& data, int index, bool construction,
+                     MainMenu02& menu, ParticleSystem& particles, AudioSource& unlock_sound) {
+  Image& art = image(e, data.object, holder, data.start, kCardSize);
+  art.set_sprite(Sprite{data.scene, kCardSize});
+  GameObject& card = art.game_object();
+  on_tap(card.add_component<Button>(), menu, "PlayButton_Func", index);
+  auto& lock = card.add_component<Unlock_MainMenu>();
+  add_pulse(card, 0.57f);
+
+  lock.Level_Image = &image(e, "Level_Image", card, {0, 40, 0}, {600, 380}).game_object();
+  lock.Level_With_Number_Image = &image(e, "Level_With_Number_Image", card, {0, -200, 0}, {300, 100}).game_object();
+  lock.Level_With_Number_Image->set_active(false);
+  lock.Header_Text_Obj = &text(e, "Header_Text", card, {0, 230, 0}, "Locked").game_object();
+  lock.Video_Counter_Header_Text_Obj = &text(e, "Video_Counter_Text", card, {0, -120, 0}, "").game_object();
+  lock.Play_Button = &image(e, "Play_Button", card, {0, 40, 0}, {200, 200}).game_object();
+  lock.Play_Button->set_active(false);
+  Image& overlay = image(e, "Scene_OnOff_Object", card, {0, 0, 0}, kCardSize);
+  overlay.set_color({0, 0, 0, 0.5f});
+  overlay.set_enabled(false);
+  lock.Scene_OnOff_Object = &overlay.game_object();
+  lock.Locked_Image = &image(e, "Locked_Image", card, {0, 40, 0}, {200, 240}).game_object();
+  lock.Locked_Image->set_active(false);
+  lock.Watch_Text_Image = &image(e, "Watch_Text_Image", card, {0, -200, 0}, {420, 110}).game_object();
+  lock.Watch_Text_Image->set_active(false);
+
+  Button& video = button(e, "Locked_Button", card, {0, 0, 0}, kCardSize);
+  auto& caller = video.game_object().add_component<WatchVideoCaller>();
+  on_tap(video, menu, construction ? "Rewarded_Video_AdCaller_Construction" : "Rewarded_Video_AdCaller_Destruction",
+       std::string(data.level_name));
+  on_tap(video, caller, "RewardedVideoAdCaller");
+  lock.Locked_Button = &video.game_object();
+  Button& wrong = button(e, "Locked_Button_for_Wrong", card, {0, 0, 0}, kCardSize);
+  wrong.game_object().get_component<Image>()->set_alpha(1.0f / 255);
+  on_tap(wrong, menu, "PlayButton_Wrong", index);
+  lock.Locked_Button_for_Wrong = &wrong.game_object();
+
+  lock.Level_Name = data.level_name;
+  lock.Level_Name_Destruction = data.title;
+  lock.Video_Counter_to_Unlock = data.threshold;
+  lock.Unlocking_Particles = &particles;
+  lock.Unlocking_Particles_Sound = &unlock_sound;
+  lock.is_Construction_Bool = construction;
+  lock.is_Destruction_Bool = !construction;
+  return card;
+}
+
+ParticleSystem& add_particles(Engine& e, const char* name, GameObject& parent) {
+  GameObject& object = e.create_object(name, &parent);
+  object.transform().set_local_position({0, 0, -5});
+  auto& particles = object.add_component<ParticleSystem>();
+  particles.set_duration(1.5);
+  particles.set_start_lifetime(1);
+  return particles;
+}
+
+void add_card_list(Engine& e, GameObject& holder, const std::vector<CardData>& cards, bool construction,
+                   MainMenu02& menu, AudioSource& unlock_sound) {
+  ParticleSystem& particles = add_particles(
+      e, construction ? "Unlocking_Particles_Construction" : "Unlocking_Particles_Destruction", holder);
+  auto& items = construction ? menu.Selection_Holder_Items : menu.Selection_Holder_Items_Destruction;
+  auto& locks = construction ? menu.Locks_Array : menu.Locks_Array_Destruction;
+  auto& images = construction ? menu.Construction_Images : menu.Destruction_Images;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    GameObject& card = add_card(e, holder, cards[i], static_cast<int>(i), construction, menu, particles, unlock_sound);
+    items.push_back(&card);
+    locks.push_back(card.get_component<Unlock_MainMenu>()->Locked_Button);
+    images.push_back(Sprite{cards[i].scene, kCardSize});
+  }
+  (construction ? menu.Unlocking_Particles_Construction : menu.Unlocking_Particles_Destruction) = &particles;
+}
+
+void add_category_screen(Engine& e, GameObject& canvas, MainMenu02& menu) {
+  GameObject& screen = ui(e, "Main_Selection_Holder", canvas, {0, 0, 0}, kFullScreen);
+  screen.set_active(false);
+  Image& title = image(e, "Main_Selection_Title", screen, {0, 400, 0}, {900, 200});
+  Button& destruction = button(e, "Destruction_Button", screen, {-300, 900, 1}, {520, 520});
+  Button& construction = button(e, "Construction_Button", screen, {300, -900, 1}, {520, 520});
+  on_tap(destruction, menu, "Main_Selection_Category_Function", 0);
+  on_tap(construction, menu, "Main_Selection_Category_Function", 1);
+  add_pulse(destruction.game_object(), 1.1f);
+  add_pulse(construction.game_object(), 1.1f);
+  menu.Main_Selection_Holder = &screen;
+  menu.Main_Selection_Holder_Items = {&destruction.game_object(), &construction.game_object()};
+  menu.MainSelection_Parts_To_Fade = {&title.game_object(), &destruction.game_object(), &construction.game_object()};
+}
+
+void add_corner_buttons(Engine& e, GameObject& canvas, MainMenu02& menu) {
+  Button& rate = button(e, "RateUs_Button", canvas, {-860, 440, 0}, {140, 140});
+  Button& privacy = button(e, "PrivacyPolicy_Button", canvas, {-700, 440, 0}, {140, 140});
+  Button& more = button(e, "MoreGames_Button", canvas, {700, 440, 0}, {140, 140});
+  Button& sound_on = button(e, "Sound_On", canvas, {860, 440, 0}, {140, 140});
+  Button& sound_off = button(e, "Sound_Off", canvas, {860, 440, 0}, {140, 140});
+  on_tap(rate, menu, "Show_RateUs");
+  on_tap(privacy, menu, "Show_Privacy_Policy_Panel");
+  on_tap(more, menu, "MoreGames_Link");
+  on_tap(sound_on, menu, "Sound_OnOFF");
+  on_tap(sound_off, menu, "Sound_OnOFF");
+  sound_off.game_object().set_active(false);
+  menu.RateUsBtn_Image = rate.game_object().get_component<Image>();
+  menu.PrivacyPolicyBtn_Image = privacy.game_object().get_component<Image>();
+  menu.Sound_On = menu.SoundOnBtn_Image = sound_on.game_object().get_component<Image>();
+  menu.Sound_Off = menu.SoundOffBtn_Image = sound_off.game_object().get_component<Image>();
+  Button& back = button(e, "Back_Button", canvas, {-860, -440, 0}, {150, 150});
+  back.game_object().get_component<Image>()->set_alpha(0);
+  back.game_object().set_active(false);
+  on_tap(back, menu, "Back_Button_Func");
+  menu.Back_Button = &back.game_object();
+}
+
+void add_side_panels(Engine& e, GameObject& canvas, MainMenu02& menu, const Sounds& sounds) {
+  GameObject& previous = panel(e, "Play_Previous_Panel", canvas);
+  Button& go_destruction = button(e, "Play_Previous_Button", previous, {0, -220, 0}, {360, 140});
+  closes(go_destruction, previous);
+  on_tap(go_destruction, menu, "Back_Button_Func_FromPanel");
+  menu.Play_Previous_Panel = &previous;
+
+  GameObject& rate = panel(e, "RateUs_Panel", canvas);
+  on_tap(button(e, "RateUs_Yes", rate, {-200, -220, 0}, {300, 130}), menu, "RateUS_Link");
+  on_tap(button(e, "RateUs_Close", rate, {480, 280, 0}, {110, 110}), menu, "Close_RateUs");
+  menu.RateUs_Panel = &rate;
+
+  GameObject& policy = panel(e, "PrivacyPolicy_Panel", canvas);
+  on_tap(button(e, "PrivacyPolicy_Read", policy, {-220, -220, 0}, {320, 130}), menu, "PrivacyPolicy_Link");
+  on_tap(button(e, "PrivacyPolicy_Accept", policy, {220, -220, 0}, {320, 130}), menu, "Privacyolicy_Accept");
+  menu.PrivacyPolicy_Panel = &policy;
+  GameObject& first = panel(e, "PrivacyPolicy_Panel_01", canvas, {900, 560});
+  Button& show_policy = button(e, "PrivacyPolicy_01_Show", first, {0, -160, 0}, {320, 130});
+  closes(show_policy, first);
+  on_tap(show_policy, menu, "Show_PrivacyPolicy");
+  closes(button(e, "PrivacyPolicy_01_Close", first, {390, 220, 0}, {110, 110}), first);
+  menu.PrivacyPolicy_Panel_01 = &first;
+  GameObject& second = panel(e, "PrivacyPolicy_Panel_02", canvas, {900, 560});
+  Button& visit = button(e, "PrivacyPolicy_02_Visit", second, {0, -160, 0}, {320, 130});
+  closes(visit, second);
+  on_tap(visit, menu, "PrivacyPolicy_Link_JustVisit");
+  closes(button(e, "PrivacyPolicy_02_Close", second, {390, 220, 0}, {110, 110}), second);
+  menu.PrivacyPolicy_Panel_02 = &second;
+
+  GameObject& quit = panel(e, "Exit_Panel", canvas);
+  auto& quit_panel = quit.add_component<Exit_Panel>();
+  quit_panel.PopUp_Show_Sound = sounds.popup_show;
+  quit_panel.PopUp_Hide_Sound = sounds.popup_hide;
+  on_tap(button(e, "Exit_Yes", quit, {-220, -220, 0}, {300, 130}), quit_panel, "Yes_Button");
+  on_tap(button(e, "Exit_No", quit, {220, -220, 0}, {300, 130}), quit_panel, "No_Button");
+  menu.Exit_Panel = &quit;
+}
+
+// The card-unlock video flow: confirm, no internet, no video.
+void add_unlock_video_flow(Engine& e, GameObject& canvas) {
+  GameObject& flow = ui(e, "RewardedVideoCaller", canvas, {0, 0, 0}, {10, 10});
+  auto& panels = flow.add_component<WatchRewardVideo>();
+  GameObject& sure = panel(e, "VideoSure_Panel", flow);
+  Button& yes = button(e, "VideoSure_Yes", sure, {-220, -220, 0}, {300, 130});
+  closes(yes, sure);
+  on_tap(yes, panels, "ConformVideo");
+  closes(button(e, "VideoSure_No", sure, {220, -220, 0}, {300, 130}), sure);
+  GameObject& offline = panel(e, "NoNet_Panel", flow);
+  closes(button(e, "NoNet_Ok", offline, {0, -220, 0}, {300, 130}), offline);
+  GameObject& no_video = panel(e, "NoVideo_Panel", flow);
+  closes(button(e, "NoVideo_Ok", no_video, {0, -220, 0}, {300, 130}), no_video);
+  panels.videosure = &sure;
+  panels.nonet = &offline;
+  panels.novideo = &no_video;
+  panels.canvasName = "Canvas";
+}
+
+void add_completion_and_switch(Engine& e, GameObject& canvas, MainMenu02& menu) {
+  Button& completion = button(e, "Completion_Screen", canvas, {0, 0, 0}, kFullScreen);
+  closes(completion, completion.game_object());
+  on_tap(completion, menu, "ClickOn_CompletionScreen_Func");
+  completion.game_object().set_active(false);
+  menu.Completion_Screen = &completion.game_object();
+
+  GameObject& switch_image = image(e, "Scene_Switch_Image", canvas, {0, 0, 0}, kFullScreen).game_object();
+  switch_image.get_component<Image>()->set_raycast_target(false);
+  auto controller = std::make_shared<AnimatorController>();
+  AnimatorState in;
+  in.name = "Scene_Switch_Anim_In";
+  in.length = 1;
+  controller->states.push_back(in);
+  auto& animator = switch_image.add_component<Animator>();
+  animator.set_controller(controller);
+  animator.set_enabled(false);
+  switch_image.set_active(false);
+  menu.Scene_Switch_Image = &switch_image;
+}
+
+void build_main_menu(Engine& e) {
+  e.create_object("Main Camera").add_component<Camera>().set_orthographic_size(540);
+  e.create_object("InAppReview").add_component<InAppReview>();
+  const Sounds sounds = add_sounds(e);
+  auto& menu = e.create_object("MainMenu02").add_component<MainMenu02>();
+  menu.Bg_Sound = sounds.bg;
+  menu.PopUp_Show_Sound = sounds.popup_show;
+  menu.PopUp_Hide_Sound = sounds.popup_hide;
+  menu.Button_Sound = sounds.button;
+  menu.Zoom_Sound = sounds.zoom;
+  menu.Whoosh_Sound = sounds.whoosh;
+  menu.Tap_To_Continue_Sound = sounds.tap_to_continue;
+  menu.Wrong_Press_Sound = sounds.wrong;
+  menu.RateUs_Url = "https://play.example.com/store/apps/details?id=com.truckgame.kids";
+  menu.MoreGames_Url = "https://play.example.com/store/apps/dev?id=truckgame-maker";
+  menu.PrivacyPolicy_Url = "https://www.example.com/truckgame/privacy-policy";
+
+  GameObject& canvas = e.create_object("Canvas");
+  canvas.add_component<Canvas>();
+  GameObject& bg = image(e, "Bg", canvas, {0, 0, 0}, kFullScreen).game_object();
+  bg.get_component<Image>()->set_raycast_target(false);
+  menu.Bg = &bg;
+  add_category_screen(e, canvas, menu);
+  GameObject& construction = ui(e, "Selection_Holder", canvas, {0, 0, 0}, kFullScreen);
+  GameObject& destruction = ui(e, "Selection_Holder_Destruction", canvas, {0, 0, 0}, kFullScreen);
+  add_card_list(e, construction, kConstructionCards, true, menu, *sounds.unlock);
+  add_card_list(e, destruction, kDestructionCards, false, menu, *sounds.unlock);
+  construction.set_active(false);
+  destruction.set_active(false);
+  menu.Selection_Holder = &construction;
+  menu.Selection_Holder_Destruction = &destruction;
+  add_corner_buttons(e, canvas, menu);
+  add_side_panels(e, canvas, menu, sounds);
+  add_unlock_video_flow(e, canvas);
+  add_completion_and_switch(e, canvas, menu);
+}
+
+}  // namespace
+
+void register_main_menu_scene(Engine& engine) {
+  // A child opens construction and taps its first card; until the destruction levels are finished
+  // that brings up the play-previous panel, whose button leads into the destruction list, where the
+  // child taps the first card. On the very first visit that panel's button starts nothing new: the
+  // destruction list was never shown, so it opens with its entry animation.
+  ChildPlan plan = {ChildStep::wait(1.2), ChildStep::tap("Construction_Button"), ChildStep::wait(2),
+                    ChildStep::tap("Level 01"), ChildStep::wait(0.6), ChildStep::tap("Play_Previous_Button"),
+                    ChildStep::wait(2), ChildStep::tap("DestructionLevel 01")};
+  engine.scenes().register_scene("MainMenu", build_main_menu, std::move(plan));
+}
+
+}  // namespace scenes
