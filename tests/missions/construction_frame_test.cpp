@@ -7,6 +7,7 @@
 
 #include "missions/construction/Construction_Scene_01.h"
 #include "missions/construction/Construction_Scene_02.h"
+#include "missions/construction/construction_frame.h"
 #include "missions/construction_mission_fixture.h"
 #include "platform/ui/widgets/button.h"
 #include "shell/loadingScene.h"
@@ -171,4 +172,11 @@ TEST_F(ConstructionFrameTest, AnEndedScenesControllerIsNotCalledAndTheNextVisitR
   open("Construction Scene 02");
   EXPECT_TRUE(Construction_Scene_02::instance.alive());
   EXPECT_EQ(Construction_Scene_02::instance.get_if_alive(), engine.find_object_of_type<Construction_Scene_02>());
+}
+
+TEST_F(ConstructionFrameTest, AScreenFitWithoutItsRootIsLoggedAndTheStartGoesOn) {
+  open("MainMenu");
+  Debug::set_log_enabled(true);  // the ad manager switches it off
+  EXPECT_NO_THROW(construction_frame::fit_screen(1.2f, Ref<GameObject>()));
+  EXPECT_TRUE(engine.log().contains("has not been assigned", LogLevel::Info));
 }

@@ -82,7 +82,8 @@ TEST_F(ConstructionScene01Test, TwoPushesFillTheGroundHalfAndThenWhole) {
   EXPECT_TRUE(mission().Truck_StoneCrush_Sound->is_playing());
   EXPECT_TRUE(mission().Upper_Layer->active_self());
   EXPECT_EQ(mission().Machine_Layer_01->transform().local_scale(), (Vec3{0.5f, 0.5f, 1}));
-  EXPECT_FALSE(tap("Bulldozer_Holder") && mission().Button_Press_Counter != 1) << "no stage while one runs";
+  ASSERT_TRUE(tap("Bulldozer_Holder"));
+  EXPECT_EQ(mission().Button_Press_Counter, 1) << "no stage while one runs";
   ASSERT_TRUE(run_until([&] { return mission().Bulldozer_Static->active_self(); }, 5));
   const double pass_ended = Time::time();
   EXPECT_FLOAT_EQ(holder_x(), 310);

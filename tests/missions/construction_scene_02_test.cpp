@@ -53,8 +53,8 @@ TEST_F(ConstructionScene02Test, TheTruckDrivesInForFiveSecondsAndThenWaitsForATa
   EXPECT_TRUE(mission().Truck_Sound->is_playing());
   EXPECT_NEAR(holder_x(), (-1500 + -235) / 2.0f, 10);
   EXPECT_FALSE(gate_open());
-  EXPECT_FALSE(tap("DropSide_Holder") && mission().Button_Press_Counter != 0) << "no stage while the truck drives";
-  EXPECT_EQ(mission().Button_Press_Counter, 0);
+  ASSERT_TRUE(tap("DropSide_Holder"));
+  EXPECT_EQ(mission().Button_Press_Counter, 0) << "no stage while the truck drives in";
   run_to_arrival();
   EXPECT_NEAR(since_open(), 5.1, 3 * kFrame);
   EXPECT_FLOAT_EQ(holder_x(), -235);
