@@ -71,6 +71,9 @@ TEST_F(ConstructionScene02Test, TheTruckDrivesInForFiveSecondsAndThenWaitsForATa
 TEST_F(ConstructionScene02Test, EachTapPoursOneHeapAndTheGateStaysClosedUntilItsStageEnds) {
   open(kScene);
   run_to_arrival();
+  const float hook = mission().Big_Hook_Animation->transform().local_euler_angles().z;
+  engine.run_for(0.4);
+  EXPECT_EQ(mission().Big_Hook_Animation->transform().local_euler_angles().z, hook) << "its swing pauses at the arrival";
   const int praise = Instant_Triggers_Script::rand_num_animator;
   ASSERT_TRUE(tap("DropSide_Holder"));
   EXPECT_EQ(mission().Button_Press_Counter, 1);
@@ -117,6 +120,9 @@ TEST_F(ConstructionScene02Test, TheChildPlanPlaysTheSceneThroughToWashing) {
   EXPECT_EQ(mission().SandLayer_Inside_DropSide_02->transform().local_scale(), (Vec3{0, 0, 0}));
   EXPECT_NEAR(mission().Back_Support->transform().local_euler_angles().z, 30, 0.01);
   EXPECT_NEAR(mission().Small_Hook_Animation->transform().local_euler_angles().z, 0, 0.01);
+  const float hook = mission().Big_Hook_Animation->transform().local_euler_angles().z;
+  engine.step_frame();
+  EXPECT_NE(mission().Big_Hook_Animation->transform().local_euler_angles().z, hook) << "the swing runs again";
   EXPECT_FALSE(mission().Skip_Button_02->active_self()) << "the finale hides the skip buttons";
   EXPECT_TRUE(mission().Confetti_Array[5]->is_playing());
   EXPECT_TRUE(mission().Confetti_Sound->is_playing());
