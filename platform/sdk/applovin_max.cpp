@@ -1,6 +1,7 @@
 #include "platform/sdk/applovin_max.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -29,6 +30,11 @@ void call_all(const Handlers& handlers, const Args&... args) {
 }
 
 }  // namespace
+
+int next_max_event_token() {
+  static std::atomic<int> next{0};
+  return ++next;
+}
 
 const char* max_ad_format_name(MaxAdFormat format) {
   switch (format) {

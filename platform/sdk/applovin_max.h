@@ -31,14 +31,18 @@ struct MaxSdkConfiguration {
   bool consent_dialog_shown = false;
 };
 
-// A list of handlers an SDK event calls; add() answers a token that remove() takes back.
+// A list of handlers an SDK event calls; add() answers a token that remove() takes back. Tokens are
+// unique across every event, so removing one from an event that lacks it does nothing.
+[[nodiscard]] int next_max_event_token();
+
 template <class... Args>
 class MaxEvent {
  public:
   using Handler = std::function<void(Args...)>;
   int add(Handler handler) {
-    handlers_.push_back({++next_token_, std::move(handler)});
-    return next_token_;
+    const int token = next_max_event_token();
+    handlers_.push_back({token, std::move(handler)});
+    return token;
   }
   void remove(int token) { std::erase_if(handlers_, [&](const Entry& e) { return e.token == token; }); }
   [[nodiscard]] std::size_t size() const { return handlers_.size(); }
@@ -55,7 +59,6 @@ class MaxEvent {
     Handler handler;
   };
   std::vector<Entry> handlers_;
-  int next_token_ = 0;
 };
 
 // What a full-screen ad's show delivers, in order. A script may repeat an event or leave one out.

@@ -86,6 +86,24 @@ void AdNetworkAppLovin::on_disable() {
   if (isInitialized) Sdk().OnSdkInitializedEvent.remove(tokens_.sdk_initialized);
 }
 
+void AdNetworkAppLovin::on_destroy() {
+  engine::AppLovinMax* sdk = engine().find_system<engine::AppLovinMax>();
+  if (!sdk) return;
+  sdk->OnSdkInitializedEvent.remove(tokens_.sdk_initialized);
+  auto remove_all = [](engine::AppLovinMax::AdEvents& on, const std::vector<int>& tokens) {
+    for (int token : tokens) {
+      on.OnAdHiddenEvent.remove(token);
+      on.OnAdLoadFailedEvent.remove(token);
+      on.OnAdLoadedEvent.remove(token);
+      on.OnAdRevenuePaidEvent.remove(token);
+      on.OnAdReceivedRewardEvent.remove(token);
+    }
+  };
+  remove_all(sdk->Banner, tokens_.banner);
+  remove_all(sdk->Interstitial, tokens_.interstitial);
+  remove_all(sdk->Rewarded, tokens_.rewarded);
+}
+
 // ---- banner ----
 
 void AdNetworkAppLovin::InitializeBannerAds() {
@@ -141,20 +159,21 @@ bool AdNetworkAppLovin::HasBanner() {
 // ---- interstitial ----
 
 void AdNetworkAppLovin::InitializeInterstitialAds() {
-  if (!interstitialSubscribed_) {
-    interstitialSubscribed_ = true;
+  if (tokens_.interstitial.empty()) {
     engine::AppLovinMax::AdEvents& on = Sdk().Interstitial;
-    on.OnAdHiddenEvent.add(Posted([](AdNetworkAppLovin& a, const std::string&, const engine::MaxAdInfo&) {
-      AdsManager* m = Manager();
-      // MAX reports the placement at the close, while the pending reward action still tells the kind.
-      AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, m ? m->InterstitialType() : AdFormat::Interstitial);
-      if (m) m->InvokeReward();
-      a.RequestInterstitial();
-    }));
-    on.OnAdLoadFailedEvent.add(RetryOnce(reqInterstitialOnFail, "RequestInterstitial"));
-    on.OnAdRevenuePaidEvent.add(Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxAdInfo& info) {
-      AnalyticsManager::ReportRevenue_Applovin(&info, AdFormat::Interstitial);
-    }));
+    tokens_.interstitial = {
+        on.OnAdHiddenEvent.add(Posted([](AdNetworkAppLovin& a, const std::string&, const engine::MaxAdInfo&) {
+          AdsManager* m = Manager();
+          // MAX reports the placement at the close, while the pending reward action still tells the kind.
+          AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, m ? m->InterstitialType() : AdFormat::Interstitial);
+          if (m) m->InvokeReward();
+          a.RequestInterstitial();
+        })),
+        on.OnAdLoadFailedEvent.add(RetryOnce(reqInterstitialOnFail, "RequestInterstitial")),
+        on.OnAdRevenuePaidEvent.add(Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxAdInfo& info) {
+          AnalyticsManager::ReportRevenue_Applovin(&info, AdFormat::Interstitial);
+        })),
+    };
   }
   RequestInterstitial();
 }
@@ -176,21 +195,22 @@ void AdNetworkAppLovin::ShowInterstitial() { Sdk().ShowInterstitial(Interstitial
 // ---- rewarded ----
 
 void AdNetworkAppLovin::InitializeRewardedAds() {
-  if (rewardedSubscribed_) return;
-  rewardedSubscribed_ = true;
+  if (!tokens_.rewarded.empty()) return;
   engine::AppLovinMax::AdEvents& on = Sdk().Rewarded;
-  on.OnAdHiddenEvent.add(Posted([](AdNetworkAppLovin& a, const std::string&, const engine::MaxAdInfo&) {
-    AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, AdFormat::Rewarded);
-    a.RequestRewardedAd();
-  }));
-  on.OnAdLoadFailedEvent.add(RetryOnce(reqRewardedOnFail, "RequestRewardedAd"));
-  on.OnAdRevenuePaidEvent.add(Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxAdInfo& info) {
-    AnalyticsManager::ReportRevenue_Applovin(&info, AdFormat::Rewarded);
-  }));
-  on.OnAdReceivedRewardEvent.add(
-      Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxReward&, const engine::MaxAdInfo&) {
-        if (AdsManager* m = Manager()) m->InvokeReward();
-      }));
+  tokens_.rewarded = {
+      on.OnAdHiddenEvent.add(Posted([](AdNetworkAppLovin& a, const std::string&, const engine::MaxAdInfo&) {
+        AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, AdFormat::Rewarded);
+        a.RequestRewardedAd();
+      })),
+      on.OnAdLoadFailedEvent.add(RetryOnce(reqRewardedOnFail, "RequestRewardedAd")),
+      on.OnAdRevenuePaidEvent.add(Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxAdInfo& info) {
+        AnalyticsManager::ReportRevenue_Applovin(&info, AdFormat::Rewarded);
+      })),
+      on.OnAdReceivedRewardEvent.add(
+          Posted([](AdNetworkAppLovin&, const std::string&, const engine::MaxReward&, const engine::MaxAdInfo&) {
+            if (AdsManager* m = Manager()) m->InvokeReward();
+          })),
+  };
 }
 
 bool AdNetworkAppLovin::HasRewarded(bool doRequest) {

@@ -43,6 +43,8 @@ class AdNetworkAppLovin : public AdNetworkBase {
   void RequestRewardedAd();
 
   void on_disable() override;
+  // The SDK outlives the adapter: its handlers leave with it (the failure handlers hold its flags).
+  void on_destroy() override;
 
  private:
   [[nodiscard]] engine::AppLovinMax& Sdk() const;
@@ -57,8 +59,8 @@ class AdNetworkAppLovin : public AdNetworkBase {
 
   struct Subscriptions {
     int sdk_initialized = 0;
-    std::vector<int> banner;
+    std::vector<int> banner;       // load failed, loaded, revenue paid
+    std::vector<int> interstitial;  // hidden, load failed, revenue paid
+    std::vector<int> rewarded;      // hidden, load failed, revenue paid, received reward
   } tokens_;
-  bool interstitialSubscribed_ = false;
-  bool rewardedSubscribed_ = false;
 };

@@ -190,6 +190,22 @@ TEST_F(AppLovinAdapter, TheDisableStepUnsubscribesTheStartHandlerOnceStarted) {
   EXPECT_EQ(sdk().OnSdkInitializedEvent.size(), 0u);
 }
 
+TEST_F(AppLovinAdapter, ADestroyedAdapterLeavesNoHandlerBehindOnTheSdk) {
+  boot_started();
+  int others = 0;
+  sdk().Interstitial.OnAdLoadFailedEvent.add([&](const std::string&, const engine::MaxErrorInfo&) { ++others; });
+  engine.destroy(*max);
+  engine.step_frame();
+  EXPECT_EQ(sdk().OnSdkInitializedEvent.size(), 0u);
+  EXPECT_EQ(sdk().Banner.OnAdLoadedEvent.size(), 0u);
+  EXPECT_EQ(sdk().Rewarded.OnAdReceivedRewardEvent.size(), 0u);
+  ASSERT_EQ(sdk().Interstitial.OnAdLoadFailedEvent.size(), 1u) << "other subscribers stay";
+  sdk().simulate(MaxAdFormat::Interstitial).outcome = engine::AppLovinMax::LoadOutcome::NoFill;
+  sdk().LoadInterstitial("max/interstitial");
+  run(1);
+  EXPECT_EQ(others, 1);
+}
+
 // ---- one retry of a failed load ----
 
 struct RetryCase {

@@ -9,6 +9,8 @@
 #include "platform/media/audio_system.h"
 #include "platform/sdk/android_intents.h"
 #include "platform/sdk/network_reachability.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
 #include "scenes/scene_registrations.h"
 #include "services/CheckInternetOverTime.h"
 #include "services/InternetPanelManager.h"
@@ -52,6 +54,7 @@ class InternetPopup : public ::testing::Test {
   testing_support::TestAdNetwork* admob = nullptr;
 
   void boot(Visibility visibility = Visibility::OnSceneChange) {
+    engine.system<engine::EventSystem>();
     scenes::register_internet_panel(engine);
     engine.scenes().register_scene("StartUp", [this, visibility](engine::Engine& e) {
       engine::GameObject& ads = e.create_object("AdsManager");
@@ -87,11 +90,11 @@ class InternetPopup : public ::testing::Test {
     for (const auto& e : engine.journal().of_type("toast")) found.push_back(e.fields.value("text", ""));
     return found;
   }
+  // A child's tap on the template's retry button, through the pointer path.
   void tap_retry() {
-    auto found = popups();
-    ASSERT_EQ(found.size(), 1u);
-    found[0]->call_method("Panel_RetryBtn");
-    engine.step_frame();
+    ASSERT_EQ(popups().size(), 1u);
+    ASSERT_TRUE(engine.system<engine::EventSystem>().scripted().tap("Retry_Button"));
+    engine.run_frames(3);
   }
 };
 
