@@ -110,7 +110,7 @@ void Engine::run_starts() {
     std::vector<Component*> batch;
     batch.swap(pending_start_);
     for (Component* c : batch) {
-      if (!c || c->started_ || !c->enable_notified_) continue;
+      if (!c || c->started_ || !c->enable_notified_ || c->destroy_pending_) continue;
       c->started_ = true;
       c->start();
     }

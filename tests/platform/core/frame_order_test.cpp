@@ -147,3 +147,12 @@ TEST_F(EngineTest, AHookMayAddHooksToItsOwnStage) {
   engine.step_frame();
   EXPECT_EQ(added_ran, 64) << "hooks added during the stage run in it";
 }
+
+TEST_F(EngineTest, AnObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+  boot_scene([](Engine&) {});
+  GameObject& late = engine.create_object("Late");
+  late.add_component<TraceBehaviour>(&trace, "late");
+  engine.destroy(late);
+  engine.step_frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"late:awake", "late:on_enable", "late:on_disable", "late:on_destroy"}));
+}
