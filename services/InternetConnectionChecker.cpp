@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/facades.h"
-#include "platform/sdk/android_intents.h"
+#include "platform/device/android_intents.h"
 #include "platform/sdk/network_reachability.h"
 #include "platform/sdk/ping.h"
 

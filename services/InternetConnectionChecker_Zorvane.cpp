@@ -3,7 +3,7 @@
 #include "platform/core/facades.h"
 #include "platform/device/android_bridge.h"
 #include "platform/media/audio_system.h"
-#include "platform/sdk/android_intents.h"
+#include "platform/device/android_intents.h"
 #include "platform/sdk/network_reachability.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"

@@ -3,7 +3,7 @@
 #include "platform/core/facades.h"
 #include "platform/device/android_bridge.h"
 #include "platform/media/audio_system.h"
-#include "platform/sdk/android_intents.h"
+#include "platform/device/android_intents.h"
 #include "services/InternetPanelManager.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsManager.h"

@@ -9,7 +9,7 @@
 #include "platform/core/facades.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/audio_system.h"
-#include "platform/sdk/android_intents.h"
+#include "platform/device/android_intents.h"
 #include "platform/sdk/network_reachability.h"
 #include "platform/sdk/ping.h"
 #include "services/InternetConnectionChecker.h"

@@ -7,7 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/media/audio_system.h"
-#include "platform/sdk/android_intents.h"
+#include "platform/device/android_intents.h"
 #include "platform/sdk/network_reachability.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"

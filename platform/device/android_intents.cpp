@@ -1,4 +1,4 @@
-#include "platform/sdk/android_intents.h"
+#include "platform/device/android_intents.h"
 
 #include <algorithm>
 
