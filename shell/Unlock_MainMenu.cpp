@@ -59,7 +59,8 @@ int Unlock_MainMenu::threshold() {
 void Unlock_MainMenu::Locking_Check_Func() {
   const int needed = threshold();
   if (is_Construction_Bool) check(needed, progression::Video_Counter_to_Unlock, Rule::NeedsDestructionFinished);
-  else if (is_Destruction_Bool) check(needed, progression::Video_Counter_to_Unlock_Destruction, Rule::OpensWithDestructionFinished);
+  else if (is_Destruction_Bool)
+    check(needed, progression::Video_Counter_to_Unlock_Destruction, Rule::OpensWithDestructionFinished);
 }
 
 void Unlock_MainMenu::Locking_Check_Func_After_Watching_Ads_Construction() {
@@ -81,8 +82,7 @@ void Unlock_MainMenu::check(int needed, std::string_view counter_key, Rule rule)
   if (rule == Rule::OpensWithDestructionFinished) open = open || destruction_finished;
   if (open) return dress_open();
   Look look = remaining < 2 ? Look::VideoOffered : Look::NoVideo;
-  if (rule == Rule::NeedsDestructionFinished &&
-      progression::read_int(progression::Destruction_Played_Completely) == 0)
+  if (rule == Rule::NeedsDestructionFinished && progression::read_int(progression::Destruction_Played_Completely) == 0)
     look = Look::PlayDestructionFirst;  // the tap area stays live: it leads to the play-previous panel
   dress_locked(look);
 }
