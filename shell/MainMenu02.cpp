@@ -40,7 +40,7 @@ void set_pulse(GameObject& object, bool on) {
   else table_tween::pause(object);
 }
 
-void pulse_off_at_card_scale(const MainMenu02::Objects& cards) {
+void pulse_off_at_card_scale(const MainMenu02::ObjectList& cards) {
   for (const auto& card : cards) {
     set_pulse(*card, false);
     card->transform().set_local_scale(kCardScale);
@@ -48,7 +48,7 @@ void pulse_off_at_card_scale(const MainMenu02::Objects& cards) {
 }
 
 // The card just before the first locked one invites the child; with none locked, or the first, none does.
-void pulse_card_before_first_lock(const MainMenu02::Objects& cards, const MainMenu02::Objects& locks) {
+void pulse_card_before_first_lock(const MainMenu02::ObjectList& cards, const MainMenu02::ObjectList& locks) {
   for (std::size_t k = 0; k < locks.size(); ++k) {
     if (!locks[k]->active_in_hierarchy()) continue;
     if (k >= 1) set_pulse(*cards.at(k - 1), true);
@@ -56,7 +56,7 @@ void pulse_card_before_first_lock(const MainMenu02::Objects& cards, const MainMe
   }
 }
 
-void put_back(const MainMenu02::Objects& cards, const std::vector<Vec3>& positions) {
+void put_back(const MainMenu02::ObjectList& cards, const std::vector<Vec3>& positions) {
   for (std::size_t i = 0; i < cards.size() && i < positions.size(); ++i)
     cards[i]->transform().set_local_position(positions[i]);
 }
@@ -67,7 +67,7 @@ void fade_part(GameObject& part, float alpha, double seconds) {
   else if (auto* text = part.get_component<Text>()) tween::fade(*text, alpha, seconds);
 }
 
-void set_card_buttons_enabled(const MainMenu02::Objects& cards, bool on) {
+void set_card_buttons_enabled(const MainMenu02::ObjectList& cards, bool on) {
   for (const auto& card : cards)
     if (auto* button = card->get_component<Button>()) button->set_enabled(on);
 }
@@ -332,7 +332,7 @@ void MainMenu02::glide(GameObject& card, float y, double delay, bool whoosh, boo
 }
 
 void MainMenu02::animate_construction_cards() {
-  const Objects& cards = Selection_Holder_Items;
+  const ObjectList& cards = Selection_Holder_Items;
   pulse_off_at_card_scale(cards);
   glide(*cards.at(0), kTopRowY, 0.4, true, false);
   glide(*cards.at(1), kTopRowY, 0.6, true, false);
@@ -349,7 +349,7 @@ void MainMenu02::animate_destruction_cards() {
     PlayButton_Func(0);  // the first visit goes straight into the first level
     return;
   }
-  const Objects& cards = Selection_Holder_Items_Destruction;
+  const ObjectList& cards = Selection_Holder_Items_Destruction;
   pulse_off_at_card_scale(cards);
   glide(*cards.at(0), kTopRowY, 0.4, true, false);
   glide(*cards.at(1), kTopRowY, 0.6, true, false);
@@ -395,7 +395,7 @@ void MainMenu02::PlayButton_Func(int PlayButton_Index) {
   invoke("Play_Button_Func_Extra", 3.5);
 }
 
-void MainMenu02::start_level(const Objects& cards, const std::vector<Sprite>& images, ParticleSystem& particles,
+void MainMenu02::start_level(const ObjectList& cards, const std::vector<Sprite>& images, ParticleSystem& particles,
                              GameObject& holder, int index) {
   GameObject& card = *cards.at(static_cast<std::size_t>(index));
   const Vec3 at = card.transform().local_position();
@@ -434,7 +434,7 @@ void MainMenu02::Play_Button_Func_Extra() {
 void MainMenu02::PlayButton_Wrong(int PlayButton_Index) {
   Application::vibrate(100);
   Wrong_Press_Sound->play();
-  const Objects* cards = AdsIdsDef::Is_Construction   ? &Selection_Holder_Items
+  const ObjectList* cards = AdsIdsDef::Is_Construction   ? &Selection_Holder_Items
                          : AdsIdsDef::Is_Destruction ? &Selection_Holder_Items_Destruction
                                                      : nullptr;
   if (!cards) return;

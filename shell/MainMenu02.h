@@ -17,12 +17,12 @@
 // screen, the store-review request and the side panels.
 class MainMenu02 : public engine::Behaviour {
  public:
-  using Objects = std::vector<engine::Ref<engine::GameObject>>;
+  using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
   // Category screen. Item 0 is the destruction button, item 1 the construction button.
   engine::Ref<engine::GameObject> Main_Selection_Holder;
-  Objects Main_Selection_Holder_Items;
-  Objects MainSelection_Parts_To_Fade;
+  ObjectList Main_Selection_Holder_Items;
+  ObjectList MainSelection_Parts_To_Fade;
   engine::Ref<engine::GameObject> Back_Button;  // with an image
   engine::Ref<engine::GameObject> Bg;
   engine::Ref<engine::GameObject> Scene_Switch_Image;  // animator with the state "Scene_Switch_Anim_In"
@@ -31,10 +31,10 @@ class MainMenu02 : public engine::Behaviour {
   // sprite of a list belong together; a sprite is named after the scene its level heads to.
   engine::Ref<engine::GameObject> Selection_Holder;
   engine::Ref<engine::GameObject> Selection_Holder_Destruction;
-  Objects Selection_Holder_Items;
-  Objects Selection_Holder_Items_Destruction;
-  Objects Locks_Array;
-  Objects Locks_Array_Destruction;
+  ObjectList Selection_Holder_Items;
+  ObjectList Selection_Holder_Items_Destruction;
+  ObjectList Locks_Array;
+  ObjectList Locks_Array_Destruction;
   std::vector<engine::Sprite> Construction_Images;
   std::vector<engine::Sprite> Destruction_Images;
   std::vector<engine::Vec3> Selection_Holder_Items_StartingPosition;              // filled at the start
@@ -120,7 +120,7 @@ class MainMenu02 : public engine::Behaviour {
   void animate_destruction_cards();
   void glide(engine::GameObject& card, float y, double delay, bool whoosh, bool pulse_rule_after);
   void pulse_rule_for_current_category();
-  void start_level(const Objects& cards, const std::vector<engine::Sprite>& images, engine::ParticleSystem& particles,
+  void start_level(const ObjectList& cards, const std::vector<engine::Sprite>& images, engine::ParticleSystem& particles,
                    engine::GameObject& holder, int index);
   void hide_back_button(double fade_seconds);
   void set_category(bool construction);

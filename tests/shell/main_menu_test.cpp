@@ -27,7 +27,7 @@ class MainMenuTest : public testing_support::MainMenuFixture {
     return object->get_component<TweenScaleHelperSplash>()->enabled();
   }
   // Index of the one pulsing card, -1 when none pulses, -2 when more than one does.
-  [[nodiscard]] static int pulsing_card(const MainMenu02::Objects& cards) {
+  [[nodiscard]] static int pulsing_card(const MainMenu02::ObjectList& cards) {
     int found = -1;
     for (std::size_t i = 0; i < cards.size(); ++i)
       if (pulsing(cards[i])) found = found == -1 ? static_cast<int>(i) : -2;
