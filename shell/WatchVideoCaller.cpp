@@ -53,7 +53,10 @@ void WatchVideoCaller::take_names() {
 void WatchVideoCaller::start() {
   instance = this;
   take_names();
-  if (hasVideoWatched()) return;
+  if (hasVideoWatched()) {
+    VideoWatched();  // a watched card repeats the whole unlock, counter raise included, at every start
+    return;
+  }
   set_parent_taps_enabled(false);
 }
 

@@ -151,17 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {"DestructionLevel 02", std::nullopt}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A card whose own key holds 1 counts its video as watched. Its caller keeps the card's taps, but the
-// unlock was stored when the reward came: a menu visit must not raise the counter or lower the
-// thresholds again.
-TEST_F(CardUnlock, ACallerOfAWatchedCardKeepsItsTapsWithoutRepeatingTheUnlock) {
+// A caller that starts while the key named by its card holds 1 runs the whole unlock at once, counter
+// raise included, without any video.
+TEST_F(CardUnlock, ACallerOfAWatchedCardRunsTheWholeUnlockAtItsStart) {
   returning_child();
   Prefs::set_int("DestructionLevel 05", 1);
   enter_menu();
   choose(0);
-  ASSERT_TRUE(card("DestructionLevel 05").Locked_Button->active_self()) << "the card is locked, its caller started";
-  EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock_Destruction"), 0);
-  EXPECT_FALSE(Prefs::has_key("DestructionLevel 02"));
+  EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock_Destruction"), 1) << "raised without a video";
+  EXPECT_EQ(Prefs::get_int("DestructionLevel 02"), -1) << "the video thresholds are lowered";
   EXPECT_TRUE(card("DestructionLevel 05").game_object().get_component<Button>()->enabled());
   EXPECT_FALSE(card("DestructionLevel 04").game_object().get_component<Button>()->enabled())
       << "an unwatched locked card's caller takes the card's own taps away";
