@@ -10,6 +10,8 @@
 
 #include "app/autoplay_child.h"
 #include "platform/core/engine.h"
+#include "platform/sdk/applovin_max.h"
+#include "platform/sdk/mobile_ads.h"
 #include "platform/sdk/network_reachability.h"
 #include "platform/ui/event_system.h"
 #include "platform/store/key_value_store.h"
@@ -43,6 +45,26 @@ engine::EngineOptions engine_options(const RunOptions& o) {
   e.device.screen_width = o.screen_width;
   e.device.screen_height = o.screen_height;
   return e;
+}
+
+constexpr double kSlowAdLoadSeconds = 8;
+
+// --ads: every format of both ad SDKs fills, never fills, or fills slowly.
+void simulate_ad_fill(engine::Engine& e, AdFill fill) {
+  if (fill == AdFill::Fill) return;
+  auto& admob = e.system<engine::MobileAds>();
+  for (auto kind : {engine::AdKind::Banner, engine::AdKind::MediumRectangle, engine::AdKind::Interstitial,
+                    engine::AdKind::Rewarded, engine::AdKind::AppOpen}) {
+    auto& simulation = admob.simulate(kind);
+    if (fill == AdFill::NoFill) simulation.outcome = engine::MobileAds::LoadOutcome::NoFill;
+    else simulation.load_seconds = kSlowAdLoadSeconds;
+  }
+  auto& max = e.system<engine::AppLovinMax>();
+  for (auto format : {engine::MaxAdFormat::Banner, engine::MaxAdFormat::Interstitial, engine::MaxAdFormat::Rewarded}) {
+    auto& simulation = max.simulate(format);
+    if (fill == AdFill::NoFill) simulation.outcome = engine::AppLovinMax::LoadOutcome::NoFill;
+    else simulation.load_seconds = kSlowAdLoadSeconds;
+  }
 }
 
 struct Summary {
@@ -87,6 +109,7 @@ int run_game(const RunOptions& options, std::ostream& out, std::ostream& err) {
   });
 
   e.system<engine::Network>().set_online(!options.offline);
+  simulate_ad_fill(e, options.ads);
   e.system<engine::EventSystem>();  // input and pointer events, and the touch injector the child uses
   scenes::register_game_scenes(e);
   for (const auto* named : {&options.start_scene, &options.until_scene}) {

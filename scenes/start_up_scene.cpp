@@ -1,8 +1,22 @@
-// Scene data of the start-up scene, the first of the build: the launch holders and the splash.
+// Scene data of the start-up scene, the first of the build: the launch holders, the persistent ad
+// object, the privacy-policy gate with its panel template, and the splash the gate continues to.
+#include <cstdlib>
+
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
+#include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
+#include "platform/ui/widgets/rect_transform.h"
+#include "platform/ui/widgets/text.h"
+#include "services/InternetPanelManager.h"
+#include "services/SplashManager.h"
+#include "services/SplashPolicyPanel.h"
+#include "services/ads/AdNetworkAdmob.h"
+#include "services/ads/AdNetworkAppLovin.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/FetchAdsRemoteSettings.h"
+#include "services/consent/AdmobConsentController.h"
 #include "shell/ABTest_Script.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/Game_AdsManager_Values.h"
@@ -23,7 +37,79 @@ void add_holders(Engine& e) {
   e.create_object("ABTest").add_component<ABTest_Script>();
 }
 
-void add_splash(Engine& e) {
+constexpr const char* kPolicyPanelPath = "Prefabs/PolicyPanel (Landscape)";
+constexpr int kPolicyPanelSortOrder = 50;
+
+// The MAX SDK key is a secret of the build: it comes from the build's environment, never from code.
+std::string max_sdk_key() {
+  const char* key = std::getenv("TRUCKGAME_MAX_SDK_KEY");
+  return key ? key : "";
+}
+
+void add_ads(Engine& e) {
+  GameObject& ads = e.create_object("AdsManager");
+  auto& manager = ads.add_component<AdsManager>();
+  auto& admob = ads.add_component<AdNetworkAdmob>();
+  auto& max = ads.add_component<AdNetworkAppLovin>();
+  auto& consent = ads.add_component<AdmobConsentController>();
+  auto& internet = ads.add_component<InternetPanelManager>();
+  auto& remote = ads.add_component<FetchAdsRemoteSettings>();
+  manager.Admob = &admob;
+  manager.Applovin = &max;
+  manager.ConsentSettings = &consent;
+  manager.InternetPanel = &internet;
+  manager.RemoteConfig = &remote;
+  manager.AppID = "ca-app-pub-0000000000000000~0000000000";
+  manager.BannerID = "ca-app-pub-0000000000000000/1000000001";
+  manager.MrecID = "ca-app-pub-0000000000000000/1000000002";
+  manager.InterstitialID = "ca-app-pub-0000000000000000/1000000003";
+  manager.RewardedID = "ca-app-pub-0000000000000000/1000000004";
+  manager.AppOpenID = "ca-app-pub-0000000000000000/1000000005";
+  manager.MaxSDKKey = max_sdk_key();
+  manager.MaxBanner = "max-banner-0001";
+  manager.MaxInterstitial = "max-interstitial-0001";
+  manager.MaxRewarded = "max-rewarded-0001";
+  manager.PrivacyPolicy = "https://www.example.com/truckgame/privacy-policy";
+  internet.Visibility = InternetPanelManager::PopupStatus::OnSceneChange;
+}
+
+GameObject& add_ui(Engine& e, const char* name, GameObject& parent, Vec2 position, Vec2 size) {
+  GameObject& element = e.create_object(name, &parent);
+  RectTransform& rect = RectTransform::of(element);
+  rect.set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.set_anchored_position(position);
+  rect.set_size(size);
+  return element;
+}
+
+// The policy panel template: the gate adds its own handlers to the two buttons when it makes the panel.
+void build_policy_panel(GameObject& root) {
+  Engine& e = root.engine();
+  root.add_component<Canvas>().set_sort_order(kPolicyPanelSortOrder);
+  auto& panel = root.add_component<SplashPolicyPanel>();
+  add_ui(e, "Policy_Dim", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"PolicyPanel_Dim", {1920, 1080}});
+  GameObject& frame = add_ui(e, "Policy_Frame", root, {0, 0}, {1100, 700});
+  frame.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Frame", {1100, 700}});
+  add_ui(e, "Policy_Title", frame, {0, 230}, {1000, 120}).add_component<Text>().set_text("Privacy Policy");
+  add_ui(e, "Policy_Message", frame, {0, 50}, {1000, 200})
+      .add_component<Text>()
+      .set_text("Please read and accept our privacy policy to play.");
+  GameObject& accept = add_ui(e, "Accept_Button", frame, {200, -230}, {360, 130});
+  accept.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Accept", {360, 130}});
+  panel.m_AcceptBtn = &accept.add_component<Button>();
+  GameObject& policy = add_ui(e, "PrivacyPolicy_Button", frame, {-200, -230}, {360, 130});
+  policy.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Read", {360, 130}});
+  panel.m_PolicyBtn = &policy.add_component<Button>();
+}
+
+void add_gate(Engine& e, Splash& splash) {
+  auto& gate = e.create_object("SplashManager").add_component<SplashManager>();
+  gate.Callback = &splash;
+  gate.resourcePath = kPolicyPanelPath;
+  gate.ShowAppopenOnLoad = true;
+}
+
+Splash& add_splash(Engine& e) {
   GameObject& canvas = e.create_object("Splash_Canvas");
   canvas.add_component<Canvas>();
   GameObject& title = e.create_object("Title", &canvas);
@@ -44,15 +130,20 @@ void add_splash(Engine& e) {
   splash.Title = &title;
   splash.FillBar = &bar;
   splash.FillBar_Animator = &bar_animator;
+  return splash;
 }
 
 }  // namespace
 
 void register_start_up_scene(Engine& engine) {
+  engine.resources().register_template(kPolicyPanelPath, build_policy_panel);
+  // A first launch shows the policy panel; a later one goes straight on, and the wait gives up.
+  ChildPlan plan = {ChildStep::wait_for("Accept_Button", 3), ChildStep::tap("Accept_Button")};
   engine.scenes().register_scene("StartUp", [](Engine& e) {
     add_holders(e);
-    add_splash(e);
-  });
+    add_ads(e);
+    add_gate(e, add_splash(e));
+  }, plan);
 }
 
 }  // namespace scenes

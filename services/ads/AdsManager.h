@@ -6,6 +6,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/device/android_bridge.h"
 #include "platform/sdk/ad_position.h"
 #include "services/ads/AdNetworkBase.h"
@@ -109,6 +110,17 @@ class AdsManager : public engine::Behaviour {
   void VisitPrivacyPolicy();
   [[nodiscard]] float Ram();
 
+  // Start-up, once per run after the privacy policy is accepted: waits (real time) for the internet,
+  // starts the remote settings fetch, gathers consent or stops waiting for it, applies the consent, then
+  // starts MAX, Firebase and AdMob 1 s apart and reports. A second call only logs an error.
+  void Initialize_AdNetworks();
+  // Hands the stored consent facts to Adjust, Firebase and MAX.
+  static void ApplyConsentSettings();
+  // More than 2048 MB, or the remote switch allows MAX on smaller devices; then installs the banner swaps.
+  [[nodiscard]] bool MaxShouldInitialize();
+  // The consent state once per run, the framework version once per app version.
+  void ReportAnalytics();
+
   // Android bridge: the current activity, and the advertising id from the maker's plug-in (none on failure).
   [[nodiscard]] static std::optional<engine::JavaObject> GetAndroidContext();
   [[nodiscard]] static std::optional<std::string> GetAdvertisingID();
@@ -126,5 +138,8 @@ class AdsManager : public engine::Behaviour {
   [[nodiscard]] static double Now();
   [[nodiscard]] static AdNetworkBase* Live(const engine::Ref<AdNetworkBase>& network) { return network.get_if_alive(); }
   void ShowInterstitialOnAnyNetwork();
+  engine::Routine Initialize_Routine();
+  engine::Routine WaitForInternet(double waitSeconds);
+  engine::Routine Gather_Consent();
   void Record(AdFormat format, const std::string& outcome) const;
 };

@@ -1,0 +1,9 @@
+#include "services/PrivacyPolicyBtn.h"
+
+#include "services/ads/AdsManager.h"
+
+PrivacyPolicyBtn::PrivacyPolicyBtn() { expose("VisitWebsite", &PrivacyPolicyBtn::VisitWebsite); }
+
+void PrivacyPolicyBtn::VisitWebsite() {
+  if (AdsManager* manager = AdsManager::Instance()) manager->VisitPrivacyPolicy();
+}

@@ -1,0 +1,107 @@
+// The ad framework's start-up routine: internet, remote settings, consent, then the networks one
+// second of real time apart. All pauses are real time, so a time scale of 0 does not hold it up.
+#include "platform/core/facades.h"
+#include "platform/sdk/applovin_max.h"
+#include "platform/sdk/consent_information.h"
+#include "services/InternetPanelManager.h"
+#include "services/ads/AdConstants.h"
+#include "services/ads/AdjustConsentSharing.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/FetchAdsRemoteSettings.h"
+#include "services/ads/MonetizationLogger.h"
+#include "services/ads/ThreadDispatcher.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/consent/AdmobConsentController.h"
+
+namespace {
+
+constexpr double kPauseSeconds = 1;
+constexpr int kMaxMemoryThresholdMb = 2048;
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+std::string ConsentStatusName() {
+  return engine::consent_status_name(engine::Engine::current().system<engine::ConsentInformation>().consent_status());
+}
+
+}  // namespace
+
+void AdsManager::Initialize_AdNetworks() {
+  if (Initialized) {
+    MonetizationLogger::LogError(std::string("Ads v") + Version + " already Initialized");
+    return;
+  }
+  Initialized = true;
+  InternetPanel->Initialize();
+  start_routine(Initialize_Routine());
+  MonetizationLogger::Log(std::string("Initializing Ads v") + Version);
+}
+
+engine::Routine AdsManager::Initialize_Routine() {
+  if (!AdConstants::InternetAvailable()) co_await WaitForInternet(kPauseSeconds);
+  RemoteConfig->Initialize();
+  co_await Gather_Consent();
+  ApplyConsentSettings();
+  co_await engine::wait_real_seconds(kPauseSeconds);
+  if (MaxShouldInitialize()) Applovin->Initialize();
+  co_await engine::wait_real_seconds(kPauseSeconds);
+  FirebaseManager::Initialize();
+  co_await engine::wait_real_seconds(kPauseSeconds);
+  Admob->Initialize();
+  co_await engine::wait_real_seconds(kPauseSeconds);
+  ReportAnalytics();
+}
+
+engine::Routine AdsManager::WaitForInternet(double waitSeconds) {
+  do {
+    co_await engine::wait_real_seconds(waitSeconds);
+  } while (!AdConstants::InternetAvailable());
+}
+
+engine::Routine AdsManager::Gather_Consent() {
+  // Any thread: only the logging step is posted to the main thread.
+  auto onComplete = [](const std::optional<std::string>& error) {
+    ThreadDispatcher::Enqueue([error] {
+      if (error) MonetizationLogger::LogError(*error);
+      else MonetizationLogger::Log("Consent is gathered with status : " + ConsentStatusName());
+    });
+  };
+  ConsentSettings->GatherConsent(TestAds, IsForFamily, onComplete);
+  if (AdmobConsentController::CanInitializeAds()) co_return;  // gathered in an earlier run
+  co_await ConsentSettings->WaitForConsentForm();
+}
+
+bool AdsManager::MaxShouldInitialize() {
+  if (engine::Application::system_memory_mb() <= kMaxMemoryThresholdMb && !RemoteSettings().ShowMediationOn2GB) return false;
+  auto self = engine::Ref<AdsManager>(this);
+  OnMaxBannerLoaded = [self] {
+    if (AdsManager* manager = self.get_if_alive()) manager->SwapToMaxBanner();
+  };
+  OnMaxBannerFailed = [self] {
+    if (AdsManager* manager = self.get_if_alive()) manager->SwapFromMaxBanner();
+  };
+  return true;
+}
+
+void AdsManager::ApplyConsentSettings() {
+  const bool eea = AdmobConsentController::isEurArea();
+  const bool personalized = AdmobConsentController::isPersonalized();
+  // The Adjust stand-in has no partner-sharing call yet; the record is ready for it.
+  [[maybe_unused]] const AdjustConsentSharing sharing = AdjustConsentSharing::For(eea, personalized);
+  FirebaseManager::UpdateConsentStatus();
+  engine::Engine::current().system<engine::AppLovinMax>().SetHasUserConsent(personalized);
+  MonetizationLogger::Log("Applying Consent Settings.");
+}
+
+void AdsManager::ReportAnalytics() {
+  const bool personalized = AdmobConsentController::isPersonalized();
+  const bool eea = AdmobConsentController::isEurArea();
+  MonetizationLogger::Log(std::string("isPersonalized = ") + TrueFalse(personalized) + ", isEurArea = " + TrueFalse(eea));
+  AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras,
+                                      {"Monetization", "PersonalizedAds", TrueFalse(personalized), ConsentStatusName()});
+  const std::string& version = engine::Application::version();
+  if (engine::Prefs::get_string("AppVersion", "") == version) return;
+  engine::Prefs::set_string("AppVersion", version);
+  AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras, {"Monetization", "Version", Version});
+}
