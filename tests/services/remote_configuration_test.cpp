@@ -13,6 +13,7 @@
 #include "platform/sdk/remote_config_service.h"
 #include "services/InternetConnectivity.h"
 #include "services/RemoteSettingCloud.h"
+#include "services/ads/FetchAdsRemoteSettings.h"
 #include "services/ReviewBoolClass.h"
 #include "services/ads_test_fixture.h"
 #include "shell/Game_AdsManager_Values.h"
@@ -273,6 +274,17 @@ TEST_F(RemoteConfiguration, EveryCompletedFetchRunsEveryHandlerAddedSoFar) {
   EXPECT_EQ(remote().handler_count(), 2u);
   EXPECT_EQ(current(), kServer);
   EXPECT_EQ(review.Notification_Title_01, "Title A");
+}
+
+TEST_F(RemoteConfiguration, AFetchOfTheAdSettingsCompletesForTheGameSettingsHandlerToo) {
+  boot();
+  engine.run_for(1);
+  serve(kServerValues);
+  Values::reset_settings();
+  engine.create_object("AdsManager").add_component<FetchAdsRemoteSettings>().Initialize();
+  engine.run_for(1);
+  EXPECT_EQ(remote().fetches_started(), 2);
+  EXPECT_EQ(current(), kServer);
 }
 
 TEST_F(RemoteConfiguration, TheOlderReaderFillsItsOwnFieldsOnly) {
