@@ -1,0 +1,88 @@
+// A whole run from the start-up scene: the autoplay child accepts the privacy policy on the first
+// launch, and a later launch on the same store goes through the gate without its panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_run.h"
+#include "services/ads_test_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int exit_code = -1;
+  std::vector<nlohmann::json> journal;
+
+  [[nodiscard]] std::vector<std::string> scenes() const {
+    std::vector<std::string> names;
+    for (const auto& line : journal)
+      if (line["type"] == "scene") names.push_back(line["name"]);
+    return names;
+  }
+  [[nodiscard]] bool stored(const std::string& key) const {
+    for (const auto& line : journal)
+      if (line["type"] == "key" && line["key"] == key) return true;
+    return false;
+  }
+  // The time of the consent SDK's first update: when the ad start-up began.
+  [[nodiscard]] double ads_started_at() const {
+    for (const auto& line : journal)
+      if (line["type"] == "ad" && line.value("event", "") == "consent_update") return line["t"];
+    return -1;
+  }
+};
+
+class StartUpRunTest : public ::testing::Test {
+ protected:
+  fs::path folder = fs::temp_directory_path() /
+                    ("truckgame-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  void SetUp() override {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  GameRun run_until_menu() {
+    testing_support::reset_game_statics();  // a new process each time, as on a device
+    app::RunOptions options;
+    options.autoplay = true;
+    options.until_scene = "MainMenu";
+    options.minutes = 5;
+    options.quiet = true;
+    options.store_file = folder / "prefs.sqlite";
+    options.journal_file = folder / "journal.jsonl";
+    std::ostringstream out, err;
+    GameRun run;
+    run.exit_code = app::run_game(options, out, err);
+    std::ifstream lines(*options.journal_file);
+    for (std::string line; std::getline(lines, line);) run.journal.push_back(nlohmann::json::parse(line));
+    EXPECT_EQ(err.str(), "");
+    return run;
+  }
+};
+
+TEST_F(StartUpRunTest, FirstLaunchAcceptsThePolicyAndALaterOneSkipsThePanel) {
+  const std::vector<std::string> path = {"StartUp", "_CutScene", "LoadingScene", "MainMenu"};
+  const GameRun first = run_until_menu();
+  EXPECT_EQ(first.exit_code, app::kExitNormal);
+  EXPECT_EQ(first.scenes(), path);
+  EXPECT_TRUE(first.stored("PrivacyPolicy")) << "the child tapped accept";
+  EXPECT_GT(first.ads_started_at(), 0) << "the ads started on the accept tap, not with the scene";
+
+  const GameRun later = run_until_menu();
+  EXPECT_EQ(later.exit_code, app::kExitNormal);
+  EXPECT_EQ(later.scenes(), path);
+  EXPECT_FALSE(later.stored("PrivacyPolicy")) << "no acceptance this time";
+  EXPECT_GE(later.ads_started_at(), 0);
+  EXPECT_LT(later.ads_started_at(), 0.02) << "the gate let the start-up through as the scene started";
+}
+
+}  // namespace
