@@ -27,6 +27,12 @@ struct GameRun {
       if (line["type"] == "scene") names.push_back(line["name"]);
     return names;
   }
+  // The first ad revenue reported: an ad loaded and was paid for.
+  [[nodiscard]] double first_revenue_at() const {
+    for (const auto& line : journal)
+      if (line["type"] == "analytics" && line.value("event", "") == "ad_revenue") return line["t"];
+    return -1;
+  }
   [[nodiscard]] bool stored(const std::string& key) const {
     for (const auto& line : journal)
       if (line["type"] == "key" && line["key"] == key) return true;
@@ -50,13 +56,14 @@ class StartUpRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  GameRun run_until_menu() {
+  GameRun run_until_menu(app::AdFill ads = app::AdFill::Fill) {
     testing_support::reset_game_statics();  // a new process each time, as on a device
     app::RunOptions options;
     options.autoplay = true;
     options.until_scene = "MainMenu";
     options.minutes = 5;
     options.quiet = true;
+    options.ads = ads;
     options.store_file = folder / "prefs.sqlite";
     options.journal_file = folder / "journal.jsonl";
     std::ostringstream out, err;
@@ -83,6 +90,18 @@ TEST_F(StartUpRunTest, FirstLaunchAcceptsThePolicyAndALaterOneSkipsThePanel) {
   EXPECT_FALSE(later.stored("PrivacyPolicy")) << "no acceptance this time";
   EXPECT_GE(later.ads_started_at(), 0);
   EXPECT_LT(later.ads_started_at(), 0.02) << "the gate let the start-up through as the scene started";
+}
+
+TEST_F(StartUpRunTest, AdFillOptionReachesBothAdSdks) {
+  const GameRun fill = run_until_menu(app::AdFill::Fill);
+  fs::remove_all(folder / "prefs.sqlite");
+  const GameRun slow = run_until_menu(app::AdFill::Slow);
+  fs::remove_all(folder / "prefs.sqlite");
+  const GameRun nofill = run_until_menu(app::AdFill::NoFill);
+  for (const GameRun* run : {&fill, &slow, &nofill}) EXPECT_EQ(run->exit_code, app::kExitNormal);
+  ASSERT_GT(fill.first_revenue_at(), 0);
+  EXPECT_GT(slow.first_revenue_at(), fill.first_revenue_at() + 5) << "slow loads take seconds longer";
+  EXPECT_EQ(nofill.first_revenue_at(), -1) << "no ad ever loads";
 }
 
 }  // namespace
