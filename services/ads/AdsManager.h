@@ -114,7 +114,8 @@ class AdsManager : public engine::Behaviour {
   // starts the remote settings fetch, gathers consent or stops waiting for it, applies the consent, then
   // starts MAX, Firebase and AdMob 1 s apart and reports. A second call only logs an error.
   void Initialize_AdNetworks();
-  // Hands the stored consent facts to Adjust, Firebase and MAX.
+  // Hands the stored consent facts to Firebase and MAX, and builds Adjust's data-sharing record (the
+  // Adjust stand-in has no partner-sharing call to send it with yet).
   static void ApplyConsentSettings();
   // More than 2048 MB, or the remote switch allows MAX on smaller devices; then installs the banner swaps.
   [[nodiscard]] bool MaxShouldInitialize();
