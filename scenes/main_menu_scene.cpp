@@ -18,6 +18,7 @@
 #include "platform/ui/widgets/text.h"
 #include "scenes/scene_registrations.h"
 #include "services/InAppReview.h"
+#include "services/MobileNotificationScript.h"
 #include "shell/Exit_Panel.h"
 #include "shell/MainMenu02.h"
 #include "shell/TweenHelperSplash.h"
@@ -335,6 +336,9 @@ void add_completion_and_switch(Engine& e, GameObject& canvas, MainMenu02& menu) 
 void build_main_menu(Engine& e) {
   e.create_object("Main Camera").add_component<Camera>().set_orthographic_size(540);
   e.create_object("InAppReview").add_component<InAppReview>();
+  // Here rather than at start-up: the titles are read when the notifications are scheduled, after the
+  // remote configuration has had its chance to fetch them.
+  e.create_object("MobileNotification").add_component<MobileNotificationScript>();
   const Sounds sounds = add_sounds(e);
   auto& menu = e.create_object("MainMenu02").add_component<MainMenu02>();
   menu.Bg_Sound = sounds.bg;

@@ -9,7 +9,9 @@
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/text.h"
+#include "services/InternetConnectivity.h"
 #include "services/InternetPanelManager.h"
+#include "services/RemoteSettingCloud.h"
 #include "services/SplashManager.h"
 #include "services/SplashPolicyPanel.h"
 #include "services/ads/AdNetworkAdmob.h"
@@ -29,7 +31,11 @@ using namespace engine;
 namespace {
 
 void add_holders(Engine& e) {
-  e.create_object("Game_AdsManager_Values").add_component<Game_AdsManager_Values>();
+  GameObject& values = e.create_object("Game_AdsManager_Values");
+  values.add_component<Game_AdsManager_Values>();
+  // The timed-ping checker sits beside the remote configuration, so it is alive when the fetch ends.
+  values.add_component<InternetConnectivity>();
+  values.add_component<RemoteSettingCloud>();
   auto& ids = e.create_object("AdsIdsDef").add_component<AdsIdsDef>();
   ids.moreGames = "https://play.example.com/store/apps/dev?id=truckgame-maker";
   ids.ratesusAndroid = "https://play.example.com/store/apps/details?id=com.truckgame.kids";
