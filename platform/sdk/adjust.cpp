@@ -10,4 +10,11 @@ void Adjust::track_ad_revenue(const AdjustAdRevenue& r) {
   record("analytics", std::move(fields));
 }
 
+void Adjust::track_third_party_sharing(std::optional<bool> enabled, const AdjustGranularOptions& options) {
+  check_failure("trackThirdPartySharing");
+  nlohmann::json fields = {{"event", "third_party_sharing"}, {"granular_options", options}};
+  if (enabled) fields["enabled"] = *enabled;
+  record("analytics", std::move(fields));
+}
+
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 
@@ -14,11 +15,15 @@ struct AdjustAdRevenue {
   std::optional<std::string> unit;
 };
 
-// Stand-in for the Adjust attribution service: tracked ad revenue.
+// What a partner may do with the user's data: partner -> option -> "1" or "0".
+using AdjustGranularOptions = std::map<std::string, std::map<std::string, std::string>>;
+
+// Stand-in for the Adjust attribution service: tracked ad revenue and third-party data sharing.
 class Adjust : public SimulatedService {
  public:
   explicit Adjust(Engine& engine) : SimulatedService(engine, "Adjust") {}
   void track_ad_revenue(const AdjustAdRevenue& revenue);
+  void track_third_party_sharing(std::optional<bool> enabled, const AdjustGranularOptions& options);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/sdk/consent_information.h"
 #include "services/InternetPanelManager.h"
 #include "services/ads/AdConstants.h"
+#include "platform/sdk/adjust.h"
 #include "services/ads/AdjustConsentSharing.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/FetchAdsRemoteSettings.h"
@@ -87,8 +88,13 @@ bool AdsManager::MaxShouldInitialize() {
 void AdsManager::ApplyConsentSettings() {
   const bool eea = AdmobConsentController::isEurArea();
   const bool personalized = AdmobConsentController::isPersonalized();
-  // The Adjust stand-in has no partner-sharing call yet; the record is ready for it.
-  [[maybe_unused]] const AdjustConsentSharing sharing = AdjustConsentSharing::For(eea, personalized);
+  const AdjustConsentSharing sharing = AdjustConsentSharing::For(eea, personalized);
+  try {
+    engine::Engine::current().system<engine::Adjust>().track_third_party_sharing(sharing.isEnabled,
+                                                                                 sharing.granularOptions);
+  } catch (const std::exception& e) {
+    MonetizationLogger::LogException("Adjust third-party sharing failed", e);
+  }
   FirebaseManager::UpdateConsentStatus();
   engine::Engine::current().system<engine::AppLovinMax>().SetHasUserConsent(personalized);
   MonetizationLogger::Log("Applying Consent Settings.");

@@ -64,6 +64,15 @@ TEST_F(AdsStartupTest, RunAfterACompletedGatheringAppliesTheStoredFactsWithoutWa
   ASSERT_TRUE(logged("Applying Consent Settings."));
   EXPECT_LE(*logged("Applying Consent Settings."), started + kFrame) << "no wait for consent";
   EXPECT_EQ(max_sdk().has_user_consent(), false);
+  bool shared = false;
+  for (const auto& line : engine.journal().of_type("analytics")) {
+    if (line.fields.value("event", "") != "third_party_sharing") continue;
+    shared = true;
+    EXPECT_EQ(line.fields["granular_options"]["google_dma"]["eea"], "1");
+    EXPECT_EQ(line.fields["granular_options"]["google_dma"]["ad_personalization"], "0");
+    EXPECT_EQ(line.fields["granular_options"]["google_dma"]["ad_user_data"], "0");
+  }
+  EXPECT_TRUE(shared) << "Adjust is told the consent facts";
   engine.run_for(1 + kFrame);
   EXPECT_TRUE(max_sdk().initialize_called());
   EXPECT_TRUE(consent->isLoading) << "the new gathering goes on in the background";
