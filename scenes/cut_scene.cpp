@@ -6,6 +6,7 @@
 #include "platform/anim/tween_animation.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
+#include "scenes/ui_layout.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/rigid_body_2d.h"
@@ -95,15 +96,6 @@ AudioSource& add_looping_sound(Engine& e, const char* name, AudioClip clip, Game
   return source;
 }
 
-GameObject& add_ui(Engine& e, const char* name, GameObject& canvas, Vec2 anchor, Vec2 position, Vec2 size) {
-  GameObject& element = e.create_object(name, &canvas);
-  RectTransform& rect = RectTransform::of(element);
-  rect.set_anchors(anchor, anchor);
-  rect.set_anchored_position(position);
-  rect.set_size(size);
-  return element;
-}
-
 GameObject& add_bubble(Engine& e, const char* name, Vec3 position) {
   GameObject& bubble = e.create_object(name);
   bubble.transform().set_local_position(position);
@@ -145,16 +137,16 @@ void build_cut_scene(Engine& e) {
 
   GameObject& canvas = e.create_object("Canvas");
   canvas.add_component<Canvas>();
-  auto& owner_text = add_ui(e, "OwnerText", canvas, {0.5f, 0}, {0, 120}, {1200, 100}).add_component<Text>();
+  auto& owner_text = add_ui_element(e, "OwnerText", canvas, {0, 120}, {1200, 100}, {0.5f, 0}).add_component<Text>();
   owner_text.set_text("Meet the truck owner!");
-  GameObject& owner_text_1_object = add_ui(e, "OwnerText_1", canvas, {0.5f, 0}, {0, 120}, {1200, 100});
+  GameObject& owner_text_1_object = add_ui_element(e, "OwnerText_1", canvas, {0, 120}, {1200, 100}, {0.5f, 0});
   auto& owner_text_1 = owner_text_1_object.add_component<Text>();
   owner_text_1.set_text("Let's build with the trucks!");
   owner_text_1_object.set_active(false);
-  GameObject& skip = add_ui(e, "Skip_Btn", canvas, {1, 1}, {-160, -90}, {240, 110});
+  GameObject& skip = add_ui_element(e, "Skip_Btn", canvas, {-160, -90}, {240, 110}, {1, 1});
   skip.add_component<Image>().set_sprite(Sprite{"Skip_Button", {240, 110}});
   auto& skip_button = skip.add_component<Button>();
-  GameObject& transition = add_ui(e, "TransitionScreen", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+  GameObject& transition = add_ui_element(e, "TransitionScreen", canvas, {0, 0}, {1920, 1080}, {0.5f, 0.5f});
   transition.add_component<Image>().set_sprite(Sprite{"Transition_Screen", {1920, 1080}});
   transition.set_active(false);
 

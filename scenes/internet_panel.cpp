@@ -1,6 +1,7 @@
 // Template data of the ad framework's no-internet pop-up, "Prefabs/InternetPanel": a full-screen
 // overlay canvas above every scene with a message and a retry button.
 #include "platform/core/engine.h"
+#include "scenes/ui_layout.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
@@ -17,15 +18,6 @@ namespace {
 
 constexpr int kAboveEveryScene = 100;
 
-GameObject& add_ui(Engine& e, const char* name, GameObject& parent, Vec2 position, Vec2 size) {
-  GameObject& element = e.create_object(name, &parent);
-  RectTransform& rect = RectTransform::of(element);
-  rect.set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.set_anchored_position(position);
-  rect.set_size(size);
-  return element;
-}
-
 void build_internet_panel(GameObject& root) {
   Engine& e = root.engine();
   auto& canvas = root.add_component<Canvas>();
@@ -34,12 +26,12 @@ void build_internet_panel(GameObject& root) {
   panel.PauseTimeScale = true;
   panel.MuteAudioListner = true;
 
-  add_ui(e, "Blocker", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"InternetPanel_Dim", {1920, 1080}});
-  GameObject& frame = add_ui(e, "Panel", root, {0, 0}, {900, 600});
+  add_ui_element(e, "Blocker", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"InternetPanel_Dim", {1920, 1080}});
+  GameObject& frame = add_ui_element(e, "Panel", root, {0, 0}, {900, 600});
   frame.add_component<Image>().set_sprite(Sprite{"InternetPanel_Frame", {900, 600}});
-  add_ui(e, "Title", frame, {0, 160}, {800, 120}).add_component<Text>().set_text("No Internet Connection!");
-  add_ui(e, "Message", frame, {0, 20}, {800, 140}).add_component<Text>().set_text("Please check your connection and try again.");
-  GameObject& retry = add_ui(e, "Retry_Button", frame, {0, -190}, {360, 130});
+  add_ui_element(e, "Title", frame, {0, 160}, {800, 120}).add_component<Text>().set_text("No Internet Connection!");
+  add_ui_element(e, "Message", frame, {0, 20}, {800, 140}).add_component<Text>().set_text("Please check your connection and try again.");
+  GameObject& retry = add_ui_element(e, "Retry_Button", frame, {0, -190}, {360, 130});
   retry.add_component<Image>().set_sprite(Sprite{"InternetPanel_Retry", {360, 130}});
   retry.add_component<Button>().on_click().add_binding(MethodBinding::call(panel, "Panel_RetryBtn"));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
+#include "scenes/ui_layout.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
@@ -79,31 +80,22 @@ void add_ads(Engine& e) {
   internet.Visibility = InternetPanelManager::PopupStatus::OnSceneChange;
 }
 
-GameObject& add_ui(Engine& e, const char* name, GameObject& parent, Vec2 position, Vec2 size) {
-  GameObject& element = e.create_object(name, &parent);
-  RectTransform& rect = RectTransform::of(element);
-  rect.set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.set_anchored_position(position);
-  rect.set_size(size);
-  return element;
-}
-
 // The policy panel template: the gate adds its own handlers to the two buttons when it makes the panel.
 void build_policy_panel(GameObject& root) {
   Engine& e = root.engine();
   root.add_component<Canvas>().set_sort_order(kPolicyPanelSortOrder);
   auto& panel = root.add_component<SplashPolicyPanel>();
-  add_ui(e, "Policy_Dim", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"PolicyPanel_Dim", {1920, 1080}});
-  GameObject& frame = add_ui(e, "Policy_Frame", root, {0, 0}, {1100, 700});
+  add_ui_element(e, "Policy_Dim", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"PolicyPanel_Dim", {1920, 1080}});
+  GameObject& frame = add_ui_element(e, "Policy_Frame", root, {0, 0}, {1100, 700});
   frame.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Frame", {1100, 700}});
-  add_ui(e, "Policy_Title", frame, {0, 230}, {1000, 120}).add_component<Text>().set_text("Privacy Policy");
-  add_ui(e, "Policy_Message", frame, {0, 50}, {1000, 200})
+  add_ui_element(e, "Policy_Title", frame, {0, 230}, {1000, 120}).add_component<Text>().set_text("Privacy Policy");
+  add_ui_element(e, "Policy_Message", frame, {0, 50}, {1000, 200})
       .add_component<Text>()
       .set_text("Please read and accept our privacy policy to play.");
-  GameObject& accept = add_ui(e, "Accept_Button", frame, {200, -230}, {360, 130});
+  GameObject& accept = add_ui_element(e, "Accept_Button", frame, {200, -230}, {360, 130});
   accept.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Accept", {360, 130}});
   panel.m_AcceptBtn = &accept.add_component<Button>();
-  GameObject& policy = add_ui(e, "PrivacyPolicy_Button", frame, {-200, -230}, {360, 130});
+  GameObject& policy = add_ui_element(e, "PrivacyPolicy_Button", frame, {-200, -230}, {360, 130});
   policy.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Read", {360, 130}});
   panel.m_PolicyBtn = &policy.add_component<Button>();
 }
