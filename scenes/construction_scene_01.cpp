@@ -78,13 +78,8 @@ void build_construction_scene_01(Engine& e) {
 
 void register_construction_scene_01(Engine& engine) {
   // A child taps the bulldozer each time the hand shows on it.
-  ChildPlan plan;
-  for (int tap = 0; tap < 2; ++tap) {
-    plan.push_back(ChildStep::wait_for("Hand_Indication", 20));
-    plan.push_back(ChildStep::tap("Bulldozer_Holder"));
-    plan.push_back(ChildStep::wait(1));
-  }
-  engine.scenes().register_scene("Construction Scene 01", build_construction_scene_01, std::move(plan));
+  engine.scenes().register_scene("Construction Scene 01", build_construction_scene_01,
+                                 tap_each_time_the_hand_shows("Bulldozer_Holder", 2));
 }
 
 }  // namespace scenes

@@ -119,13 +119,8 @@ void build_construction_scene_02(Engine& e) {
 
 void register_construction_scene_02(Engine& engine) {
   // A child taps the truck each time the hand shows on it.
-  ChildPlan plan;
-  for (int tap = 0; tap < 3; ++tap) {
-    plan.push_back(ChildStep::wait_for("Hand_Indication", 20));
-    plan.push_back(ChildStep::tap("DropSide_Holder"));
-    plan.push_back(ChildStep::wait(1));
-  }
-  engine.scenes().register_scene("Construction Scene 02", build_construction_scene_02, std::move(plan));
+  engine.scenes().register_scene("Construction Scene 02", build_construction_scene_02,
+                                 tap_each_time_the_hand_shows("DropSide_Holder", 3));
 }
 
 }  // namespace scenes

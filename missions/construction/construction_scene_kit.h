@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/ref.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
@@ -55,6 +56,9 @@ struct FrameRig {
 FrameRig build_frame_rig(engine::Engine& e, const std::string& truck_clip);
 // Binds the skip, video-skip and home buttons to the controller's handlers by method name.
 void bind_frame_buttons(const FrameRig& rig, engine::Behaviour& controller);
+
+// How a child plays a tap mission: each time the pointing hand shows, tap the vehicle, then look a moment.
+engine::ChildPlan tap_each_time_the_hand_shows(const std::string& vehicle, int taps);
 
 // Sets the frame fields that the construction controllers share by name.
 template <class Controller>
