@@ -3,6 +3,7 @@
 #include "missions/construction/Construction_Scene_01.h"
 #include "missions/construction/Construction_Scene_02.h"
 #include "missions/construction/Construction_Scene_04.h"
+#include "missions/construction/Construction_Scene_05.h"
 
 // One row per controller that a rewarded skip completes; a stored name without a row does nothing.
 // Rows join as their controllers are built, in this order: "Destruction Scene 01".."05" to
@@ -14,6 +15,7 @@ const std::vector<SkipRoute>& skip_routes() {
       route_to<Construction_Scene_01, &Construction_Scene_01::Show_Congratulation_Panel>("Construction Scene 01"),
       route_to<Construction_Scene_02, &Construction_Scene_02::Show_Congratulation_Panel>("Construction Scene 02"),
       route_to<Construction_Scene_04, &Construction_Scene_04::Show_Congratulation_Panel>("Construction Scene 04"),
+      route_to<Construction_Scene_05, &Construction_Scene_05::Show_Congratulation_Panel>("Construction Scene 05"),
   };
   return routes;
 }

@@ -27,7 +27,8 @@ class ConstructionMissionTest : public AdsFixture {
     scenes::register_construction_scene_01(engine);
     scenes::register_construction_scene_02(engine);
     scenes::register_construction_scene_04(engine);
-    for (const char* stand_in : {"Washing", "MainMenu", "Construction Scene 05"}) engine.scenes().register_scene(stand_in, [](engine::Engine&) {});
+    scenes::register_construction_scene_05(engine);
+    for (const char* stand_in : {"Washing", "MainMenu", "Construction Scene 06"}) engine.scenes().register_scene(stand_in, [](engine::Engine&) {});
     boot_ads();
     engine.create_object("Game_AdsManager_Values").add_component<Game_AdsManager_Values>();
   }
