@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "minigames/contact_rules.h"
+#include "minigames/tools/scene_partners.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/device/input.h"
@@ -352,6 +353,9 @@ void CarController::start_dust_smog(GameObject& other) {
 
 void CarController::stop_for_fueling(GameObject& other) {
   if (auto* box = other.get_component<BoxCollider2D>()) Objects::destroy(*box);
+  ScenePartner<FuelScenePartner> fueling;
+  fueling.find();
+  if (FuelScenePartner* controller = fueling.get()) controller->stopTheTruckForFueling();
 }
 
 void CarController::stop_for_washing(GameObject& other) {
