@@ -116,6 +116,9 @@ void DragScript::on_mouse_down() {
     batteryTerminal_1->set_enabled(true);
     batteryTerminal_2->set_enabled(true);
   }
+  // The engine reports the pick-up frame here and not to the drag, so the touch that has just begun
+  // sets the stroke's reference point now.
+  read_touches();
 }
 
 // --- Drag -------------------------------------------------------------------------------------------
