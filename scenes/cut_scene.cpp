@@ -17,7 +17,7 @@
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/text.h"
 #include "scenes/scene_registrations.h"
-#include "shell/collisionScript.h"
+#include "minigames/tools/collisionScript.h"
 #include "shell/cutSceneScript.h"
 
 namespace scenes {

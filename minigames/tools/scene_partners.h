@@ -43,6 +43,26 @@ class AssembleScenePartner {
   virtual void cancelTheTutoInvoke() = 0;  // cancels the repeating hint "showTutoFast"
 };
 
+// The drag-and-drop engine's item settings and its pointer-event relay, as the fueling cleaning steps
+// switch them off on the tools they finish with. Each derives from engine::Component as well.
+class DraggableItemPartner {
+ public:
+  virtual ~DraggableItemPartner() = default;
+  virtual void GoBackToDefaultPos() = 0;  // the item returns to its start
+};
+class DragEventsPartner {
+ public:
+  virtual ~DragEventsPartner() = default;
+};
+
+// The object's first component that is also a Partner, or null.
+template <class Partner>
+engine::Component* component_with(const engine::GameObject& object) {
+  for (engine::Component* c : object.get_components<engine::Component>())
+    if (dynamic_cast<Partner*>(c)) return c;
+  return nullptr;
+}
+
 // A partner found once in the scene, held with its behaviour's liveness.
 template <class Partner>
 class ScenePartner {

@@ -12,7 +12,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "scenes/scene_registrations.h"
-#include "shell/collisionScript.h"
+#include "minigames/tools/collisionScript.h"
 #include "shell/cutSceneScript.h"
 #include "shell/loadingScene.h"
 #include "support/test_engine.h"
