@@ -7,6 +7,7 @@
 
 #include "minigames/contact_rules.h"
 #include "minigames/tools/scene_partners.h"
+#include "minigames/washing/washingScene.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/device/input.h"
@@ -360,6 +361,7 @@ void CarController::stop_for_fueling(GameObject& other) {
 
 void CarController::stop_for_washing(GameObject& other) {
   if (auto* box = other.get_component<BoxCollider2D>()) Objects::destroy(*box);
+  if (washingScene* washing = Objects::find_object_of_type<washingScene>()) washing->stopTheTruckForWashing();
 }
 
 void CarController::ready_to_start(GameObject& other) {

@@ -1,0 +1,143 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "minigames/tools/DragScript.h"
+#include "minigames/tools/collisionScript.h"
+#include "minigames/vehicle/CarController.h"
+#include "minigames/washing/washingScene.h"
+#include "platform/core/facades.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
+#include "platform/ui/widgets/canvas_group.h"
+#include "scenes/scene_registrations.h"
+#include "shell/AdsIdsDef.h"
+#include "shell/loadingScene.h"
+#include "shell/progression_keys.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+namespace keys = progression;
+
+namespace {
+
+// The real "Washing" scene beside stand-ins for the scenes it leads to; the child's drags take the
+// real pointer path.
+class WashingSceneTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false;
+    engine.system<EventSystem>();
+    for (const char* scene : {"LoadingScene", "MainMenu", "Assembling", "Fueling", "Destruction Scene 02"})
+      engine.scenes().register_scene(scene, [](Engine&) {});
+    scenes::register_washing_scene(engine);
+  }
+  void TearDown() override { AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false; }
+
+  // A construction level that heads to the first level's second mission, with its truck stored.
+  void open_construction_wash(int truck = 1, const char* level = "Construction Scene 01") {
+    AdsIdsDef::Is_Construction = true;
+    keys::write_int(keys::Selected_Construction_Truck, truck);
+    keys::write_string(keys::Next_Scene_Automatically, level);
+    keys::write_string(keys::Next_Scene, "Construction Scene 02");
+    engine.boot("Washing");
+    engine.step_frame();
+    washing = washingScene::instance.get();
+  }
+
+  ScriptedTouches& touches() { return engine.system<EventSystem>().scripted(); }
+  // Plays one step of the scene's child plan as the autoplay child would.
+  void play(const ChildStep& step) {
+    switch (step.kind) {
+      case ChildStep::Kind::Wait: run(step.seconds); break;
+      case ChildStep::Kind::WaitForObject:
+        engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds);
+        break;
+      case ChildStep::Kind::Drag:
+        ASSERT_TRUE(touches().drag(step.target, step.drag_to)) << step.target << " to " << step.drag_to;
+        engine.run_until([&] { return !touches().busy(); }, 5);
+        break;
+      case ChildStep::Kind::Tap:
+        if (touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
+        break;
+      case ChildStep::Kind::BackKey: break;
+    }
+  }
+  // Plays the plan's steps [from, to).
+  void play_plan(std::size_t from, std::size_t to) {
+    const ChildPlan& plan = *engine.scenes().child_plan("Washing");
+    for (std::size_t i = from; i < std::min(to, plan.size()) && Scenes::active_name() == "Washing"; ++i) play(plan[i]);
+  }
+  [[nodiscard]] collisionScript& dispatcher_on(const char* object) {
+    return *engine.find(object)->get_component<collisionScript>();
+  }
+  [[nodiscard]] CarController& car() { return *washing->carMainBody->get_component<CarController>(); }
+  [[nodiscard]] float bar() { return washing->progressBar->get_component<Image>()->fill_amount(); }
+
+  washingScene* washing = nullptr;
+};
+
+TEST_F(WashingSceneTest, TheTruckDrivesInAndParksAtTheBoundaryWhereTheToolsAppear) {
+  open_construction_wash(1);
+  EXPECT_EQ(washing->currentTruckIndex, 4) << "truck 1 is entry 4";
+  ASSERT_TRUE(washing->carMainBody);
+  EXPECT_TRUE(washing->myTrucks[4].truckModel->active_self());
+  EXPECT_FALSE(washing->myTrucks[0].truckModel->active_self());
+  EXPECT_FALSE(engine.find("Soap_Machine"));
+  ASSERT_TRUE(engine.run_until([&] { return engine.find("Soap_Machine") != nullptr; }, 15));
+  EXPECT_TRUE(car().applyInstantBrake);
+  EXPECT_FALSE(engine.find("Stop_Boundary")->get_component<BoxCollider2D>()) << "it stops the truck once";
+  run(2);
+  const float parked = washing->carMainBody->transform().position().x;
+  run(2);
+  EXPECT_NEAR(washing->carMainBody->transform().position().x, parked, 1);
+  EXPECT_TRUE(washing->is_invoking("showHandTutorial"));
+}
+
+TEST_F(WashingSceneTest, TheChildWashesTheTruckStageByStageAndTheLevelMovesOn) {
+  open_construction_wash(1);
+  truckItems& truck = *washing->current_truck();
+  play_plan(0, 2);
+  ASSERT_TRUE(engine.find("Soap_Machine"));
+
+  // Soap: the stage ends on the spot after which fewer than the threshold remain.
+  play_plan(2, 3);
+  run(0.6);
+  EXPECT_LT(static_cast<int>(truck.soapBubbles.size()), truck.thresholdValue);
+  EXPECT_FALSE(engine.find("Soap_Machine")) << "the soap gun shrank away";
+  EXPECT_FALSE(washing->isThresholdValueAchieve) << "consumed by the controller";
+  EXPECT_FLOAT_EQ(washing->progressAmount, 1.0f / (8 - static_cast<float>(truck.soapBubbles.size())));
+  EXPECT_TRUE(truck.waterDropsObject[0]->active_self());
+
+  // Shower: the bar fills, the dryer comes in.
+  play_plan(3, 5);
+  EXPECT_TRUE(dispatcher_on("Tools/Shower_Machine").isWashed);
+  EXPECT_FALSE(washing->showerMachine->active_self());
+  run(1.2);
+  EXPECT_NEAR(washing->drySpinner->transform().local_position().x, 790, 1);
+  EXPECT_TRUE(washing->drySpinner->get_component<DragScript>()->enabled());
+  EXPECT_FALSE(truck.soapPartsParent->active_self());
+
+  // Drying: rubbing fills the bar and the water drops fade; at a full bar the wash ends once.
+  play_plan(5, 6);
+  EXPECT_GT(bar(), 0);
+  const float alpha = truck.waterDropsObject[0]->parent()->get_component<CanvasGroup>()->alpha();
+  EXPECT_NEAR(alpha, 1 - bar(), 1e-4);
+  play_plan(6, 16);
+  EXPECT_TRUE(washing->drying_done());
+  EXPECT_EQ(washing->drySpinner->get_component<DragScript>(), nullptr) << "the dryer's drag is removed";
+
+  // Drive-off and the routing on to the next level.
+  ASSERT_TRUE(engine.run_until([&] { return Scenes::active_name() == "LoadingScene"; }, 15));
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "Assembling");
+  EXPECT_EQ(keys::read_string(keys::Next_Scene_Automatically), "Construction Scene 03");
+  EXPECT_EQ(keys::read_string(keys::Next_Scene), "Construction Scene 03");
+  EXPECT_EQ(keys::read_int(keys::Selected_Construction_Truck), 2);
+  EXPECT_EQ(keys::read_int("SkipLevel_Washing_"), 1);
+  EXPECT_EQ(keys::read_int("Washingstart"), 1);
+  EXPECT_EQ(keys::read_int("oilTankerCurrentLevel"), 1);
+  EXPECT_EQ(keys::read_int("currentAssembleTruckIndex"), 1);
+}
+
+}  // namespace
