@@ -69,9 +69,6 @@ class WashingSceneTest : public testing_support::EngineTest {
     const ChildPlan& plan = *engine.scenes().child_plan("Washing");
     for (std::size_t i = from; i < std::min(to, plan.size()) && Scenes::active_name() == "Washing"; ++i) play(plan[i]);
   }
-  [[nodiscard]] collisionScript& dispatcher_on(const char* object) {
-    return *engine.find(object)->get_component<collisionScript>();
-  }
   [[nodiscard]] CarController& car() { return *washing->carMainBody->get_component<CarController>(); }
   [[nodiscard]] float bar() { return washing->progressBar->get_component<Image>()->fill_amount(); }
 
@@ -112,7 +109,7 @@ TEST_F(WashingSceneTest, TheChildWashesTheTruckStageByStageAndTheLevelMovesOn) {
 
   // Shower: the bar fills, the dryer comes in.
   play_plan(3, 5);
-  EXPECT_TRUE(dispatcher_on("Tools/Shower_Machine").isWashed);
+  EXPECT_TRUE(washing->showerMachine->get_component<collisionScript>()->isWashed);
   EXPECT_FALSE(washing->showerMachine->active_self());
   run(1.2);
   EXPECT_NEAR(washing->drySpinner->transform().local_position().x, 790, 1);
