@@ -171,7 +171,6 @@ truckItems build_truck(Engine& e, const std::string& label) {
   wet.set_tag("drySpinnerCollider");
   wet.transform().set_local_position({0, 120, 0});
   trigger_box(wet, {600, 300});
-  e.create_object("Dry_Target", &body).transform().set_local_position({-220, 230, 0});
 
   GameObject& drops_holder = e.create_object("Water_Drops_Holder", &body);
   drops_holder.add_component<CanvasGroup>();
@@ -265,9 +264,9 @@ void build_washing(Engine& e) {
   spinner.DropScale = {1, 1, 1};
   spinner.OnMouseDownSound = &sound(e, "Dry_Spinner_Sound", sounds, 1.5, true);
   spinner.set_enabled(false);
-  dryer.add_component<Image>().set_raycast_target(false);
   GameObject& dryer_head = e.create_object("Dry_Spinner_Trigger", &dryer);
   dryer_head.set_tag("drySpinner");
+  dryer_head.transform().set_local_position({0, 0, 1});  // behind the dryer's own collider, which takes the finger
   trigger_box(dryer_head, {150, 150});
   auto& dryer_dispatcher = dryer_head.add_component<collisionScript>();
   dryer_dispatcher.progressBar = &bar;
@@ -394,7 +393,7 @@ ChildPlan washing_plan() {
       ChildStep::wait(2),
   };
   for (int rub = 0; rub < 5; ++rub) {
-    plan.push_back(ChildStep::drag("Dry_Spinner", "Dry_Target"));
+    plan.push_back(ChildStep::drag("Dry_Spinner", "Dry_Area"));
     plan.push_back(ChildStep::wait(0.7));
   }
   plan.push_back(ChildStep::wait(15));

@@ -194,6 +194,7 @@ void DragScript::on_mouse_up() {
   if (isDrySpinner) {
     if (auto* spin = get_component<Animator>()) spin->set_enabled(false);
     if (auto* image = get_component<Image>()) image->set_sprite(stillSpinner);
+    else if (auto* picture = get_component<SpriteRenderer>()) picture->set_sprite(stillSpinner);
   }
   if (isAirPump) place_air_pump();
   if (isOilBottle) tween::move(transform(), oilDropPos->transform().position(), kReturnSeconds).on_complete([this] { pour_oil(); });

@@ -117,11 +117,11 @@ TEST_F(WashingSceneTest, TheChildWashesTheTruckStageByStageAndTheLevelMovesOn) {
   EXPECT_FALSE(truck.soapPartsParent->active_self());
 
   // Drying: rubbing fills the bar and the water drops fade; at a full bar the wash ends once.
-  play_plan(5, 6);
+  play_plan(5, 7);
   EXPECT_GT(bar(), 0);
   const float alpha = truck.waterDropsObject[0]->parent()->get_component<CanvasGroup>()->alpha();
   EXPECT_NEAR(alpha, 1 - bar(), 1e-4);
-  play_plan(6, 16);
+  play_plan(7, 16);
   EXPECT_TRUE(washing->drying_done());
   EXPECT_EQ(washing->drySpinner->get_component<DragScript>(), nullptr) << "the dryer's drag is removed";
 
