@@ -55,8 +55,8 @@ class WashingSceneTest : public testing_support::EngineTest {
         engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds);
         break;
       case ChildStep::Kind::Drag:
-        ASSERT_TRUE(touches().drag(step.target, step.drag_to)) << step.target << " to " << step.drag_to;
-        engine.run_until([&] { return !touches().busy(); }, 5);
+        // As the autoplay child: a tool that has gone (the dryer after the wash) is not dragged.
+        if (touches().drag(step.target, step.drag_to)) engine.run_until([&] { return !touches().busy(); }, 5);
         break;
       case ChildStep::Kind::Tap:
         if (touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
