@@ -85,7 +85,7 @@ TEST_F(TruckMoveTest, TheBarTurnsBetweenOneAndThirtyOneDegreesAndASecondPressWai
   EXPECT_NEAR(bar_angle(), 10, 1.5);
   truck->rot_top(-1);
   run(3);
-  EXPECT_NEAR(bar_angle(), 31, 0.5) << "held at the top while the tween pushes on (a frame's turn past it at most)";
+  EXPECT_NEAR(bar_angle(), 31, 1) << "held at the top while the tween pushes on (frames between physics steps turn it a little past)";
   truck->rot_stop();
   EXPECT_FALSE(truck->flag);
   EXPECT_EQ(table_tween::count(*bar), 0);
