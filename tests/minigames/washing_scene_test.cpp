@@ -7,6 +7,7 @@
 #include "minigames/tools/collisionScript.h"
 #include "minigames/vehicle/CarController.h"
 #include "minigames/washing/washingScene.h"
+#include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
@@ -135,6 +136,120 @@ TEST_F(WashingSceneTest, TheChildWashesTheTruckStageByStageAndTheLevelMovesOn) {
   EXPECT_EQ(keys::read_int("Washingstart"), 1);
   EXPECT_EQ(keys::read_int("oilTankerCurrentLevel"), 1);
   EXPECT_EQ(keys::read_int("currentAssembleTruckIndex"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WashingSceneTest, TheShowerStageEndsOnceWhileTheBarStaysFull) {
+  open_construction_wash(1);
+  play_plan(0, 3);
+  run(0.6);
+  collisionScript& shower = *washing->showerMachine->get_component<collisionScript>();
+  washing->showerMachine->transform().set_local_position({0, 0, 0});  // came in
+  washing->targetAmountWater = 1;  // the bar is full
+  truckItems& truck = *washing->current_truck();
+  // Two foam spots reached after the bar is full: the dryer is brought in only once.
+  for (int i = 0; i < 2; ++i) {
+    GameObject& spot = *truck.soapParts[static_cast<std::size_t>(i)];
+    spot.get_component<CircleCollider2D>()->set_enabled(true);
+    shower.on_trigger_enter_2d(*spot.get_component<CircleCollider2D>());
+  }
+  EXPECT_TRUE(shower.isWashed);
+  EXPECT_EQ(tween::count(washing->drySpinner->transform()), 1) << "one move of the dryer";
+}
+
+TEST_F(WashingSceneTest, TheDryingEndRunsOnceWhateverKeepsFeedingTheBar) {
+  open_construction_wash(1);
+  play_plan(0, 6);
+  washing->disableWaterDrops(1);
+  ASSERT_TRUE(washing->drying_done());
+  const int routines_after_end = tween::count(washing->drySpinner->transform());
+  washing->disableWaterDrops(1);
+  washing->disableWaterDrops(1.2f);
+  EXPECT_EQ(tween::count(washing->drySpinner->transform()), routines_after_end) << "no second drive-off";
+  ASSERT_TRUE(engine.run_until([&] { return Scenes::active_name() == "LoadingScene"; }, 15));
+  EXPECT_EQ(keys::read_int("oilTankerCurrentLevel"), 1) << "one wash counted";
+}
+
+TEST_F(WashingSceneTest, WithNoCategoryNoTruckIsShownAndHomeLeavesForTheMenu) {
+  engine.boot("Washing");
+  engine.step_frame();
+  washing = washingScene::instance.get();
+  EXPECT_EQ(washing->current_truck(), nullptr);
+  EXPECT_FALSE(washing->carMainBody);
+  for (const truckItems& truck : washing->myTrucks)
+    if (truck.truckModel) EXPECT_FALSE(truck.truckModel->active_self());
+  play_plan(0, 100);  // the child waits, finds nothing to wash and goes home
+  EXPECT_EQ(Scenes::active_name(), "LoadingScene");
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "MainMenu");
+  for (const auto& entry : engine.journal().of_type("analytics"))
+    EXPECT_NE(entry.fields.value("event", ""), "GameData") << "no custom event without a category";
+}
+
+TEST_F(WashingSceneTest, TheBackButtonGoesForwardAndHomeAndRestartGoThroughTheHub) {
+  struct Exit {
+    const char* button;
+    const char* target;
+  };
+  for (const Exit& exit : {Exit{"backBtnFun", "Assembling"}, Exit{"homeBtnFun", "MainMenu"},
+                           Exit{"restartTheScene", "Washing"}, Exit{"Home_Button_Clicked", "MainMenu"}}) {
+    SCOPED_TRACE(exit.button);
+    open_construction_wash(1);
+    washing->call_method(exit.button);
+    ASSERT_TRUE(engine.run_until([&] { return Scenes::active_name() == "LoadingScene"; }, 2));
+    EXPECT_EQ(loadingScene::sceneToBeLoad, exit.target);
+  }
+}
+
+TEST_F(WashingSceneTest, ADestructionWashKeepsTheSoapHintRunningBesideTheShowers) {
+  AdsIdsDef::Is_Destruction = true;
+  keys::write_int(keys::Selected_Destruction_Truck, 2);
+  keys::write_string(keys::Next_Scene_Automatically, "Destruction Scene 03");
+  keys::write_string(keys::Next_Scene, "Destruction Scene 03");
+  engine.boot("Washing");
+  engine.step_frame();
+  washing = washingScene::instance.get();
+  EXPECT_EQ(washing->currentTruckIndex, 4) << "destruction truck 2 is entry 4";
+  play_plan(0, 3);
+  run(0.6);
+  EXPECT_TRUE(washing->is_invoking("showHandTutorial")) << "the soap hint was not cancelled";
+  washing->progressBar->get_component<Image>()->set_fill_amount(1);
+  EXPECT_TRUE(washing->isWashingComplete());
+  EXPECT_FALSE(washing->is_invoking("showHandTutorial")) << "one cancel stops both repeats";
+}
+
+struct ThresholdCase {
+  const char* name;
+  int threshold;
+  float step;     // the bar's step per covered spot
+  int spots_left; // when the soap stage ended
+};
+
+class SoapThresholdTest : public WashingSceneTest, public testing::WithParamInterface<ThresholdCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, SoapThresholdTest,
+    testing::Values(ThresholdCase{"UsualThresholdEndsBelowIt", 2, 1.0f / 6, 1},
+                    ThresholdCase{"ZeroEndsWhenNoSpotIsLeft", 0, 1.0f / 8, 0},
+                    ThresholdCase{"AtTheSpotCountTheFirstSpotFillsTheBar", 8, 1, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SoapThresholdTest, TheSoapStageEndsOnceAtItsThreshold) {
+  AdsIdsDef::Is_Construction = true;
+  keys::write_int(keys::Selected_Construction_Truck, 1);
+  engine.boot("Washing");
+  washing = Engine::current().find_object_of_type<washingScene>();
+  washing->myTrucks[4].thresholdValue = GetParam().threshold;  // before the scene starts
+  engine.step_frame();
+  EXPECT_FLOAT_EQ(washing->progressAmount, GetParam().step);
+  play_plan(0, 3);
+  run(0.6);
+  truckItems& truck = *washing->current_truck();
+  EXPECT_EQ(static_cast<int>(truck.soapBubbles.size()), GetParam().spots_left);
+  EXPECT_FALSE(engine.find("Soap_Machine")) << "the stage ended";
+  EXPECT_EQ(tween::count(washing->showerMachine->transform()), 1) << "the shower came in once";
 }
 
 }  // namespace
