@@ -9,7 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/event_system.h"
-#include "scenes/game_scenes.h"
+#include "scenes/scene_table.h"
 #include "shell/AdsIdsDef.h"
 
 namespace {
@@ -39,8 +39,9 @@ void BM_WashingScenePlayed(benchmark::State& state) {
   for (auto _ : state) {
     engine::Engine e;
     e.system<engine::EventSystem>();
-    scenes::register_game_scenes(e);
-    app::AutoplayChild child(e);
+    const scenes::SceneTable table;
+    table.register_all(e);
+    app::AutoplayChild child(e, table);
     AdsIdsDef::Is_Construction = true;
     e.store().set_int("Selected_Construction_Truck", 1);
     e.store().set_string("Next_Scene_Automatically", "Construction Scene 01");

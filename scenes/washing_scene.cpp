@@ -19,7 +19,7 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas_group.h"
 #include "platform/ui/widgets/method_binding.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/child_plan.h"
 
 namespace scenes {
 
@@ -216,7 +216,9 @@ GameObject& tray_tool(Engine& e, const std::string& name, GameObject& tools, Vec
   return tool;
 }
 
-void build_washing(Engine& e) {
+}  // namespace
+
+void build_washing_scene(Engine& e) {
   GameObject& camera = e.create_object("Main Camera");
   camera.set_tag("MainCamera");
   camera.transform().set_position({0, 0, -10});
@@ -400,9 +402,5 @@ ChildPlan washing_plan() {
   plan.push_back(ChildStep::tap("Home_Button"));
   return plan;
 }
-
-}  // namespace
-
-void register_washing_scene(Engine& engine) { engine.scenes().register_scene("Washing", build_washing, washing_plan()); }
 
 }  // namespace scenes

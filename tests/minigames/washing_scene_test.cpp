@@ -12,7 +12,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "platform/ui/widgets/canvas_group.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/loadingScene.h"
 #include "shell/progression_keys.h"
@@ -32,7 +32,7 @@ class WashingSceneTest : public testing_support::EngineTest {
     engine.system<EventSystem>();
     for (const char* scene : {"LoadingScene", "MainMenu", "Assembling", "Fueling", "Destruction Scene 02"})
       engine.scenes().register_scene(scene, [](Engine&) {});
-    scenes::register_washing_scene(engine);
+    table.register_only(engine, {"Washing"});
   }
   void TearDown() override { AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false; }
 
@@ -49,7 +49,8 @@ class WashingSceneTest : public testing_support::EngineTest {
 
   ScriptedTouches& touches() { return engine.system<EventSystem>().scripted(); }
   // Plays one step of the scene's child plan as the autoplay child would.
-  void play(const ChildStep& step) {
+  void play(const scenes::ChildStep& step) {
+    using scenes::ChildStep;
     switch (step.kind) {
       case ChildStep::Kind::Wait: run(step.seconds); break;
       case ChildStep::Kind::WaitForObject:
@@ -67,12 +68,13 @@ class WashingSceneTest : public testing_support::EngineTest {
   }
   // Plays the plan's steps [from, to).
   void play_plan(std::size_t from, std::size_t to) {
-    const ChildPlan& plan = *engine.scenes().child_plan("Washing");
+    const scenes::ChildPlan& plan = *table.child_plan("Washing");
     for (std::size_t i = from; i < std::min(to, plan.size()) && Scenes::active_name() == "Washing"; ++i) play(plan[i]);
   }
   [[nodiscard]] CarController& car() { return *washing->carMainBody->get_component<CarController>(); }
   [[nodiscard]] float bar() { return washing->progressBar->get_component<Image>()->fill_amount(); }
 
+  scenes::SceneTable table;
   washingScene* washing = nullptr;
 };
 
