@@ -113,3 +113,12 @@ TEST_F(ExecutableTest, TheSameSeedGivesTheSameRun) {
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, journal_of("second.jsonl"));
 }
+
+TEST_F(ExecutableTest, ALevelThatContinuesIntoWashingGoesThroughIt) {
+  // Started at the mission, no category was chosen in this run: the washing scene shows no truck, and the
+  // child leaves it for the menu.
+  const RunResult r = run("--start \"Construction Scene 02\" --autoplay --until MainMenu --quiet");
+  EXPECT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_NE(r.output.find("Construction Scene 02, LoadingScene, Washing, LoadingScene, MainMenu"), std::string::npos)
+      << r.output;
+}

@@ -14,6 +14,7 @@
 #include "platform/ui/widgets/canvas_group.h"
 #include "scenes/scene_table.h"
 #include "shell/AdsIdsDef.h"
+#include "shell/Game_AdsManager_Values.h"
 #include "shell/loadingScene.h"
 #include "shell/progression_keys.h"
 #include "support/test_engine.h"
@@ -252,6 +253,24 @@ TEST_P(SoapThresholdTest, TheSoapStageEndsOnceAtItsThreshold) {
   EXPECT_EQ(static_cast<int>(truck.soapBubbles.size()), GetParam().spots_left);
   EXPECT_FALSE(engine.find("Soap_Machine")) << "the stage ended";
   EXPECT_EQ(tween::count(washing->showerMachine->transform()), 1) << "the shower came in once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WashingSceneTest, ASkipRewardInWashingEndsItLikeAFinishedWash) {
+  Game_AdsManager_Values::instance = nullptr;
+  auto& holder = engine.create_object("Holder").add_component<Game_AdsManager_Values>();
+  open_construction_wash(1);
+  keys::write_string(keys::Rewarded_Skip_Scene_Name, "Washing");
+  holder.Rewarded_CallBack();
+  engine.step_frame();
+  EXPECT_EQ(Scenes::active_name(), "LoadingScene");
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "Assembling");
+  EXPECT_EQ(keys::read_string(keys::Next_Scene_Automatically), "Construction Scene 03");
+  EXPECT_EQ(keys::read_int(keys::Selected_Construction_Truck), 2);
+  Game_AdsManager_Values::instance = nullptr;
 }
 
 }  // namespace
