@@ -362,21 +362,19 @@ void build_washing_scene(Engine& e) {
   washing.backBtn_ = &tap_area("Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
   washing.nextBtn = &tap_area("Next_Button", {820, 250}, {220, 120}, "Skip_Button_Clicked");
   washing.nextBtn->set_active(false);
-  GameObject& pause_panel = picture(e, "Pause_Panel", canvas, {0, 0}, {1920, 1080}, true).game_object();
-  GameObject& pause_dialog = ui_object(e, "Pause_Dialog", pause_panel, {0, 0}, {900, 600});
-  placed_tween(pause_dialog, "moveIn", TweenAnimationType::LocalMove, {0, 0, 0}, 0.5);
-  placed_tween(pause_dialog, "moveBack", TweenAnimationType::LocalMove, {0, 1200, 0}, 0.5);
-  pause_panel.set_active(false);
-  washing.pausePanel = &pause_panel;
-  washing.pauseDialog = &pause_dialog;
+  // A closed panel over the whole screen with its dialog, whose second tween moves it back out.
+  auto panel = [&](const std::string& name, Ref<GameObject>& panel_field, Ref<GameObject>& dialog_field) {
+    GameObject& cover = picture(e, name + "_Panel", canvas, {0, 0}, {1920, 1080}, true).game_object();
+    GameObject& dialog = ui_object(e, name + "_Dialog", cover, {0, 0}, {900, 600});
+    placed_tween(dialog, "moveIn", TweenAnimationType::LocalMove, {0, 0, 0}, 0.5);
+    placed_tween(dialog, "moveBack", TweenAnimationType::LocalMove, {0, 1200, 0}, 0.5);
+    cover.set_active(false);
+    panel_field = &cover;
+    dialog_field = &dialog;
+  };
+  panel("Pause", washing.pausePanel, washing.pauseDialog);
+  panel("RateUs", washing.rateUsPanel, washing.rateUsDialog);
   washing.gameplayCanvas = canvas.get_component<Canvas>();
-  GameObject& rate_panel = picture(e, "RateUs_Panel", canvas, {0, 0}, {1920, 1080}, true).game_object();
-  GameObject& rate_dialog = ui_object(e, "RateUs_Dialog", rate_panel, {0, 0}, {900, 600});
-  placed_tween(rate_dialog, "moveIn", TweenAnimationType::LocalMove, {0, 0, 0}, 0.5);
-  placed_tween(rate_dialog, "moveBack", TweenAnimationType::LocalMove, {0, 1200, 0}, 0.5);
-  rate_panel.set_active(false);
-  washing.rateUsPanel = &rate_panel;
-  washing.rateUsDialog = &rate_dialog;
   GameObject& transition = picture(e, "Transition_Layer", canvas, {0, 0}, {1920, 1080}).game_object();
   placed_tween(transition, "showTransitionLayer", TweenAnimationType::Fade, {1, 0, 0}, 0.5);
   transition.set_active(false);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "minigames/contact_rules.h"
+#include "minigames/scene_lookup.h"
 #include "minigames/tools/DragScript.h"
 #include "minigames/vehicle/CarController.h"
 #include "minigames/washing/washingScene.h"
@@ -19,6 +20,9 @@
 
 using namespace engine;
 namespace rules = contact_rules;
+using scene_lookup::child_of;
+using scene_lookup::parent_of;
+using scene_lookup::required;
 
 namespace {
 
@@ -38,12 +42,6 @@ void destroy_component(GameObject& object) {
   if (auto* c = object.get_component<T>()) Objects::destroy(*c);
 }
 
-template <class T>
-T& required(T* found, std::string_view what) {
-  if (!found) throw std::runtime_error("The tool trigger finds no " + std::string(what));
-  return *found;
-}
-
 SpriteRenderer* sprite_of(GameObject& object) { return object.get_component<SpriteRenderer>(); }
 Image* image_of(GameObject& object) { return object.get_component<Image>(); }
 
@@ -53,14 +51,6 @@ void fade_sprite(GameObject& object, float alpha, double seconds) {
 
 void fade_image(GameObject& object, float alpha, double seconds) {
   tween::fade(required(image_of(object), "image on " + object.name()), alpha, seconds);
-}
-
-GameObject& parent_of(const GameObject& object) {
-  return required(object.parent(), "parent of " + object.name());
-}
-
-GameObject& child_of(const GameObject& object, int index) {
-  return required(object.child(index), "child " + std::to_string(index) + " of " + object.name());
 }
 
 }  // namespace
