@@ -243,7 +243,6 @@ void build_washing_scene(Engine& e) {
   washing.PopUp_Show_Sound = rig.popup_show_sound;
   washing.Button_Sound = rig.button_sounds;
   bind_frame_buttons(rig, washing);
-  washing.skip_name = "SkipLevel_Washing_";
   for (const char* level : kConstructionLevels) washing.Construction_Images.push_back(Sprite{level, {400, 300}});
   for (const char* level : kDestructionLevels) washing.Destruction_Images.push_back(Sprite{level, {400, 300}});
 

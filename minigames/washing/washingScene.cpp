@@ -123,6 +123,8 @@ void washingScene::start() { start_routine(start_routine_steps()); }
 Routine washingScene::start_routine_steps() {
   if (!instance) instance = this;
   Time::set_target_frame_rate(60);
+  // The skip key names the level this wash follows, as the other mini-games' keys do.
+  skip_name = keys::minigame_skip_flag(kWashingGame.activity, keys::read_string(keys::Next_Scene));
   report("Start");
   brakeSound->set_volume(0.6f);
   Screen::set_sleep_timeout(Device::kNeverSleep);

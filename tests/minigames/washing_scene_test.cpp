@@ -135,7 +135,7 @@ TEST_F(WashingSceneTest, TheChildWashesTheTruckStageByStageAndTheLevelMovesOn) {
   EXPECT_EQ(keys::read_string(keys::Next_Scene_Automatically), "Construction Scene 03");
   EXPECT_EQ(keys::read_string(keys::Next_Scene), "Construction Scene 03");
   EXPECT_EQ(keys::read_int(keys::Selected_Construction_Truck), 2);
-  EXPECT_EQ(keys::read_int("SkipLevel_Washing_"), 1);
+  EXPECT_EQ(keys::read_int("SkipLevel_Washing_Construction Scene 02"), 1) << "named by the level the wash follows";
   EXPECT_EQ(keys::read_int("Washingstart"), 1);
   EXPECT_EQ(keys::read_int("oilTankerCurrentLevel"), 1);
   EXPECT_EQ(keys::read_int("currentAssembleTruckIndex"), 1);
