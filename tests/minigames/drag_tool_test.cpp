@@ -193,3 +193,55 @@ TEST_F(DragToolTest, AHookedToolLiftsTheStuckWheelOutOfItsHole) {
 }
 
 }  // namespace
+
+#include "minigames/ropes/RopeBridge.h"
+#include "platform/media/line_renderer.h"
+
+namespace {
+
+TEST_F(DragToolTest, TheCraneLifterHooksTheTruckThroughTheRopeBridge) {
+  RopeBridge* cable = nullptr;
+  GameObject* hook = nullptr;
+  build([&](DragScript& t) {
+    Engine& e = Engine::current();
+    t.isCraneLifter = true;
+    t.hookPos = &e.create_object("Hook_Pos");
+    t.hookPos->transform().set_position({300, 100, 0});
+    t.craneTool = &e.create_object("Crane_Arm");
+    t.craneTool_hint = &e.create_object("Crane_Hint");
+    t.craneTool_hint->add_component<Image>();
+    GameObject& hole_object = e.create_object("Dig_Hole");
+    hole_object.transform().set_position({-700, -400, 0});  // away from the finger
+    auto& hole = hole_object.add_component<CircleCollider2D>();
+    hole.set_is_trigger(true);
+    t.digHole = &hole;
+    GameObject& holder = e.create_object("Cable");
+    holder.add_component<LineRenderer>();
+    cable = &holder.add_component<RopeBridge>();
+    cable->isCrane = true;
+    cable->StartPoint = &e.create_object("Cable_Top");
+    cable->EndPoint = &e.create_object("Cable_End");
+    GameObject& hook_holder = e.create_object("Hook_Holder");
+    e.create_object("Sibling", &hook_holder);
+    hook = &e.create_object("Hook", &hook_holder);
+    cable->hookImg = hook;
+  });
+  take(kMiddle);
+  lift(kMiddle);
+  run(0.6);
+  EXPECT_NEAR(at().x, 300, 1e-3) << "the lifter goes to the hook point and stays";
+  EXPECT_FALSE(tool->get_component<BoxCollider2D>()->enabled());
+  run(0.5);  // the hint has faded: the hook routine runs on the lifter
+  EXPECT_TRUE(cable->isHookDrag);
+  run(1.1);
+  EXPECT_TRUE(tool->isHooked);
+  EXPECT_FALSE(tool->digHole->is_trigger()) << "the hole's collider turns solid";
+  run(2);
+  EXPECT_NEAR(hook->transform().local_position().x, -13, 1e-3);
+  EXPECT_NEAR(hook->transform().local_position().y, 5.19f, 1e-3);
+  EXPECT_EQ(hook->sibling_index(), 1);
+  run(2.1);
+  EXPECT_EQ(hook->sibling_index(), 0) << "drawn behind its siblings at the end";
+}
+
+}  // namespace

@@ -274,3 +274,22 @@ TEST_F(WashingSceneTest, ASkipRewardInWashingEndsItLikeAFinishedWash) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WashingSceneTest, PauseHoldsTheSceneAndItsBackButtonResumesAndClosesThePanel) {
+  open_construction_wash(1);
+  washing->pausePanel->set_active(true);
+  washing->call_method("pausBtnFun");
+  EXPECT_EQ(Time::time_scale(), 0);
+  const float x = washing->carMainBody->transform().position().x;
+  run(1);
+  EXPECT_EQ(washing->carMainBody->transform().position().x, x) << "the truck holds still";
+  washing->call_method("pauseBackBtn");
+  EXPECT_EQ(Time::time_scale(), 1);
+  run(0.6);
+  EXPECT_FALSE(washing->pausePanel->active_self());
+  EXPECT_EQ(washing->gameplayCanvas->sort_order(), 2);
+}
+
+}  // namespace
