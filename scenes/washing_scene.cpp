@@ -167,6 +167,11 @@ truckItems build_truck(Engine& e, const std::string& label) {
   }
   truck.thresholdValue = kSoapThreshold;
 
+  // One parent for the mask stamps, given both to the dispatcher and by the controller.
+  GameObject& stamps = e.create_object("Dirt_Stamps", &body);
+  truck.spriteMaskClones = &stamps;
+  truck.dirtMaskClones = &stamps;
+
   GameObject& wet = e.create_object("Dry_Area", &body);
   wet.set_tag("drySpinnerCollider");
   wet.transform().set_local_position({0, 120, 0});

@@ -330,9 +330,12 @@ void washingScene::disableWaterDrops(float speed) {
   }
   if (alpha > 0) return;
   drying_done_ = true;
-  if (isConstructionWash) close_spinner_hint();
-  fade_bar_and_frame(0, 0.5);
   GameObject& spinner = *drySpinner;
+  if (isConstructionWash) {
+    if (Component* relay = component_with<DragEventsPartner>(spinner)) Objects::destroy(*relay);
+    close_spinner_hint();
+  }
+  fade_bar_and_frame(0, 0.5);
   if (auto* box = spinner.get_component<BoxCollider2D>()) box->set_enabled(false);
   if (auto* drag = spinner.get_component<DragScript>()) {
     if (drag->OnMouseDownSound) drag->OnMouseDownSound->stop();

@@ -293,3 +293,29 @@ TEST_F(WashingSceneTest, PauseHoldsTheSceneAndItsBackButtonResumesAndClosesThePa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WashingSceneTest, TheMaskWayEndsAfterItsStampsAndDrivesOffWithoutShowerOrDrying) {
+  open_construction_wash(1);
+  truckItems& truck = *washing->current_truck();
+  truck.thresholdValue_water = 2;
+  truck.dirtMask = &engine.create_object("Dirt_Mask").add_component<SpriteMask>();
+  truck.dirtMaskPos = &engine.create_object("Dirt_Mask_Pos");
+  truck.dirtMaskClones = &engine.create_object("Dirt_Mask_Clones");
+  collisionScript& stamper = *engine.find("Dry_Spinner_Trigger")->get_component<collisionScript>();
+  stamper.dirtMask = truck.dirtMask;
+  stamper.dirtMaskPos = truck.dirtMaskPos;
+  stamper.dirtMaskClones = truck.dirtMaskClones;
+  ASSERT_TRUE(engine.run_until([&] { return engine.find("Soap_Machine") != nullptr; }, 15));
+  stamper.call_method("generateDirtSpriteMask");
+  EXPECT_EQ(truck.dirtMaskClones->child_count(), 1);
+  EXPECT_FALSE(washing->is_invoking("showSpinnerTuto"));
+  stamper.call_method("generateDirtSpriteMask");  // the stamp that makes the count equal to the limit
+  EXPECT_EQ(stamper.count, 3);
+  ASSERT_TRUE(engine.run_until([&] { return Scenes::active_name() == "LoadingScene"; }, 15));
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "Assembling");
+  EXPECT_FALSE(stamper.isWashed) << "no shower stage";
+}
+
+}  // namespace
