@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "minigames/ropes/RopeBridge.h"
+#include "minigames/scene_lookup.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/anim/tween.h"
 #include "platform/core/camera.h"
@@ -68,7 +69,7 @@ void DragScript::start() {
 
 Vec3 DragScript::pointer_world(Vec2 pixel_offset) const {
   const Vec2 pixel = Input::mouse_position() + pixel_offset;
-  return Camera::main()->screen_to_world_point({pixel.x, pixel.y, 0});
+  return scene_lookup::required(Camera::main(), "camera for the drag tool").screen_to_world_point({pixel.x, pixel.y, 0});
 }
 
 void DragScript::enable_box(bool on) {
@@ -225,11 +226,10 @@ void DragScript::place_air_pump() {
   tween::move(transform(), pumpDropPos->transform().position(), kReturnSeconds).on_complete([this] {
     enable_box(true);
     if (assembledSound) assembledSound->play();
-    Image& image = *get_component<Image>();
-    tween::fade(image, 0, 0.5);
+    tween::fade(scene_lookup::required(get_component<Image>(), "image on the air pump"), 0, 0.5);
     pumpDropPos->set_active(true);
-    tween::fade(*pumpDropPos->get_component<CanvasGroup>(), 1, 0.5).on_complete([this] {
-      get_component<Image>()->set_raycast_target(false);
+    tween::fade(scene_lookup::required(pumpDropPos->get_component<CanvasGroup>(), "canvas group on the pump's place"), 1, 0.5).on_complete([this] {
+      if (auto* image = get_component<Image>()) image->set_raycast_target(false);
       if (auto* box = get_component<BoxCollider2D>()) Objects::destroy(*box);
       ScenePartner<AssembleScenePartner> assembling;
       assembling.find();
@@ -272,7 +272,7 @@ void DragScript::hook_crane() {
   const Vec3 hook = hookPos->transform().position();
   tween::move(transform(), {hook.x + offsetCranePos.x, hook.y + offsetCranePos.y, offsetCranePos.z}, kReturnSeconds);
   tween::rotate(craneTool->transform(), {0, 0, 9.54f}, 1);
-  tween::fade(*craneTool_hint->get_component<Image>(), 0, 1).on_complete([this] {
+  tween::fade(scene_lookup::required(craneTool_hint->get_component<Image>(), "image on the crane hint"), 0, 1).on_complete([this] {
     if (RopeBridge* bridge = Objects::find_object_of_type<RopeBridge>()) start_routine(bridge->hookedTheTruck());
   });
   enable_box(false);
@@ -287,7 +287,9 @@ void DragScript::goBackToDefPos() {
   }
 }
 
-void DragScript::GetBackAirPumpToDefPos() { tween::fade(*pumpDropPos->get_component<CanvasGroup>(), 0, 0.5); }
+void DragScript::GetBackAirPumpToDefPos() {
+  tween::fade(scene_lookup::required(pumpDropPos->get_component<CanvasGroup>(), "canvas group on the pump's place"), 0, 0.5);
+}
 
 void DragScript::restartScene() { Scenes::load(0); }
 

@@ -282,7 +282,7 @@ void collisionScript::body_soap_complete() {
     if (frame_ref) frame_ref->set_active(false);
   });
   tween::fade(required(image_of(bar), "bar image"), 0, 0.5).on_complete([bar_ref] {
-    if (bar_ref) bar_ref->get_component<Image>()->set_fill_amount(0);
+    if (bar_ref) required(bar_ref->get_component<Image>(), "bar image").set_fill_amount(0);
   });
   fade_sprite(child_of(game_object(), 0), 0.3f, 0.5);
   GameObject& winder = *fueling.wiperWinder;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "minigames/ropes/boneRopeEffect.h"
+#include "minigames/scene_lookup.h"
 #include "minigames/tools/DragScript.h"
 #include "minigames/tools/collisionScript.h"
 #include "minigames/vehicle/CarController.h"
@@ -21,6 +22,8 @@
 
 using namespace engine;
 namespace keys = progression;
+using scene_lookup::child_of;
+using scene_lookup::parent_of;
 
 namespace {
 
@@ -86,6 +89,10 @@ washingScene::washingScene() : MiniGameRouting(kWashingGame) {
   expose("showHandTutorial", &washingScene::showHandTutorial);
   expose("showSpinnerTuto", &washingScene::showSpinnerTuto);
   expose("stopSopaCompleteParticles", &washingScene::stopSopaCompleteParticles);
+}
+
+Image& washingScene::bar_image() const {
+  return scene_lookup::required(progressBar->get_component<Image>(), "image on the stage bar");
 }
 
 truckItems* washingScene::current_truck() {
@@ -198,7 +205,7 @@ void washingScene::stopTheTruckForWashing() {
 
 void washingScene::updateTargetAmount() {
   targetAmount += progressAmount;
-  progressBar->get_component<Image>()->set_fill_amount(targetAmount);
+  bar_image().set_fill_amount(targetAmount);
 }
 
 void washingScene::showRestOfTheSoap() {
@@ -238,12 +245,12 @@ void washingScene::end_soap_stage() {
   GameObject& bar = *progressBar;
   fade(bar, 0, 0.5);
   Ref<washingScene> self = this;
-  fade(*bar.parent(), 0, 0.5).on_complete([self] {
+  fade(parent_of(bar), 0, 0.5).on_complete([self] {
     if (!self) return;
     truckItems& entry = *self->current_truck();
     self->progressAmount =
         step_for(static_cast<int>(entry.soapParts.size()) - static_cast<int>(entry.soapBubbles.size()));
-    self->progressBar->get_component<Image>()->set_fill_amount(0);
+    self->bar_image().set_fill_amount(0);
     fade(*self->progressBar, 1, 0.1);
   });
   if (GameObject* gun = Objects::find_with_tag("soapMachine")) {
@@ -260,13 +267,13 @@ void washingScene::end_soap_stage() {
 
 void washingScene::updateTargetAmount_water() {
   targetAmountWater += progressAmount;
-  progressBar->get_component<Image>()->set_fill_amount(targetAmountWater);
+  bar_image().set_fill_amount(targetAmountWater);
 }
 
 bool washingScene::isWashingComplete() {
-  if (progressBar->get_component<Image>()->fill_amount() <= kWashedAbove) return false;
+  if (bar_image().fill_amount() <= kWashedAbove) return false;
   cancel_invoke("showHandTutorial");
-  GameObject& nozzle_end = *shower_Nozel->child(0);
+  GameObject& nozzle_end = child_of(*shower_Nozel, 0);
   nozzle_end.set_active(false);
   if (auto* sprite = showerMachine->get_component<SpriteRenderer>()) sprite->set_enabled(false);
   if (auto* image = showerMachine->get_component<Image>()) image->set_enabled(false);
@@ -309,7 +316,7 @@ void washingScene::showDrySpinner() {
     entry.soapPartsParent->set_active(false);
     entry.dirtPartsParent->set_active(false);
     if (auto* drag = self->drySpinner->get_component<DragScript>()) drag->set_enabled(true);
-    self->progressBar->get_component<Image>()->set_fill_amount(0);
+    self->bar_image().set_fill_amount(0);
     self->fade_bar_and_frame(1, 1);
     self->invoke_repeating("showSpinnerTuto", 3, 10);
   });
@@ -451,12 +458,12 @@ void washingScene::close_spinner_hint() {
 void washingScene::enableTheProgressBar() {
   if (isProgressbarEnable) return;
   isProgressbarEnable = true;
-  fade(*progressBar->parent(), 1, 0.5);
+  fade(parent_of(*progressBar), 1, 0.5);
 }
 
 void washingScene::fade_bar_and_frame(float alpha, double seconds) {
   fade(*progressBar, alpha, seconds);
-  fade(*progressBar->parent(), alpha, seconds);
+  fade(parent_of(*progressBar), alpha, seconds);
   if (alpha == 0) isProgressbarEnable = false;
 }
 

@@ -124,6 +124,7 @@ class washingScene : public engine::Behaviour, public RewardedSkipCaller, public
   void fade_bar_and_frame(float alpha, double seconds);
   void set_moving_parts(bool running);
   [[nodiscard]] CarController* vehicle() const;
+  [[nodiscard]] engine::Image& bar_image() const;
   void leave_after_transition(bool through_routing);
   engine::Routine leave(bool through_routing);
   void showNextScene();
