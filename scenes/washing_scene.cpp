@@ -47,6 +47,12 @@ const char* const kDestructionLevels[] = {"Destruction Scene 01", "Destruction S
 const int kConstructionEntries[] = {0, 1, 4, 8, 9, 10, 11};
 const int kDestructionEntries[] = {1, 3, 4, 5, 7};
 
+// A name followed by a number ("SoapSpot_0" and 3 give "SoapSpot_03").
+std::string numbered(std::string name, int number) {
+  name += std::to_string(number);
+  return name;
+}
+
 SpriteRenderer& sprite(Engine& e, const std::string& name, GameObject& parent, Vec2 at, float alpha = 1) {
   GameObject& object = e.create_object(name, &parent);
   object.transform().set_local_position({at.x, at.y, 0});
@@ -153,12 +159,12 @@ truckItems build_truck(Engine& e, const std::string& label) {
   GameObject& dirt = e.create_object("Dirt_Parts", &body);
   truck.dirtPartsParent = &dirt;
   for (int i = 0; i < 3; ++i)
-    truck.dirtParts.emplace_back(sprite(e, "Dirt_0" + std::to_string(i + 1), dirt, {-150.0f + 150 * i, 20}).game_object());
+    truck.dirtParts.emplace_back(sprite(e, numbered("Dirt_0", i + 1), dirt, {-150.0f + 150 * i, 20}).game_object());
 
   GameObject& foam = e.create_object("Soap_Parts", &body);
   truck.soapPartsParent = &foam;
   for (int i = 0; i < kSoapSpots; ++i) {
-    GameObject& spot = sprite(e, "SoapSpot_0" + std::to_string(i + 1), foam, {-175.0f + 50 * i, 0}, 0).game_object();
+    GameObject& spot = sprite(e, numbered("SoapSpot_0", i + 1), foam, {-175.0f + 50 * i, 0}, 0).game_object();
     spot.set_tag("soapParticles");
     trigger_circle(spot, 28);
     sprite(e, "SoapSpot_Foam", spot, {0, 0}, 0);
@@ -181,13 +187,13 @@ truckItems build_truck(Engine& e, const std::string& label) {
   drops_holder.add_component<CanvasGroup>();
   GameObject& drops = e.create_object("Water_Drops", &drops_holder);
   for (int i = 0; i < 3; ++i) {
-    SpriteRenderer& drop = sprite(e, "Water_Drop_0" + std::to_string(i + 1), drops, {-120.0f + 120 * i, 40});
+    SpriteRenderer& drop = sprite(e, numbered("Water_Drop_0", i + 1), drops, {-120.0f + 120 * i, 40});
     placed_tween(drop.game_object(), "waterDrops", TweenAnimationType::LocalMove, {0, -20, 0}, 0.8, true, -1);
   }
   drops.set_active(false);
   truck.waterDropsObject.emplace_back(drops);
   for (int i = 1; i <= 2; ++i) {
-    ParticleSystem& drip = particles(e, "Water_Drip_0" + std::to_string(i), body, 1, true);
+    ParticleSystem& drip = particles(e, numbered("Water_Drip_0", i), body, 1, true);
     drip.set_play_on_awake(true);
     drip.game_object().set_active(false);
     truck.waterDropsObject.emplace_back(drip.game_object());
@@ -291,7 +297,7 @@ void build_washing_scene(Engine& e) {
   placed_tween(shower, "showShowerMachine", TweenAnimationType::LocalMove, kTrayPosition, 1);
   GameObject& nozzle = e.create_object("Shower_Nozel", &shower);
   GameObject& nozzle_end = e.create_object("Shower_Nozel_End", &nozzle);
-  for (int i = 0; i < 3; ++i) e.create_object("Nozel_Part_0" + std::to_string(i + 1), &nozzle_end);
+  for (int i = 0; i < 3; ++i) e.create_object(numbered("Nozel_Part_0", i + 1), &nozzle_end);
   particles(e, "Water_Spray", *nozzle_end.child(2), 1, true).set_play_on_awake(true);
   shower.set_active(false);
   washing.showerMachine = &shower;
@@ -301,14 +307,14 @@ void build_washing_scene(Engine& e) {
   // Trucks: the construction and destruction entries the stored truck values reach.
   washing.myTrucks.resize(12);
   washing.myTrucks_DeCon.resize(8);
-  for (int index : kConstructionEntries) washing.myTrucks[index] = build_truck(e, "C" + std::to_string(index));
-  for (int index : kDestructionEntries) washing.myTrucks_DeCon[index] = build_truck(e, "D" + std::to_string(index));
+  for (int index : kConstructionEntries) washing.myTrucks[index] = build_truck(e, numbered("C", index));
+  for (int index : kDestructionEntries) washing.myTrucks_DeCon[index] = build_truck(e, numbered("D", index));
 
   // The water pipe: bones that trail one another and bubbles that run along it.
   GameObject& pipe = e.create_object("Water_Pipe");
   pipe.transform().set_position({700, 300, 0});
   for (int i = 0; i < 4; ++i) {
-    GameObject& bone = e.create_object("Pipe_Bone_0" + std::to_string(i + 1), &pipe);
+    GameObject& bone = e.create_object(numbered("Pipe_Bone_0", i + 1), &pipe);
     bone.transform().set_local_position({0, -60.0f * i, 0});
     auto& effect = bone.add_component<boneRopeEffect>();
     effect.followSpeed_y = 8;
@@ -316,7 +322,7 @@ void build_washing_scene(Engine& e) {
     washing.bones.emplace_back(bone);
   }
   for (int i = 0; i < 3; ++i) {
-    GameObject& bubble = sprite(e, "Pipe_Bubble_0" + std::to_string(i + 1), pipe, {0, 0}).game_object();
+    GameObject& bubble = sprite(e, numbered("Pipe_Bubble_0", i + 1), pipe, {0, 0}).game_object();
     auto& follower = bubble.add_component<SplinePathFollower>();
     follower.set_points({{700, 300, 0}, {700, 120, 0}, {700, -60, 0}});
     follower.speed = 200;
@@ -337,8 +343,8 @@ void build_washing_scene(Engine& e) {
   washing.spinnerHandPos = &ui_object(e, "Spinner_Hand_Start", canvas, {790, 0}, {10, 10});
   washing.spinnerTarget = &ui_object(e, "Spinner_Hand_Target", canvas, {-200, 0}, {10, 10});
   for (int i = 0; i < 3; ++i) {
-    washing.levelCompleteParticles.emplace_back(particles(e, "Level_Complete_0" + std::to_string(i + 1), canvas, 2, false));
-    washing.endingBubbles.emplace_back(picture(e, "Ending_Bubble_0" + std::to_string(i + 1), canvas,
+    washing.levelCompleteParticles.emplace_back(particles(e, numbered("Level_Complete_0", i + 1), canvas, 2, false));
+    washing.endingBubbles.emplace_back(picture(e, numbered("Ending_Bubble_0", i + 1), canvas,
                                                {-600.0f + 600 * i, -300}, {120, 120}));
   }
   soap.get_component<collisionScript>()->levelCompleteParticles = washing.levelCompleteParticles;

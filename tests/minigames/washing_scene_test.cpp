@@ -182,8 +182,11 @@ TEST_F(WashingSceneTest, WithNoCategoryNoTruckIsShownAndHomeLeavesForTheMenu) {
   washing = washingScene::instance.get();
   EXPECT_EQ(washing->current_truck(), nullptr);
   EXPECT_FALSE(washing->carMainBody);
-  for (const truckItems& truck : washing->myTrucks)
-    if (truck.truckModel) EXPECT_FALSE(truck.truckModel->active_self());
+  for (const truckItems& truck : washing->myTrucks) {
+    if (truck.truckModel) {
+      EXPECT_FALSE(truck.truckModel->active_self());
+    }
+  }
   play_plan(0, 100);  // the child waits, finds nothing to wash and goes home
   EXPECT_EQ(Scenes::active_name(), "LoadingScene");
   EXPECT_EQ(loadingScene::sceneToBeLoad, "MainMenu");
