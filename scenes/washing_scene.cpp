@@ -8,7 +8,6 @@
 #include "minigames/tools/collisionScript.h"
 #include "minigames/vehicle/CarController.h"
 #include "minigames/washing/washingScene.h"
-#include "missions/construction/construction_scene_kit.h"
 #include "platform/anim/tween_animation.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
@@ -20,11 +19,12 @@
 #include "platform/ui/widgets/canvas_group.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "scenes/child_plan.h"
+#include "scenes/mission_rig.h"
+#include "scenes/scene_kit.h"
 
 namespace scenes {
 
 using namespace engine;
-using namespace construction_scene_kit;
 
 namespace {
 
@@ -46,12 +46,6 @@ const char* const kDestructionLevels[] = {"Destruction Scene 01", "Destruction S
 // The entries the stored truck values reach; the other places of the lists stay empty.
 const int kConstructionEntries[] = {0, 1, 4, 8, 9, 10, 11};
 const int kDestructionEntries[] = {1, 3, 4, 5, 7};
-
-// A name followed by a number ("SoapSpot_0" and 3 give "SoapSpot_03").
-std::string numbered(std::string name, int number) {
-  name += std::to_string(number);
-  return name;
-}
 
 SpriteRenderer& sprite(Engine& e, const std::string& name, GameObject& parent, Vec2 at, float alpha = 1) {
   GameObject& object = e.create_object(name, &parent);
@@ -159,12 +153,12 @@ truckItems build_truck(Engine& e, const std::string& label) {
   GameObject& dirt = e.create_object("Dirt_Parts", &body);
   truck.dirtPartsParent = &dirt;
   for (int i = 0; i < 3; ++i)
-    truck.dirtParts.emplace_back(sprite(e, numbered("Dirt_0", i + 1), dirt, {-150.0f + 150 * i, 20}).game_object());
+    truck.dirtParts.emplace_back(sprite(e, numbered("Dirt_", i + 1), dirt, {-150.0f + 150 * i, 20}).game_object());
 
   GameObject& foam = e.create_object("Soap_Parts", &body);
   truck.soapPartsParent = &foam;
   for (int i = 0; i < kSoapSpots; ++i) {
-    GameObject& spot = sprite(e, numbered("SoapSpot_0", i + 1), foam, {-175.0f + 50 * i, 0}, 0).game_object();
+    GameObject& spot = sprite(e, numbered("SoapSpot_", i + 1), foam, {-175.0f + 50 * i, 0}, 0).game_object();
     spot.set_tag("soapParticles");
     trigger_circle(spot, 28);
     sprite(e, "SoapSpot_Foam", spot, {0, 0}, 0);
@@ -187,13 +181,13 @@ truckItems build_truck(Engine& e, const std::string& label) {
   drops_holder.add_component<CanvasGroup>();
   GameObject& drops = e.create_object("Water_Drops", &drops_holder);
   for (int i = 0; i < 3; ++i) {
-    SpriteRenderer& drop = sprite(e, numbered("Water_Drop_0", i + 1), drops, {-120.0f + 120 * i, 40});
+    SpriteRenderer& drop = sprite(e, numbered("Water_Drop_", i + 1), drops, {-120.0f + 120 * i, 40});
     placed_tween(drop.game_object(), "waterDrops", TweenAnimationType::LocalMove, {0, -20, 0}, 0.8, true, -1);
   }
   drops.set_active(false);
   truck.waterDropsObject.emplace_back(drops);
   for (int i = 1; i <= 2; ++i) {
-    ParticleSystem& drip = particles(e, numbered("Water_Drip_0", i), body, 1, true);
+    ParticleSystem& drip = particles(e, numbered("Water_Drip_", i), body, 1, true);
     drip.set_play_on_awake(true);
     drip.game_object().set_active(false);
     truck.waterDropsObject.emplace_back(drip.game_object());
@@ -242,7 +236,7 @@ void build_washing_scene(Engine& e) {
   stop.transform().set_position({kStopBoundaryX, kGroundTop + 300, 0});
   trigger_box(stop, {40, 600});
 
-  FrameRig rig = build_frame_rig(e, "Truck_Engine");
+  MissionRig rig = build_mission_rig(e, "Truck_Engine");
   GameObject& canvas = *rig.canvas;
   GameObject& sounds = *rig.sounds;
   auto& washing = e.create_object("Washing_Controller").add_component<washingScene>();
@@ -253,14 +247,16 @@ void build_washing_scene(Engine& e) {
   washing.Exit_Panel = rig.exit_panel;
   washing.PopUp_Show_Sound = rig.popup_show_sound;
   washing.Button_Sound = rig.button_sounds;
-  bind_frame_buttons(rig, washing);
+  on_tap(*rig.skip_button->get_component<Button>(), washing, "Skip_Button_Clicked");
+  on_tap(*rig.skip_button_02->get_component<Button>(), washing, "Show_Rewarded_Unlock_Skip_Panel");
+  on_tap(*rig.home_button->get_component<Button>(), washing, "Home_Button_Clicked");
   for (const char* level : kConstructionLevels) washing.Construction_Images.push_back(Sprite{level, {400, 300}});
   for (const char* level : kDestructionLevels) washing.Destruction_Images.push_back(Sprite{level, {400, 300}});
 
   // The stage bar: a frame and its fill, shown by the stages.
-  Image& frame = picture(e, "Progress_Bar_Frame", canvas, {0, 440}, {700, 70});
+  Image& frame = art(e, "Progress_Bar_Frame", canvas, {0, 440, 0}, {700, 70});
   frame.set_color({1, 1, 1, 0});
-  Image& bar = filled_picture(e, "Progress_Bar", frame.game_object(), {0, 0}, {660, 50}, Image::FillMethod::Horizontal);
+  Image& bar = filled_art(e, "Progress_Bar", frame.game_object(), {0, 0, 0}, {660, 50}, Image::FillMethod::Horizontal);
   washing.progressBar = &bar.game_object();
 
   // The dryer comes first, so that it is the scene's drag tool that the dispatchers follow.
@@ -297,7 +293,7 @@ void build_washing_scene(Engine& e) {
   placed_tween(shower, "showShowerMachine", TweenAnimationType::LocalMove, kTrayPosition, 1);
   GameObject& nozzle = e.create_object("Shower_Nozel", &shower);
   GameObject& nozzle_end = e.create_object("Shower_Nozel_End", &nozzle);
-  for (int i = 0; i < 3; ++i) e.create_object(numbered("Nozel_Part_0", i + 1), &nozzle_end);
+  for (int i = 0; i < 3; ++i) e.create_object(numbered("Nozel_Part_", i + 1), &nozzle_end);
   particles(e, "Water_Spray", *nozzle_end.child(2), 1, true).set_play_on_awake(true);
   shower.set_active(false);
   washing.showerMachine = &shower;
@@ -314,7 +310,7 @@ void build_washing_scene(Engine& e) {
   GameObject& pipe = e.create_object("Water_Pipe");
   pipe.transform().set_position({700, 300, 0});
   for (int i = 0; i < 4; ++i) {
-    GameObject& bone = e.create_object(numbered("Pipe_Bone_0", i + 1), &pipe);
+    GameObject& bone = e.create_object(numbered("Pipe_Bone_", i + 1), &pipe);
     bone.transform().set_local_position({0, -60.0f * i, 0});
     auto& effect = bone.add_component<boneRopeEffect>();
     effect.followSpeed_y = 8;
@@ -322,7 +318,7 @@ void build_washing_scene(Engine& e) {
     washing.bones.emplace_back(bone);
   }
   for (int i = 0; i < 3; ++i) {
-    GameObject& bubble = sprite(e, numbered("Pipe_Bubble_0", i + 1), pipe, {0, 0}).game_object();
+    GameObject& bubble = sprite(e, numbered("Pipe_Bubble_", i + 1), pipe, {0, 0}).game_object();
     auto& follower = bubble.add_component<SplinePathFollower>();
     follower.set_points({{700, 300, 0}, {700, 120, 0}, {700, -60, 0}});
     follower.speed = 200;
@@ -333,19 +329,19 @@ void build_washing_scene(Engine& e) {
 
   // Hints, praise and sounds.
   auto hand = [&](const std::string& name) -> GameObject& {
-    Image& picture_ = picture(e, name, canvas, {26.4f, -78.4f}, {160, 160});
+    Image& picture_ = art(e, name, canvas, {26.4f, -78.4f, 0}, {160, 160});
     picture_.set_color({1, 1, 1, 0});
     return picture_.game_object();
   };
   washing.soapHand = &hand("Soap_Hand");
   washing.waterHand = &hand("Water_Hand");
   washing.spinnerHand = &hand("Spinner_Hand");
-  washing.spinnerHandPos = &ui_object(e, "Spinner_Hand_Start", canvas, {790, 0}, {10, 10});
-  washing.spinnerTarget = &ui_object(e, "Spinner_Hand_Target", canvas, {-200, 0}, {10, 10});
+  washing.spinnerHandPos = &ui_element(e, "Spinner_Hand_Start", canvas, {790, 0, 0}, {10, 10});
+  washing.spinnerTarget = &ui_element(e, "Spinner_Hand_Target", canvas, {-200, 0, 0}, {10, 10});
   for (int i = 0; i < 3; ++i) {
-    washing.levelCompleteParticles.emplace_back(particles(e, numbered("Level_Complete_0", i + 1), canvas, 2, false));
-    washing.endingBubbles.emplace_back(picture(e, numbered("Ending_Bubble_0", i + 1), canvas,
-                                               {-600.0f + 600 * i, -300}, {120, 120}));
+    washing.levelCompleteParticles.emplace_back(particles(e, numbered("Level_Complete_", i + 1), canvas, 2, false));
+    washing.endingBubbles.emplace_back(art(e, numbered("Ending_Bubble_", i + 1), canvas, {-600.0f + 600 * i, -300, 0},
+                                           {120, 120}));
   }
   soap.get_component<collisionScript>()->levelCompleteParticles = washing.levelCompleteParticles;
   washing.Completion_Particles_Center = &particles(e, "Completion_Particles_Center", canvas, 2, false);
@@ -364,9 +360,9 @@ void build_washing_scene(Engine& e) {
 
   // Panels and the buttons that open and close them.
   auto tap_area = [&](const std::string& name, Vec2 at, Vec2 size, const char* method) -> GameObject& {
-    GameObject& object = picture(e, name, canvas, at, size, true).game_object();
-    object.add_component<Button>().on_click().add_binding(MethodBinding::call(washing, method));
-    return object;
+    Button& b = button(e, name, canvas, {at.x, at.y, 0}, size);
+    on_tap(b, washing, method);
+    return b.game_object();
   };
   washing.pauseBtn_ = &tap_area("Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
   washing.backBtn_ = &tap_area("Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
@@ -374,8 +370,8 @@ void build_washing_scene(Engine& e) {
   washing.nextBtn->set_active(false);
   // A closed panel over the whole screen with its dialog, whose second tween moves it back out.
   auto panel = [&](const std::string& name, Ref<GameObject>& panel_field, Ref<GameObject>& dialog_field) {
-    GameObject& cover = picture(e, name + "_Panel", canvas, {0, 0}, {1920, 1080}, true).game_object();
-    GameObject& dialog = ui_object(e, name + "_Dialog", cover, {0, 0}, {900, 600});
+    GameObject& cover = image(e, name + "_Panel", canvas, {0, 0, 0}, kFullScreen).game_object();
+    GameObject& dialog = ui_element(e, name + "_Dialog", cover, {0, 0, 0}, {900, 600});
     placed_tween(dialog, "moveIn", TweenAnimationType::LocalMove, {0, 0, 0}, 0.5);
     placed_tween(dialog, "moveBack", TweenAnimationType::LocalMove, {0, 1200, 0}, 0.5);
     cover.set_active(false);
@@ -385,7 +381,7 @@ void build_washing_scene(Engine& e) {
   panel("Pause", washing.pausePanel, washing.pauseDialog);
   panel("RateUs", washing.rateUsPanel, washing.rateUsDialog);
   washing.gameplayCanvas = canvas.get_component<Canvas>();
-  GameObject& transition = picture(e, "Transition_Layer", canvas, {0, 0}, {1920, 1080}).game_object();
+  GameObject& transition = art(e, "Transition_Layer", canvas, {0, 0, 0}, kFullScreen).game_object();
   placed_tween(transition, "showTransitionLayer", TweenAnimationType::Fade, {1, 0, 0}, 0.5);
   transition.set_active(false);
   washing.transitionLayer = &transition;

@@ -89,6 +89,31 @@ washingScene::washingScene() : MiniGameRouting(kWashingGame) {
   expose("showHandTutorial", &washingScene::showHandTutorial);
   expose("showSpinnerTuto", &washingScene::showSpinnerTuto);
   expose("stopSopaCompleteParticles", &washingScene::stopSopaCompleteParticles);
+
+  // The entry lists hold a place for every truck value the menu and the routing store.
+  require_list("myTrucks", myTrucks, 12);
+  require_list("myTrucks_DeCon", myTrucks_DeCon, 8);
+  require_list("Construction_Images", Construction_Images);
+  require_list("Destruction_Images", Destruction_Images);
+  require_fields<GameObject>({{"progressBar", progressBar}, {"soapMachine", soapMachine},
+                              {"showerMachine", showerMachine}, {"shower_Nozel", shower_Nozel},
+                              {"drySpinner", drySpinner}, {"soapHand", soapHand}, {"waterHand", waterHand},
+                              {"spinnerHand", spinnerHand}, {"spinnerHandPos", spinnerHandPos},
+                              {"spinnerTarget", spinnerTarget}, {"pausePanel", pausePanel},
+                              {"pauseDialog", pauseDialog}, {"rateUsPanel", rateUsPanel},
+                              {"rateUsDialog", rateUsDialog}, {"transitionLayer", transitionLayer},
+                              {"Exit_Panel", Exit_Panel}, {"nextBtn", nextBtn}, {"NoVideo_Skip", NoVideo_Skip}});
+  require_fields<AudioSource>({{"showerSound", showerSound}, {"grabSoap", grabSoap}, {"grabTheWater", grabTheWater},
+                               {"levelCompleteSound", levelCompleteSound}, {"levelCompleteSound_1", levelCompleteSound_1},
+                               {"brakeSound", brakeSound}, {"carEngineSound", carEngineSound},
+                               {"engineStartSound", engineStartSound}, {"Lets_Wash_Vehicles", Lets_Wash_Vehicles},
+                               {"soapGunSound", soapGunSound}, {"soapDoneSound", soapDoneSound},
+                               {"Completion_Particles_Sound", Completion_Particles_Sound},
+                               {"PopUp_Show_Sound", PopUp_Show_Sound}});
+  require_field("Completion_Particles_Center", Completion_Particles_Center);
+  require_field("gameplayCanvas", gameplayCanvas);
+  require_list("levelCompleteParticles", levelCompleteParticles);
+  require_list("washingTools", washingTools);
 }
 
 Image& washingScene::bar_image() const {

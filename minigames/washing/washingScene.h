@@ -15,6 +15,7 @@
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
 #include "shell/RewardedSkipCaller.h"
+#include "shell/scene_fields.h"
 
 class CarController;
 
@@ -43,7 +44,7 @@ struct truckItems {
 // "Washing": the level's truck drives in and stops; the child soaps it, showers the foam off and dries
 // it, each stage with its hand hint, voice and progress bar; the truck then starts its engine, drives
 // off, and the routing moves the level chain on. The tools and the trigger dispatcher call the hooks.
-class washingScene : public engine::Behaviour, public RewardedSkipCaller, public MiniGameRouting {
+class washingScene : public engine::Behaviour, public RewardedSkipCaller, public MiniGameRouting, public SceneFields {
  public:
   static inline engine::Ref<washingScene> instance;
 

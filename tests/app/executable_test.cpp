@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,10 +23,11 @@ class ExecutableTest : public ::testing::Test {
  protected:
   fs::path folder;
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("truckgame-exe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    // A folder of its own (as mktemp -d makes one): runs of the same test elsewhere on the machine
+    // cannot touch it.
+    std::string pattern = (fs::temp_directory_path() / "truckgame-exe-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
   }
   void TearDown() override { fs::remove_all(folder); }
 

@@ -2,6 +2,7 @@
 // launch, and a later launch on the same store goes through the gate without its panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,11 +49,12 @@ struct GameRun {
 
 class StartUpRunTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("truckgame-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path folder;
   void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    // A folder of its own (as mktemp -d makes one), apart from runs of the same test elsewhere.
+    std::string pattern = (fs::temp_directory_path() / "truckgame-startup-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
   }
   void TearDown() override { fs::remove_all(folder); }
 
