@@ -1,5 +1,6 @@
 #include "race/CurrentSelected.h"
 
+#include "platform/core/game_object.h"
 #include "race/GridSelect.h"
 
 using namespace engine;
