@@ -4,6 +4,8 @@
 
 namespace engine {
 class Engine;
+class TouchInjector;
+struct ChildStep;
 }
 
 namespace app {
@@ -18,6 +20,7 @@ class AutoplayChild {
  private:
   void begin_scene(const std::string& scene);
   bool perform_step();  // true when the current step is over
+  bool hold(const engine::ChildStep& step, double elapsed, engine::TouchInjector& input);
 
   engine::Engine& engine_;
   std::string scene_;
@@ -25,6 +28,7 @@ class AutoplayChild {
   double step_started_ = 0;
   bool step_begun_ = false;
   bool warned_no_input_ = false;
+  bool holding_ = false;
 };
 
 }  // namespace app

@@ -14,6 +14,9 @@ void register_game_scenes(engine::Engine& engine) {
   register_construction_scene_02(engine);
   register_construction_scene_04(engine);
   register_construction_scene_05(engine);
+  register_race_menu_scene(engine);
+  register_race_track_scenes(engine);
+  register_race_templates(engine);
   register_internet_panel(engine);
 }
 

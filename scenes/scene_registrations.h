@@ -15,6 +15,9 @@ void register_construction_scene_01(engine::Engine& engine);  // construction_sc
 void register_construction_scene_02(engine::Engine& engine);  // construction_scene_02.cpp
 void register_construction_scene_04(engine::Engine& engine);  // construction_scene_04.cpp
 void register_construction_scene_05(engine::Engine& engine);  // construction_scene_05.cpp
+void register_race_menu_scene(engine::Engine& engine);    // race_menu_scene.cpp
+void register_race_track_scenes(engine::Engine& engine);  // race_track_scenes.cpp ("Level0" ...)
+void register_race_templates(engine::Engine& engine);     // race_templates.cpp (cars, music, balloons)
 void register_internet_panel(engine::Engine& engine);  // internet_panel.cpp (template "Prefabs/InternetPanel")
 
 }  // namespace scenes

@@ -81,6 +81,7 @@ class ConstructionMissionTest : public AdsFixture {
         case engine::ChildStep::Kind::Tap: ASSERT_TRUE(tap(step.target)) << step.target; break;
         case engine::ChildStep::Kind::BackKey: back_key(); break;
         case engine::ChildStep::Kind::Drag: FAIL() << "no drags in the construction scenes"; break;
+        case engine::ChildStep::Kind::Hold: FAIL() << "no holds in the construction scenes"; break;
       }
     }
   }
