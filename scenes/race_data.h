@@ -37,6 +37,9 @@ inline const std::array<CarData, kCars> kCarData = {{
      {0.19f, 0.22f, 0.25f, 0.28f, 0.32f}},
 }};
 
+inline constexpr int kBalloonKinds = 7;
+
 [[nodiscard]] inline std::string car_template(int car) { return "Race/Car" + std::to_string(car); }
+[[nodiscard]] inline std::string balloon_template(int kind) { return "Race/Balloon" + std::to_string(kind); }
 
 }  // namespace scenes::race_data

@@ -14,7 +14,6 @@
 #include "race/Upgrade.h"
 #include "scenes/race_data.h"
 #include "scenes/race_scene_parts.h"
-#include "scenes/scene_registrations.h"
 
 namespace scenes {
 
@@ -186,6 +185,8 @@ void add_news_and_promotions(Engine& e, GameObject& title) {
   }
 }
 
+}  // namespace
+
 void build_race_menu(Engine& e) {
   e.create_object("Main Camera").add_component<Camera>().set_orthographic_size(540);
   GameObject& canvas = race_parts::canvas(e);
@@ -204,18 +205,6 @@ void build_race_menu(Engine& e) {
   add_garage(e, garage, levels);
   add_settings(e, settings);
   add_news_and_promotions(e, title);
-}
-
-}  // namespace
-
-void register_race_menu_scene(Engine& engine) {
-  // The child plays, keeps the car shown, takes the first level, buys an engine upgrade when the coins
-  // allow and starts the race.
-  ChildPlan plan = {ChildStep::wait(1.5), ChildStep::tap("PlayButton"),    ChildStep::wait(0.5),
-                    ChildStep::tap("ChooseCar"), ChildStep::wait(0.5),     ChildStep::tap("Level_0"),
-                    ChildStep::wait(0.5), ChildStep::tap("EngineUpgrade"), ChildStep::wait(0.5),
-                    ChildStep::tap("StartButton")};
-  engine.scenes().register_scene("MainScene", build_race_menu, std::move(plan));
 }
 
 }  // namespace scenes

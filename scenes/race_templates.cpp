@@ -11,7 +11,6 @@
 #include "race/UpgradeLoader.h"
 #include "scenes/race_data.h"
 #include "scenes/race_scene_parts.h"
-#include "scenes/scene_registrations.h"
 
 namespace scenes {
 
@@ -50,7 +49,10 @@ WheelJoint2D& axle(GameObject& body, RigidBody2D& held, Vec2 anchor) {
   return joint;
 }
 
-void build_car(Engine& e, GameObject& root, int id) {
+}  // namespace
+
+void build_race_car(GameObject& root, int id) {
+  Engine& e = root.engine();
   const race_data::CarData& data = race_data::kCarData[static_cast<std::size_t>(id)];
   const float body_y = 2 * data.wheel_radius + kClearance + data.body_height / 2;
   GameObject& body = e.create_object("Body", &root);
@@ -105,7 +107,7 @@ void build_car(Engine& e, GameObject& root, int id) {
   upgrades.fuelUpgrade = data.fuel_time;
 }
 
-void build_music(GameObject& root, const char* clip) {
+void build_race_music(GameObject& root, const char* clip) {
   auto& music = root.add_component<AudioSource>();
   music.set_clip(AudioClip{clip, 120});
   music.set_loop(true);
@@ -113,7 +115,8 @@ void build_music(GameObject& root, const char* clip) {
 }
 
 // A balloon pops through the live finish line; its burst is its first child.
-void build_balloon(Engine& e, GameObject& root, int kind) {
+void build_race_balloon(GameObject& root, int kind) {
+  Engine& e = root.engine();
   auto& picture = root.add_component<Image>();
   picture.set_sprite(Sprite{"Balloon_" + std::to_string(kind), {160, 220}});
   auto& tap = root.add_component<Button>();
@@ -121,20 +124,6 @@ void build_balloon(Engine& e, GameObject& root, int kind) {
   auto& burst = e.create_object("Burst", &root).add_component<ParticleSystem>();
   burst.set_duration(0.6);
   burst.set_start_lifetime(0.6);
-}
-
-}  // namespace
-
-void register_race_templates(Engine& engine) {
-  Resources& resources = engine.resources();
-  for (int car = 0; car < race_data::kCars; ++car)
-    resources.register_template(race_data::car_template(car),
-                                [&engine, car](GameObject& root) { build_car(engine, root, car); });
-  resources.register_template("Race/LevelMusic", [](GameObject& root) { build_music(root, "LevelMusic"); });
-  resources.register_template("Race/MenuMusic", [](GameObject& root) { build_music(root, "MenuMusic"); });
-  for (int kind = 0; kind < 7; ++kind)
-    resources.register_template("Race/Balloon" + std::to_string(kind),
-                                [&engine, kind](GameObject& root) { build_balloon(engine, root, kind); });
 }
 
 }  // namespace scenes

@@ -23,10 +23,8 @@
 #include "race/SettingsLoader.h"
 #include "race/SmoothFollow2D.h"
 #include "race/StartPoint.h"
-#include "race/track_level.h"
 #include "scenes/race_data.h"
 #include "scenes/race_scene_parts.h"
-#include "scenes/scene_registrations.h"
 #include "shell/TweenHelperSplash.h"
 
 namespace scenes {
@@ -202,7 +200,8 @@ void add_finish_line(Engine& e, GameObject& canvas, GameObject& hud, Pause& paus
   scale.transform().set_local_scale({0.8f, 0.8f, 1});
   scale.set_active(false);
   finish.Balloon_Instantiate_Obj = &scale;
-  for (int kind = 0; kind < 7; ++kind) finish.Balloon_Images_Array.push_back("Race/Balloon" + std::to_string(kind));
+  for (int kind = 0; kind < race_data::kBalloonKinds; ++kind)
+    finish.Balloon_Images_Array.push_back(race_data::balloon_template(kind));
   for (const char* name : {"Confetti_Particles_01", "Confetti_Particles_02"}) {
     GameObject& confetti = e.create_object(name, &canvas);
     auto& particles = confetti.add_component<ParticleSystem>();
@@ -254,7 +253,9 @@ void add_finish_line(Engine& e, GameObject& canvas, GameObject& hud, Pause& paus
   finish.Stopping_Edge_Collider = &wall;
 }
 
-void build_track(Engine& e, int level) {
+}  // namespace
+
+void build_race_track(Engine& e, int level) {
   const TrackData& track = kTracks[static_cast<std::size_t>(level)];
   GameObject& camera = e.create_object("Main Camera");
   camera.set_tag("MainCamera");
@@ -281,16 +282,6 @@ void build_track(Engine& e, int level) {
   settings.distanceSlider = e.find("DitanceSlider")->get_component<Slider>();
   settings.coinAudio = &coin_sound;
   settings.musicPrefab = "Race/LevelMusic";
-}
-
-}  // namespace
-
-void register_race_track_scenes(Engine& engine) {
-  // The child waits for the pedals to reach the car, holds the gas until a panel with a home button
-  // shows (the finish line's pop-up, or the lost panel) and goes home.
-  const ChildPlan plan = {ChildStep::wait(1), ChildStep::hold("GasPedal", "Home", 240), ChildStep::tap("Home")};
-  for (int level = 0; level < race_data::kLevels; ++level)
-    engine.scenes().register_scene(race_track_scene(level), [level](Engine& e) { build_track(e, level); }, plan);
 }
 
 }  // namespace scenes

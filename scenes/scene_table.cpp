@@ -1,0 +1,182 @@
+#include "scenes/scene_table.h"
+
+#include <algorithm>
+
+#include "missions/construction/Construction_Scene_01.h"
+#include "missions/construction/Construction_Scene_02.h"
+#include "missions/construction/Construction_Scene_04.h"
+#include "missions/construction/Construction_Scene_05.h"
+#include "platform/core/engine.h"
+#include "platform/core/errors.h"
+#include "race/track_level.h"
+#include "scenes/mission_rig.h"
+#include "scenes/race_data.h"
+#include "shell/skip_routes.h"
+
+namespace scenes {
+
+using engine::Engine;
+using engine::GameObject;
+
+// The builders, one per scene data file of this folder.
+void build_start_up_scene(Engine& e, const std::string& max_sdk_key);  // start_up_scene.cpp
+void build_policy_panel(GameObject& root);                              // start_up_scene.cpp
+void build_loading_scene(Engine& e);                                    // loading_scene.cpp
+void build_cut_scene(Engine& e);                                        // cut_scene.cpp
+void build_main_menu(Engine& e);                                        // main_menu_scene.cpp
+void build_construction_scene_01(Engine& e);                            // construction_scene_01.cpp
+void build_construction_scene_02(Engine& e);                            // construction_scene_02.cpp
+void build_construction_scene_04(Engine& e);                            // construction_scene_04.cpp
+void build_construction_scene_05(Engine& e);                            // construction_scene_05.cpp
+void build_internet_panel(GameObject& root);                            // internet_panel.cpp
+void build_race_menu(Engine& e);                                        // race_menu_scene.cpp
+void build_race_track(Engine& e, int level);                            // race_track_scenes.cpp
+void build_race_car(GameObject& root, int car);                         // race_templates.cpp
+void build_race_music(GameObject& root, const char* clip);              // race_templates.cpp
+void build_race_balloon(GameObject& root, int kind);                    // race_templates.cpp
+
+namespace {
+
+using G = SceneGroup;
+
+std::vector<SceneRow> game_rows(const SceneOptions& options) {
+  return {
+      // A first launch shows the policy panel; a later one goes straight on, and the wait gives up.
+      {.name = "StartUp",
+       .build = [key = options.max_sdk_key](Engine& e) { build_start_up_scene(e, key); },
+       .play = {ChildStep::wait_for("Accept_Button", 3), ChildStep::tap("Accept_Button")}},
+      {.name = "LoadingScene", .build = build_loading_scene},
+      // A child watches the characters arrive and, from the second intro on, taps the skip button.
+      {.name = "_CutScene", .build = build_cut_scene, .play = {ChildStep::wait(4), ChildStep::tap("Skip_Btn")}},
+      // A child opens construction and taps its first card; until the destruction levels are finished
+      // that brings up the play-previous panel, whose button leads into the destruction list, where the
+      // child taps the first card. On the very first visit that panel's button starts nothing new: the
+      // destruction list was never shown, so it opens with its entry animation.
+      {.name = "MainMenu",
+       .build = build_main_menu,
+       .play = {ChildStep::wait(1.2), ChildStep::tap("Construction_Button"), ChildStep::wait(2),
+                ChildStep::tap("Level 01"), ChildStep::wait(0.6), ChildStep::tap("Play_Previous_Button"),
+                ChildStep::wait(2), ChildStep::tap("DestructionLevel 01")}},
+      {.name = "Construction Scene 01",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_01,
+       .play = tap_each_time_the_hand_shows("Bulldozer_Holder", 2),
+       .skip_reward = on_live_instance<Construction_Scene_01, &Construction_Scene_01::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 02",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_02,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 3),
+       .skip_reward = on_live_instance<Construction_Scene_02, &Construction_Scene_02::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 04",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_04,
+       .play = tap_each_time_the_hand_shows("TrenchDigger_Holder", 4),
+       .skip_reward = on_live_instance<Construction_Scene_04, &Construction_Scene_04::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 05",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_05,
+       .play = tap_each_time_the_hand_shows("PillerDriver_Holder", 4),
+       .skip_reward = on_live_instance<Construction_Scene_05, &Construction_Scene_05::Show_Congratulation_Panel>},
+      // The ad framework's no-internet pop-up, and the privacy-policy panel of the start-up gate.
+      {.name = "Prefabs/InternetPanel", .group = G::Template, .build_template = build_internet_panel},
+      {.name = "Prefabs/PolicyPanel (Landscape)", .group = G::Template, .build_template = build_policy_panel},
+  };
+}
+
+// The driving race, reached with --start "MainScene": its menu, its tracks and its templates.
+std::vector<SceneRow> race_rows() {
+  // The child plays, keeps the car shown, takes the first level, buys an engine upgrade when the coins
+  // allow and starts the race.
+  std::vector<SceneRow> rows = {
+      {.name = "MainScene",
+       .group = G::Race,
+       .build = build_race_menu,
+       .play = {ChildStep::wait(1.5), ChildStep::tap("PlayButton"), ChildStep::wait(0.5), ChildStep::tap("ChooseCar"),
+                ChildStep::wait(0.5), ChildStep::tap("Level_0"), ChildStep::wait(0.5), ChildStep::tap("EngineUpgrade"),
+                ChildStep::wait(0.5), ChildStep::tap("StartButton")}}};
+  // On a track the child waits for the pedals to reach the car, holds the gas until a panel with a
+  // home button shows (the finish line's pop-up, or the lost panel) and goes home.
+  const ChildPlan drive = {ChildStep::wait(1), ChildStep::hold("GasPedal", "Home", 240), ChildStep::tap("Home")};
+  for (int level = 0; level < race_data::kLevels; ++level)
+    rows.push_back({.name = race_track_scene(level),
+                    .group = G::Race,
+                    .build = [level](Engine& e) { build_race_track(e, level); },
+                    .play = drive});
+  for (int car = 0; car < race_data::kCars; ++car)
+    rows.push_back({.name = race_data::car_template(car),
+                    .group = G::Template,
+                    .build_template = [car](GameObject& root) { build_race_car(root, car); }});
+  rows.push_back({.name = "Race/LevelMusic", .group = G::Template,
+                  .build_template = [](GameObject& root) { build_race_music(root, "LevelMusic"); }});
+  rows.push_back({.name = "Race/MenuMusic", .group = G::Template,
+                  .build_template = [](GameObject& root) { build_race_music(root, "MenuMusic"); }});
+  for (int kind = 0; kind < race_data::kBalloonKinds; ++kind)
+    rows.push_back({.name = race_data::balloon_template(kind),
+                    .group = G::Template,
+                    .build_template = [kind](GameObject& root) { build_race_balloon(root, kind); }});
+  return rows;
+}
+
+bool in_run(const SceneRow& row, const SceneOptions& options) {
+  return !row.only_with || *row.only_with == options.minigames;
+}
+
+}  // namespace
+
+std::vector<SceneRow> SceneTable::every_row(const SceneOptions& options) {
+  std::vector<SceneRow> rows = game_rows(options);
+  for (SceneRow& row : race_rows()) rows.push_back(std::move(row));
+  return rows;
+}
+
+SceneTable::SceneTable(const SceneOptions& options) : SceneTable(every_row(options), options) {}
+
+SceneTable::SceneTable(const std::vector<SceneRow>& every_row, const SceneOptions& options) {
+  for (const SceneRow& row : every_row)
+    if (in_run(row, options)) rows_.push_back(row);
+}
+
+const SceneRow* SceneTable::find(std::string_view name) const {
+  auto it = std::find_if(rows_.begin(), rows_.end(), [&](const SceneRow& row) { return row.name == name; });
+  return it == rows_.end() ? nullptr : &*it;
+}
+
+const ChildPlan* SceneTable::child_plan(std::string_view scene) const {
+  const SceneRow* row = find(scene);
+  return row ? &row->play : nullptr;
+}
+
+std::vector<std::string> SceneTable::names_in(SceneGroup group) const {
+  std::vector<std::string> names;
+  for (const SceneRow& row : rows_)
+    if (row.group == group) names.push_back(row.name);
+  return names;
+}
+
+void SceneTable::register_row(Engine& engine, const SceneRow& row) const {
+  if (row.build_template) engine.resources().register_template(row.name, row.build_template);
+  else engine.scenes().register_scene(row.name, row.build);
+}
+
+void SceneTable::install_routing() const {
+  std::vector<SkipRoute> routes;
+  for (const SceneRow& row : rows_)
+    if (row.skip_reward) routes.push_back({row.name, row.skip_reward});
+  install_skip_routes(std::move(routes));
+}
+
+void SceneTable::register_all(Engine& engine) const {
+  for (const SceneRow& row : rows_) register_row(engine, row);
+  install_routing();
+}
+
+void SceneTable::register_only(Engine& engine, const std::vector<std::string>& names) const {
+  for (const std::string& name : names) {
+    const SceneRow* row = find(name);
+    if (!row) throw engine::EngineError("The scene table has no row named '" + std::string(name) + "'");
+    register_row(engine, *row);
+  }
+  install_routing();
+}
+
+}  // namespace scenes
