@@ -110,7 +110,8 @@ std::shared_ptr<AnimatorController> banner_controller() {
 }
 
 // The run's HUD and end panels; the panels' buttons leave through the pause behaviour.
-void add_run_manager(Engine& e, GameObject& canvas, GameObject& hud, Pause& pause, AudioSource& coin_sound) {
+GameManager_racingGame& add_run_manager(Engine& e, GameObject& canvas, GameObject& hud, Pause& pause,
+                                        AudioSource& coin_sound) {
   auto& run = e.create_object("GameManager_racingGame").add_component<GameManager_racingGame>();
   run.CoinTXT = &text(e, "CoinTXT", hud, {-760, 470}, "0");
   run.FuelTXT = &text(e, "FuelTXT", hud, {-760, 400}, "100");
@@ -136,10 +137,15 @@ void add_run_manager(Engine& e, GameObject& canvas, GameObject& hud, Pause& paus
   on_tap(button(e, "Home", lost, {200, -200}), pause, "Exit");
   run.youLostMenu = &lost;
   run.levelLength = kLevelLength;
+  return run;
 }
 
-void add_finish_manager(Engine& e, GameObject& hud) {
+// The finish-line manager shares the lost panel and the coin sound with the run manager.
+void add_finish_manager(Engine& e, GameObject& hud, const GameManager_racingGame& run) {
   auto& finish = e.create_object("GameManager").add_component<GameManager>();
+  finish.youLostMenu = run.youLostMenu;
+  finish.youWinMenu = run.youWinMenu;
+  finish.coinSound = run.coinSound;
   GameObject& bar = ui(e, "FinishBar", hud, {0, -470}, {1000, 40});
   auto& fuel = image(e, "FuelBar_Zorvane", hud, {-760, 330}, {200, 30});
   fuel.set_type(Image::Type::Filled);
@@ -273,8 +279,7 @@ void build_race_track(Engine& e, int level) {
   GameObject& hud = ui(e, "HUD", canvas, {0, 0}, {1920, 1080});
   AudioSource& coin_sound = sound(e, "CoinSound", canvas, 0.5);
   Pause& pause = add_pause(e, canvas, hud);
-  add_run_manager(e, canvas, hud, pause, coin_sound);
-  add_finish_manager(e, hud);
+  add_finish_manager(e, hud, add_run_manager(e, canvas, hud, pause, coin_sound));
   add_pedals(e, hud);
   add_finish_line(e, canvas, hud, pause, track);
 
