@@ -25,7 +25,6 @@ using namespace engine;
 namespace {
 
 constexpr int kVibration = 80;  // ms
-constexpr std::size_t kBalloonKinds = 7;
 constexpr float kBalloonStartY = -550, kBalloonEndY = 700, kBalloonInnerEdge = 220;
 // How long each coin takes to reach the counter; the longest (coin 5) ends the flight.
 constexpr std::array<double, FinishPoint::kFlyingCoins> kCoinFlight = {
@@ -46,6 +45,20 @@ FinishPoint::FinishPoint() {
   expose("Play_Completion_Sound", &FinishPoint::Play_Completion_Sound);
   expose("Show_Congrats_PopUp", &FinishPoint::Show_Congrats_PopUp);
   expose("Show_Congrats_PopUp_02", &FinishPoint::Show_Congrats_PopUp_02);
+  require_fields<GameObject>({{"MainCamera", MainCamera},
+                              {"PopUpCongrats", PopUpCongrats},
+                              {"Confetti_Particles_01", Confetti_Particles_01},
+                              {"Confetti_Particles_02", Confetti_Particles_02},
+                              {"target", target},
+                              {"Balloon_Instantiate_Obj", Balloon_Instantiate_Obj},
+                              {"Claim_Button", Claim_Button},
+                              {"Double_Reward_Button", Double_Reward_Button},
+                              {"Stopping_Edge_Collider", Stopping_Edge_Collider},
+                              {"CanvasObj", CanvasObj},
+                              {"Exit_Panel_Zorvane", Exit_Panel_Zorvane},
+                              {"NoVideo_Panel", NoVideo_Panel}});
+  require_list("Balloon_Images_Array", Balloon_Images_Array, kBalloonKinds);
+  require_list("Moving_Coins_Array", Moving_Coins_Array, kFlyingCoins);
 }
 
 void FinishPoint::start() {
@@ -130,7 +143,7 @@ Routine FinishPoint::BalloonRoutine() {
 }
 
 void FinishPoint::release_balloon() {
-  const int kinds = static_cast<int>(std::min(Balloon_Images_Array.size(), kBalloonKinds));
+  const int kinds = static_cast<int>(std::min(Balloon_Images_Array.size(), FinishPoint::kBalloonKinds));
   const std::string& kind = Balloon_Images_Array.at(static_cast<std::size_t>(RandomRange::range(0, kinds)));
   GameObject& balloon = *Objects::instantiate(kind);
   Balloon_Temp = balloon;

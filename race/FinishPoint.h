@@ -7,15 +7,17 @@
 #include "platform/core/ref.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/widgets/text.h"
+#include "shell/scene_fields.h"
 
 // The finish line of a track. When the car's pickup collider crosses it (once), the camera stops
 // following, the finish-line manager records the distance, balloons rise over the screen, confetti
 // plays and the congratulation pop-up opens. Collect flies sixteen coins into the coin counter (a
 // display only: the milestones paid the coins); the double-reward button offers a rewarded video.
-class FinishPoint : public engine::Behaviour {
+class FinishPoint : public engine::Behaviour, public SceneFields {
  public:
   using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
   static constexpr std::size_t kFlyingCoins = 16;
+  static constexpr std::size_t kBalloonKinds = 7;
 
   engine::Ref<engine::GameObject> MainCamera;  // its camera follow stops at the finish
   engine::Ref<engine::GameObject> PopUpCongrats;

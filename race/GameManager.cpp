@@ -13,7 +13,9 @@ namespace {
 constexpr float kIconRow = 21;  // the car icon's height on the distance bar
 }
 
-GameManager::GameManager() : RaceManagerBase(1, 0.35f, 1, 0.1) {}
+GameManager::GameManager() : RaceManagerBase(1, 0.35f, 1, 0.1) {
+  require_fields<Image>({{"FuelBar_Zorvane", FuelBar_Zorvane}, {"DistanceBar_Zorvane", DistanceBar_Zorvane}});
+}
 
 void GameManager::start() {
   if (GameObject* icon = Objects::find("MovingCar")) icon->transform().set_local_position({-100, kIconRow, 0});

@@ -9,6 +9,9 @@ GridSelect::GridSelect(std::string prefix, std::string selected_key)
     : prefix_(std::move(prefix)), selected_key_(std::move(selected_key)) {
   expose("Buy", &GridSelect::Buy);
   expose("Select", &GridSelect::Select);
+  require_field("CoinsTXT", CoinsTXT);
+  require_fields<GameObject>({{"shop", shop}, {"nextMenu", nextMenu}, {"currentMenu", currentMenu}});
+  require_list("locks", locks);
 }
 
 bool GridSelect::owned(int item) const { return race_keys::is_on(owned_key(item)); }

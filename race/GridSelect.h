@@ -5,10 +5,11 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/ui/widgets/text.h"
+#include "shell/scene_fields.h"
 
 // What the level grid and the car grid share: a current item (set by its button or by the centre
 // picker), lock icons, prices, buying with coins and selecting an owned item, which opens the next menu.
-class GridSelect : public engine::Behaviour {
+class GridSelect : public engine::Behaviour, public SceneFields {
  public:
   int id = 0;  // the current item
   engine::Ref<engine::Text> CoinsTXT;

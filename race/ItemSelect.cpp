@@ -15,6 +15,12 @@ ItemSelect::ItemSelect() {
   expose("NextCar", &ItemSelect::NextCar);
   expose("SelectCurrent", &ItemSelect::SelectCurrent);
   expose("Buy", &ItemSelect::Buy);
+  require_fields<Image>({{"currentItemImage", currentItemImage}, {"prevItemImage", prevItemImage}, {"nextItemImage", nextItemImage}});
+  require_fields<Text>({{"CurentValue", CurentValue}, {"coinsTXT", coinsTXT}});
+  require_fields<GameObject>({{"shopOffer", shopOffer}, {"lockIcon", lockIcon}, {"nextMen", nextMen}});
+  require_field("currentAnimator", currentAnimator);
+  require_field("audioSource", audioSource);
+  require_list("itemIcons", itemIcons, 2);
 }
 
 std::string ItemSelect::owned_key() const {

@@ -9,12 +9,13 @@
 #include "platform/media/sprite.h"
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/text.h"
+#include "shell/scene_fields.h"
 
 enum class ItemType { Level = 0, Car = 1 };
 
 // A one-item carousel of cars or levels with previous and next buttons, a lock, a price and buy and
 // select buttons. It reopens on its last position ("LevelID" or "CarID").
-class ItemSelect : public engine::Behaviour {
+class ItemSelect : public engine::Behaviour, public SceneFields {
  public:
   ItemType itemType = ItemType::Level;
   std::vector<engine::Sprite> itemIcons;  // one per item; at least two

@@ -27,6 +27,7 @@ MenuTools::MenuTools() {
   expose("LoadLevelAsync", &MenuTools::LoadLevelAsync);
   expose("OpenURL", &MenuTools::OpenURL);
   expose("Exit", &MenuTools::Exit);
+  require_field("CoinsTXT", CoinsTXT);
 }
 
 void MenuTools::start() {

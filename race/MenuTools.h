@@ -4,11 +4,12 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/ui/widgets/text.h"
+#include "shell/scene_fields.h"
 
 // On the race menu: writes the first-run defaults and the start bonuses, swaps the race music for the
 // menu music, and offers small button handlers. Its developer keys ("h" clears the store, "v" adds
 // coins) act only in the editor, never on a child's device.
-class MenuTools : public engine::Behaviour {
+class MenuTools : public engine::Behaviour, public SceneFields {
  public:
   static constexpr const char* kMenuMusicName = "MenuMusic(Clone)";
 

@@ -10,6 +10,8 @@ Pause::Pause() {
   expose("Resume", &Pause::Resume);
   expose("Retry", &Pause::Retry);
   expose("Exit", &Pause::Exit);
+  require_field("PauseMen", PauseMen);
+  require_field("loadingText", loadingText);
 }
 
 void Pause::Pausing() {

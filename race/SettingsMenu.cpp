@@ -45,6 +45,9 @@ SettingsMenu::SettingsMenu() {
   expose("SetResolution", &SettingsMenu::SetResolution);
   expose("SetQualityLevel", &SettingsMenu::SetQualityLevel);
   expose("EnterCheat", &SettingsMenu::EnterCheat);
+  require_fields<Slider>({{"engineVolume", engineVolume}, {"musicVolume", musicVolume}});
+  require_fields<Toggle>({{"showDistance", showDistance}, {"coinAudio", coinAudio}});
+  require_fields<Text>({{"cheatBox", cheatBox}, {"currentResolution", currentResolution}, {"currentQuality", currentQuality}});
 }
 
 void SettingsMenu::start() {

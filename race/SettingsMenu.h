@@ -4,11 +4,12 @@
 #include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/text.h"
 #include "platform/ui/widgets/toggle.h"
+#include "shell/scene_fields.h"
 
 // The race's settings screen: engine and music volume, the distance gauge, the pickup sound, a
 // resolution label and the engine's quality level, each stored as it changes. Its developer command
 // box works only in the editor with activateCheats on.
-class SettingsMenu : public engine::Behaviour {
+class SettingsMenu : public engine::Behaviour, public SceneFields {
  public:
   engine::Ref<engine::Slider> engineVolume, musicVolume;
   engine::Ref<engine::Toggle> showDistance, coinAudio;

@@ -22,6 +22,13 @@ Upgrade::Upgrade() {
   expose("SpeedUpgrade", &Upgrade::SpeedUpgrade);
   expose("StartGame", &Upgrade::StartGame);
   expose("SetControll", &Upgrade::SetControll);
+  require_fields<engine::Text>({{"CoinsTXT", CoinsTXT}, {"TorqueTXT", TorqueTXT}, {"SuspensionTXT", SuspensionTXT},
+                                {"FuelTXT", FuelTXT}, {"SpeedTXT", SpeedTXT}, {"priceTorqueTXT", priceTorqueTXT},
+                                {"priceSuspensionTXT", priceSuspensionTXT}, {"priceFuelTXT", priceFuelTXT},
+                                {"priceSpeedTXT", priceSpeedTXT}});
+  require_fields<GameObject>({{"Shop", Shop}, {"Loading", Loading}});
+  require_field("audioSource", audioSource);
+  require_field("ControllAsist", ControllAsist);
 }
 
 // In the order the garage refreshes them.

@@ -8,10 +8,11 @@
 #include "platform/media/audio_source.h"
 #include "platform/ui/widgets/text.h"
 #include "platform/ui/widgets/toggle.h"
+#include "shell/scene_fields.h"
 
 // The garage: sells the selected car's four upgrade tracks (engine, shown as torque; suspension;
 // fuel; speed), level by level at rising prices, stores the assistance switch and starts the race.
-class Upgrade : public engine::Behaviour {
+class Upgrade : public engine::Behaviour, public SceneFields {
  public:
   int Engine = 0, Fuel = 0, Suspension = 0, Speed = 0;  // not read
   // Entry l is the price of going from level l to l + 1; the length is the track's top level.

@@ -11,6 +11,7 @@ void UpgradeLoader::awake() {
   carController->maxSpeed = at_level(speedUpgrade, "Speed");
   carController->RotateForce = at_level(rotateUpgrade, "Suspension");
   manager = Objects::find_object_of_type<GameManager_racingGame>();
+  if (!manager) return Debug::log_warning("A car made without a run manager: its fuel upgrade has no tank to set");
   manager->FuelTime = at_level(fuelUpgrade, "Fuel");
 }
 

@@ -4,12 +4,13 @@
 #include "minigames/vehicle/CarController.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
+#include "shell/scene_fields.h"
 
 class GameManager_racingGame;
 
 // On each car template: when the car is made, turns its stored upgrade levels into its drive numbers
-// (before the vehicle's own start copies them) and the run manager's fuel tick.
-class UpgradeLoader : public engine::Behaviour {
+// (before the vehicle's own start copies them) and the run manager's fuel tick, when the scene has one.
+class UpgradeLoader : public engine::Behaviour, public SceneFields {
  public:
   int carID = 0;
   engine::Ref<CarController> carController;
@@ -17,6 +18,13 @@ class UpgradeLoader : public engine::Behaviour {
   std::vector<float> engineUpgrade, speedUpgrade, rotateUpgrade, fuelUpgrade;
   bool debug = false;  // not read
 
+  UpgradeLoader() {
+    require_field("carController", carController);
+    require_list("engineUpgrade", engineUpgrade);
+    require_list("speedUpgrade", speedUpgrade);
+    require_list("rotateUpgrade", rotateUpgrade);
+    require_list("fuelUpgrade", fuelUpgrade);
+  }
   void awake() override;
 
  private:

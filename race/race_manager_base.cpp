@@ -8,7 +8,11 @@
 using namespace engine;
 
 RaceManagerBase::RaceManagerBase(float fuel_time, float fuel_per_tick, double dead_delay, double fuel_delay)
-    : FuelTime(fuel_time), FuelVal(fuel_per_tick), dead_delay_(dead_delay), fuel_delay_(fuel_delay) {}
+    : FuelTime(fuel_time), FuelVal(fuel_per_tick), dead_delay_(dead_delay), fuel_delay_(fuel_delay) {
+  require_fields<Text>({{"DistanceTXT", DistanceTXT}, {"CoinTXT", CoinTXT}});
+  require_field("DitanceSlider", DitanceSlider);
+  require_field("youLostMenu", youLostMenu);
+}
 
 void RaceManagerBase::AddFuel(int value) {
   play_coin_sound();

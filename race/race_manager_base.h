@@ -7,11 +7,12 @@
 #include "platform/media/audio_source.h"
 #include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/text.h"
+#include "shell/scene_fields.h"
 
 // What the two managers of a track share: the HUD references, the fuel tank, the furthest distance
 // shown, and the two checks that end a run as lost (the roof on the ground, the tank empty). A check
 // waits its delay of game time; a time scale of 0 holds it.
-class RaceManagerBase : public engine::Behaviour {
+class RaceManagerBase : public engine::Behaviour, public SceneFields {
  public:
   engine::Ref<engine::Text> DistanceTXT;
   engine::Ref<engine::Text> RecordTXT;  // not written

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace scenes::race_data {
 
 inline constexpr int kCars = 3;
@@ -38,6 +40,13 @@ inline const std::array<CarData, kCars> kCarData = {{
 }};
 
 inline constexpr int kBalloonKinds = 7;
+
+// The sizes the race's screens share, in canvas units.
+inline constexpr engine::Vec2 kLabel{400, 80};
+inline constexpr engine::Vec2 kButton{260, 120};
+inline constexpr engine::Vec2 kSlider{500, 60};
+inline constexpr engine::Vec2 kToggle{120, 120};
+inline constexpr engine::Vec2 kPanel{1100, 700};
 
 [[nodiscard]] inline std::string car_template(int car) { return "Race/Car" + std::to_string(car); }
 [[nodiscard]] inline std::string balloon_template(int kind) { return "Race/Balloon" + std::to_string(kind); }

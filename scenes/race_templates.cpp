@@ -10,12 +10,11 @@
 #include "race/FinishPoint.h"
 #include "race/UpgradeLoader.h"
 #include "scenes/race_data.h"
-#include "scenes/race_scene_parts.h"
+#include "scenes/scene_kit.h"
 
 namespace scenes {
 
 using namespace engine;
-using namespace race_parts;
 
 namespace {
 

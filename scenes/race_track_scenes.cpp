@@ -24,13 +24,13 @@
 #include "race/SmoothFollow2D.h"
 #include "race/StartPoint.h"
 #include "scenes/race_data.h"
-#include "scenes/race_scene_parts.h"
+#include "scenes/scene_kit.h"
 #include "shell/TweenHelperSplash.h"
 
 namespace scenes {
 
 using namespace engine;
-using namespace race_parts;
+using namespace race_data;
 
 namespace {
 
@@ -113,28 +113,28 @@ std::shared_ptr<AnimatorController> banner_controller() {
 GameManager_racingGame& add_run_manager(Engine& e, GameObject& canvas, GameObject& hud, Pause& pause,
                                         AudioSource& coin_sound) {
   auto& run = e.create_object("GameManager_racingGame").add_component<GameManager_racingGame>();
-  run.CoinTXT = &text(e, "CoinTXT", hud, {-760, 470}, "0");
-  run.FuelTXT = &text(e, "FuelTXT", hud, {-760, 400}, "100");
-  run.DistanceTXT = &text(e, "DistanceTXT", hud, {0, 470}, "0");
-  run.RecordTXT = &text(e, "RecordTXT", hud, {0, 400}, "");
-  run.LastRecord = &text(e, "LastRecord", hud, {600, 470}, "");
-  run.FuelSlider = &slider(e, "FuelSlider", hud, {-500, 400}, 100);
+  run.CoinTXT = &text(e, "CoinTXT", hud, {-760, 470}, kLabel, "0");
+  run.FuelTXT = &text(e, "FuelTXT", hud, {-760, 400}, kLabel, "100");
+  run.DistanceTXT = &text(e, "DistanceTXT", hud, {0, 470}, kLabel, "0");
+  run.RecordTXT = &text(e, "RecordTXT", hud, {0, 400}, kLabel, "");
+  run.LastRecord = &text(e, "LastRecord", hud, {600, 470}, kLabel, "");
+  run.FuelSlider = &slider(e, "FuelSlider", hud, {-500, 400}, kSlider, 100);
   run.FuelSlider->set_value_without_notify(100);
-  run.DitanceSlider = &slider(e, "DitanceSlider", hud, {0, 330}, kFinishX);
+  run.DitanceSlider = &slider(e, "DitanceSlider", hud, {0, 330}, kSlider, kFinishX);
   run.coinSound = &coin_sound;
-  GameObject& banner = panel(e, "CoinAwardedBox", canvas, {700, 160});
+  GameObject& banner = hidden(image(e, "CoinAwardedBox", canvas, {0, 0}, {700, 160}).game_object());
   run.coinAwardedBox = &banner;
-  run.awardedText = &text(e, "AwardedText", banner, {0, 0}, "");
+  run.awardedText = &text(e, "AwardedText", banner, {0, 0}, kLabel, "");
   run.awardAnimator = &banner.add_component<Animator>();
   run.awardAnimator->set_controller(banner_controller());
-  GameObject& win = panel(e, "YouWinMenu", canvas, {800, 200});
+  GameObject& win = hidden(image(e, "YouWinMenu", canvas, {0, 0}, {800, 200}).game_object());
   win.transform().set_local_position({0, 300});
-  text(e, "YouWinText", win, {0, 0}, "You Win!");
+  text(e, "YouWinText", win, {0, 0}, kLabel, "You Win!");
   run.youWinMenu = &win;
-  GameObject& lost = panel(e, "YouLostMenu", canvas);
-  text(e, "YouLostText", lost, {0, 150}, "Game Over");
-  on_tap(button(e, "Retry", lost, {-200, -200}), pause, "Retry");
-  on_tap(button(e, "Home", lost, {200, -200}), pause, "Exit");
+  GameObject& lost = hidden(image(e, "YouLostMenu", canvas, {0, 0}, kPanel).game_object());
+  text(e, "YouLostText", lost, {0, 150}, kLabel, "Game Over");
+  on_tap(button(e, "Retry", lost, {-200, -200}, kButton), pause, "Retry");
+  on_tap(button(e, "Home", lost, {200, -200}, kButton), pause, "Exit");
   run.youLostMenu = &lost;
   run.levelLength = kLevelLength;
   return run;
@@ -146,7 +146,7 @@ void add_finish_manager(Engine& e, GameObject& hud, const GameManager_racingGame
   finish.youLostMenu = run.youLostMenu;
   finish.youWinMenu = run.youWinMenu;
   finish.coinSound = run.coinSound;
-  GameObject& bar = ui(e, "FinishBar", hud, {0, -470}, {1000, 40});
+  GameObject& bar = ui_element(e, "FinishBar", hud, {0, -470}, {1000, 40});
   auto& fuel = image(e, "FuelBar_Zorvane", hud, {-760, 330}, {200, 30});
   fuel.set_type(Image::Type::Filled);
   fuel.set_fill_method(Image::FillMethod::Horizontal);
@@ -158,9 +158,9 @@ void add_finish_manager(Engine& e, GameObject& hud, const GameManager_racingGame
   finish.FuelBar_Zorvane = &fuel;
   finish.DistanceBar_Zorvane = &distance;
   finish.DistanceBar_Dividing_Zorvane = kFinishX;
-  finish.DistanceTXT = &text(e, "FinishDistanceTXT", bar, {600, 0}, "0");
-  finish.CoinTXT = &text(e, "FinishCoinTXT", bar, {-600, 0}, "0");
-  finish.DitanceSlider = &slider(e, "FinishDistanceSlider", bar, {0, 60}, kFinishX);
+  finish.DistanceTXT = &text(e, "FinishDistanceTXT", bar, {600, 0}, kLabel, "0");
+  finish.CoinTXT = &text(e, "FinishCoinTXT", bar, {-600, 0}, kLabel, "0");
+  finish.DitanceSlider = &slider(e, "FinishDistanceSlider", bar, {0, 60}, kSlider, kFinishX);
   finish.DitanceSlider->game_object().set_active(false);  // the manager shows it
   finish.targetDistance = static_cast<int>(kLevelLength);  // the finish line moves it to where the car crossed
 }
@@ -179,11 +179,11 @@ void add_pedals(Engine& e, GameObject& hud) {
 Pause& add_pause(Engine& e, GameObject& canvas, GameObject& hud) {
   auto& pause = e.create_object("Pause").add_component<Pause>();
   pause.menuLevelName = "MainScene";
-  pause.loadingText = &text(e, "Loading_Text", canvas, {0, -480}, "");
-  GameObject& menu = panel(e, "PausePanel", canvas);
-  on_tap(button(e, "Resume", menu, {0, 150}), pause, "Resume");
-  on_tap(button(e, "Retry", menu, {-200, -150}), pause, "Retry");
-  on_tap(button(e, "Home", menu, {200, -150}), pause, "Exit");
+  pause.loadingText = &text(e, "Loading_Text", canvas, {0, -480}, kLabel, "");
+  GameObject& menu = hidden(image(e, "PausePanel", canvas, {0, 0}, kPanel).game_object());
+  on_tap(button(e, "Resume", menu, {0, 150}, kButton), pause, "Resume");
+  on_tap(button(e, "Retry", menu, {-200, -150}, kButton), pause, "Retry");
+  on_tap(button(e, "Home", menu, {200, -150}, kButton), pause, "Exit");
   pause.PauseMen = &menu;
   on_tap(button(e, "PauseButton", hud, {860, 470}, {120, 120}), pause, "Pausing");
   return pause;
@@ -200,7 +200,7 @@ void add_finish_line(Engine& e, GameObject& canvas, GameObject& hud, Pause& paus
   finish.MainCamera = e.find("Main Camera");
   finish.Objects_To_False = {&hud};
 
-  GameObject& balloons = ui(e, "BalloonLayer", canvas, {0, 0}, {1920, 1080});
+  GameObject& balloons = ui_element(e, "BalloonLayer", canvas, {0, 0}, {1920, 1080});
   finish.CanvasObj = &balloons;
   GameObject& scale = e.create_object("BalloonScale", &canvas);
   scale.transform().set_local_scale({0.8f, 0.8f, 1});
@@ -219,22 +219,22 @@ void add_finish_line(Engine& e, GameObject& canvas, GameObject& hud, Pause& paus
   finish.Completion_Sound = &sound(e, "Completion_Sound", canvas, 2.5);
   finish.PopUp_Show_Sound = &sound(e, "PopUp_Show_Sound", canvas, 0.4);
 
-  GameObject& popup = panel(e, "PopUpCongrats", canvas);
+  GameObject& popup = hidden(image(e, "PopUpCongrats", canvas, {0, 0}, kPanel).game_object());
   finish.PopUpCongrats = &popup;
-  finish.PopUpCongrats_Text = &text(e, "PopUpCongrats_Text", popup, {0, 220}, "Well Done!");
-  Button& claim = button(e, "Claim_Button", popup, {-200, -100});
+  finish.PopUpCongrats_Text = &text(e, "PopUpCongrats_Text", popup, {0, 220}, kLabel, "Well Done!");
+  Button& claim = button(e, "Claim_Button", popup, {-200, -100}, kButton);
   on_tap(claim, finish, "PopUpCongrats_Collect_Func");
-  Button& twice = button(e, "Double_Reward_Button", popup, {200, -100});
+  Button& twice = button(e, "Double_Reward_Button", popup, {200, -100}, kButton);
   on_tap(twice, finish, "Double_Reward_Func");
   auto& pulse = twice.game_object().add_component<TweenScaleHelperSplash>();
   pulse.EndPoint = {1.1f, 1.1f, 1};
   pulse.loopType = TableLoopType::PingPong;
   finish.Claim_Button = &claim.game_object();
   finish.Double_Reward_Button = &twice.game_object();
-  on_tap(button(e, "Retry", popup, {-200, -260}), pause, "Retry");
-  on_tap(button(e, "Home", popup, {200, -260}), pause, "Exit");
+  on_tap(button(e, "Retry", popup, {-200, -260}, kButton), pause, "Retry");
+  on_tap(button(e, "Home", popup, {200, -260}, kButton), pause, "Exit");
 
-  GameObject& flight = ui(e, "CoinFlight", canvas, {0, 0}, {10, 10});
+  GameObject& flight = ui_element(e, "CoinFlight", canvas, {0, 0}, {10, 10});
   finish.target = &image(e, "CoinCounter", canvas, {425, 155}, {80, 80}).game_object();
   for (std::size_t i = 0; i < FinishPoint::kFlyingCoins; ++i) {
     const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / FinishPoint::kFlyingCoins;
@@ -244,12 +244,12 @@ void add_finish_line(Engine& e, GameObject& canvas, GameObject& hud, Pause& paus
     finish.Moving_Coins_Array.push_back(&coin);
   }
 
-  GameObject& no_video = panel(e, "NoVideo_Panel", canvas, {800, 500});
-  switches(button(e, "NoVideo_Ok", no_video, {0, -150}), no_video);
+  GameObject& no_video = hidden(image(e, "NoVideo_Panel", canvas, {0, 0}, {800, 500}).game_object());
+  closes(button(e, "NoVideo_Ok", no_video, {0, -150}, kButton), no_video);
   finish.NoVideo_Panel = &no_video;
-  GameObject& quit = panel(e, "Exit_Panel_Zorvane", canvas, {800, 500});
-  on_tap(button(e, "Exit_Yes", quit, {-200, -150}), finish, "Exit_Panel_Yes_Func");
-  on_tap(button(e, "Exit_No", quit, {200, -150}), finish, "Exit_Panel_No_Func");
+  GameObject& quit = hidden(image(e, "Exit_Panel_Zorvane", canvas, {0, 0}, {800, 500}).game_object());
+  on_tap(button(e, "Exit_Yes", quit, {-200, -150}, kButton), finish, "Exit_Panel_Yes_Func");
+  on_tap(button(e, "Exit_No", quit, {200, -150}, kButton), finish, "Exit_Panel_No_Func");
   finish.Exit_Panel_Zorvane = &quit;
 
   GameObject& wall = e.create_object("StoppingWall");
@@ -275,8 +275,8 @@ void build_race_track(Engine& e, int level) {
   auto& cars = start.add_component<StartPoint>();
   for (int car = 0; car < race_data::kCars; ++car) cars.cars.push_back(race_data::car_template(car));
 
-  GameObject& canvas = race_parts::canvas(e);
-  GameObject& hud = ui(e, "HUD", canvas, {0, 0}, {1920, 1080});
+  GameObject& canvas = scenes::canvas(e);
+  GameObject& hud = ui_element(e, "HUD", canvas, {0, 0}, {1920, 1080});
   AudioSource& coin_sound = sound(e, "CoinSound", canvas, 0.5);
   Pause& pause = add_pause(e, canvas, hud);
   add_finish_manager(e, hud, add_run_manager(e, canvas, hud, pause, coin_sound));
