@@ -11,8 +11,6 @@ std::string car_owned(int car) { return "Car" + std::to_string(car); }
 std::string upgrade_level(std::string_view track, int car) { return std::string(track) + std::to_string(car); }
 std::string best_distance(int level) { return "BestDistance" + std::to_string(level); }
 
-int read_int(std::string_view key) { return engine::Prefs::get_int(key); }
-void write_int(std::string_view key, int value) { engine::Prefs::set_int(key, value); }
 bool is_on(std::string_view key) { return read_int(key) == kOn; }
 void add_coins(int amount) { write_int(Coins, read_int(Coins) + amount); }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/progression_keys.h"
+
 namespace race_keys {
 
 inline constexpr int kOn = 3;  // owned, reached or on
@@ -36,8 +38,8 @@ std::string upgrade_level(std::string_view track, int car);
 // "BestDistance" followed by the track's level number.
 std::string best_distance(int level);
 
-[[nodiscard]] int read_int(std::string_view key);
-void write_int(std::string_view key, int value);
+using progression::read_int;  // an absent key reads 0
+using progression::write_int;
 [[nodiscard]] bool is_on(std::string_view key);  // stored as 3
 void add_coins(int amount);
 // Pays `price` from "Coins" and stores `owned_key` as 3; false (nothing changes) when the coins fall short.
