@@ -1,6 +1,7 @@
 #include "race/ScoreItem.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/core/facades.h"
 #include "platform/physics/collider_2d.h"
@@ -24,7 +25,7 @@ void ScoreItem::on_trigger_enter_2d(Collider2D& other) {
 void ScoreItem::update() {
   if (!Fade || !canCompute) return;
   const float step = speed * static_cast<float>(Time::delta_time());
-  const float turn = transform().rotation_z() * 3.14159265f / 180;  // the rise follows the item's own up
+  const float turn = transform().rotation_z() * std::numbers::pi_v<float> / 180;  // the rise follows its own up
   const Vec3 rise = Up__Vector3 * step;
   transform().translate({rise.x * std::cos(turn) - rise.y * std::sin(turn),
                          rise.x * std::sin(turn) + rise.y * std::cos(turn), rise.z});

@@ -36,10 +36,12 @@ void IntroManager::OpenWebPage() { Application::open_url(WebPage); }
 
 void VehicleController::fixed_update() {
   RigidBody2D* body = get_component<RigidBody2D>();
-  const float axis = Input::get_axis_raw("Horizontal");
-  if (axis != 0) body->add_force({axis * force, 0});
   const Vec2 velocity = body->velocity();
   if (velocity.length() > maxSpeed) body->set_velocity(velocity * (maxSpeed / velocity.length()));
+  // At the top speed the push would carry it past again in the coming step: it only keeps it there.
+  const float axis = Input::get_axis_raw("Horizontal");
+  const bool with_motion = axis * velocity.x > 0;
+  if (axis != 0 && !(with_motion && velocity.length() >= maxSpeed)) body->add_force({axis * force, 0});
 }
 
 void FollowTarget::late_update() {
