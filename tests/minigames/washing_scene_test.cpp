@@ -64,7 +64,8 @@ class WashingSceneTest : public testing_support::EngineTest {
       case ChildStep::Kind::Tap:
         if (touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
         break;
-      case ChildStep::Kind::BackKey: break;
+      case ChildStep::Kind::BackKey:
+      case ChildStep::Kind::Hold: break;  // the washing child neither presses back nor holds
     }
   }
   // Plays the plan's steps [from, to).
