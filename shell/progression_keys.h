@@ -2,6 +2,7 @@
 // The stored keys that carry progress, unlocking, skipping and level chaining, in one place. Integers
 // read 0 and strings read "" when absent; a flag uses 1 for set. The spellings are the stored ones:
 // "Contruction_Played_Completely" is misspelled, and "Level  2" (two blanks) is not "Level 02".
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ std::string destruction_skip_flag(int scene);
 std::string minigame_skip_flag(std::string_view minigame, std::string_view next_scene);
 // The active scene's name followed by "start": the mini-game was finished once.
 std::string minigame_finished_flag(std::string_view scene);
+
+// The construction vehicle ("Selected_Construction_Truck") the menus choose for a level by the mission
+// it heads to: scenes 01/02 1, 03/04 2, 05/06 4, 07/08 6, 09/10 7, 11 to 13 8; none for any other.
+std::optional<int> menu_construction_truck(std::string_view level_scene);
 
 // Typed access with the conventional defaults.
 int read_int(std::string_view key);
