@@ -62,8 +62,10 @@ Collider2D::Bounds Collider2D::bounds() const {
     for (int child = 0; child < shape->GetChildCount(); ++child) {
       b2AABB part;
       shape->ComputeAABB(&part, body_->GetTransform(), child);
-      lo = b2Min(lo, part.lowerBound);
-      hi = b2Max(hi, part.upperBound);
+      // Box2D adds its collision skin around polygons and edges; a circle's radius is its size.
+      const float skin = shape->GetType() == b2Shape::e_circle ? 0 : shape->m_radius;
+      lo = b2Min(lo, part.lowerBound + b2Vec2(skin, skin));
+      hi = b2Max(hi, part.upperBound - b2Vec2(skin, skin));
     }
   }
   const Vec2 low = to_units(lo), high = to_units(hi);
