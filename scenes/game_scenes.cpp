@@ -14,6 +14,8 @@ void register_game_scenes(engine::Engine& engine) {
   register_construction_scene_02(engine);
   register_construction_scene_04(engine);
   register_construction_scene_05(engine);
+  register_main_menu_carousel_scene(engine);
+  register_page_scrollers_scene(engine);
   register_internet_panel(engine);
 }
 

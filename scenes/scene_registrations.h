@@ -15,6 +15,8 @@ void register_construction_scene_01(engine::Engine& engine);  // construction_sc
 void register_construction_scene_02(engine::Engine& engine);  // construction_scene_02.cpp
 void register_construction_scene_04(engine::Engine& engine);  // construction_scene_04.cpp
 void register_construction_scene_05(engine::Engine& engine);  // construction_scene_05.cpp
+void register_main_menu_carousel_scene(engine::Engine& engine);  // main_menu_carousel_scene.cpp
+void register_page_scrollers_scene(engine::Engine& engine);  // page_scrollers_scene.cpp
 void register_internet_panel(engine::Engine& engine);  // internet_panel.cpp (template "Prefabs/InternetPanel")
 
 }  // namespace scenes
