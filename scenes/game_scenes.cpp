@@ -16,6 +16,8 @@ void register_game_scenes(engine::Engine& engine) {
   register_construction_scene_05(engine);
   register_main_menu_carousel_scene(engine);
   register_page_scrollers_scene(engine);
+  register_test_ads_scene(engine);
+  register_legacy_ad_callers_scene(engine);
   register_internet_panel(engine);
 }
 

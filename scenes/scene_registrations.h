@@ -17,6 +17,8 @@ void register_construction_scene_04(engine::Engine& engine);  // construction_sc
 void register_construction_scene_05(engine::Engine& engine);  // construction_scene_05.cpp
 void register_main_menu_carousel_scene(engine::Engine& engine);  // main_menu_carousel_scene.cpp
 void register_page_scrollers_scene(engine::Engine& engine);  // page_scrollers_scene.cpp
+void register_test_ads_scene(engine::Engine& engine);  // test_ads_scene.cpp
+void register_legacy_ad_callers_scene(engine::Engine& engine);  // legacy_ad_callers_scene.cpp
 void register_internet_panel(engine::Engine& engine);  // internet_panel.cpp (template "Prefabs/InternetPanel")
 
 }  // namespace scenes
