@@ -121,6 +121,8 @@ void MainMenu::step(bool left) {
   step_counters(left ? 1 : -1);
   const int incoming = left ? Middle_Int + 1 : Middle_Int;
   animate_slots(incoming);
+  // Started last, so it completes after the other slots' tweens of the same frame, and the slots they
+  // leave at their ends are put back in place afterwards.
   Ref<MainMenu> self = this;
   glide(*Middle, kInnerLeft).on_complete([self, left, incoming] {
     if (self) self->finish_step(left, incoming);

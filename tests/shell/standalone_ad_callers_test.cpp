@@ -205,6 +205,27 @@ TEST_F(TouchForwarding, KeepsAColliderItHasAndSendsNothingWithoutATarget) {
   EXPECT_EQ(own->bounds().extents, (engine::Vec2{100, 50}));
 }
 
+// One finger, its phase, and the click test limited to layers.
+TEST_F(TouchForwarding, TheTouchUtilitiesReadOneFingerAndFilterByLayer) {
+  build("Ping", -1, true);
+  auto* own = forwarder->get_component<engine::BoxCollider2D>();
+  forwarder->game_object().set_layer(3);
+  auto& t = touches();
+  ASSERT_TRUE(t.press_world({0, 0}));
+  engine.step_frame();
+  EXPECT_TRUE(Utility::isTouched());
+  EXPECT_EQ(Utility::getTouched_Phase2D(0), engine::TouchPhase::Began);
+  EXPECT_EQ(Utility::touchPhase, engine::TouchPhase::Began);
+  EXPECT_TRUE(Utility::isClicked_2Dlayer(*own, 1u << 3));
+  EXPECT_FALSE(Utility::isClicked_2Dlayer(*own, 1u << 4)) << "not on the layers asked for";
+  EXPECT_FALSE(Utility::status);
+  ASSERT_TRUE(t.press_world({300, 0}, 1));
+  engine.step_frame();
+  EXPECT_FALSE(Utility::isTouched()) << "two fingers";
+  EXPECT_FALSE(Utility::isClicked_2D(*own));
+  EXPECT_EQ(Utility::getDeltaPositionVector2(), (engine::Vec2{0, 0}));
+}
+
 // ---- MainMenuButtons
 
 TEST_F(StandaloneCallers, MenuButtonsPrivacyPanelUntilClosedAndTheRateUsPanelOnTheBackKey) {
