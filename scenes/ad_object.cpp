@@ -1,6 +1,5 @@
 #include "scenes/ad_object.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -15,17 +14,7 @@ namespace scenes {
 
 using namespace engine;
 
-namespace {
-
-// The MAX SDK key is a secret of the build: it comes from the build's environment, never from code.
-std::string max_sdk_key() {
-  const char* key = std::getenv("TRUCKGAME_MAX_SDK_KEY");
-  return key ? key : "";
-}
-
-}  // namespace
-
-void add_ad_object(Engine& e) {
+void add_ad_object(Engine& e, const std::string& max_sdk_key) {
   GameObject& ads = e.create_object("AdsManager");
   auto& manager = ads.add_component<AdsManager>();
   auto& admob = ads.add_component<AdNetworkAdmob>();
@@ -44,7 +33,7 @@ void add_ad_object(Engine& e) {
   manager.InterstitialID = "ca-app-pub-0000000000000000/1000000003";
   manager.RewardedID = "ca-app-pub-0000000000000000/1000000004";
   manager.AppOpenID = "ca-app-pub-0000000000000000/1000000005";
-  manager.MaxSDKKey = max_sdk_key();
+  manager.MaxSDKKey = max_sdk_key;
   manager.MaxBanner = "max-banner-0001";
   manager.MaxInterstitial = "max-interstitial-0001";
   manager.MaxRewarded = "max-rewarded-0001";

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kAboveEveryScene = 100;
 
+}  // namespace
+
 void build_internet_panel(GameObject& root) {
   Engine& e = root.engine();
   auto& canvas = root.add_component<Canvas>();
@@ -47,9 +49,5 @@ void build_internet_panel(GameObject& root) {
   enabler.m_EventSystem = &system;
   enabler.m_InputModule = &module;
 }
-
-}  // namespace
-
-void register_internet_panel(Engine& engine) { engine.resources().register_template("Prefabs/InternetPanel", build_internet_panel); }
 
 }  // namespace scenes

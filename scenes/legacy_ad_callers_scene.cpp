@@ -11,7 +11,6 @@
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "platform/ui/widgets/text.h"
-#include "scenes/scene_registrations.h"
 #include "scenes/ui_layout.h"
 #include "shell/AdCaller.h"
 #include "shell/AdTimerIndicationScript.h"
@@ -91,6 +90,8 @@ void add_countdown(Engine& e, GameObject& canvas) {
   root.add_component<AdTimerIndicationScript>().countDownText = &count;
 }
 
+}  // namespace
+
 void build_legacy_ad_callers(Engine& e) {
   e.create_object("Main Camera").add_component<Camera>().set_orthographic_size(540);
   e.create_object("AdCaller").add_component<AdCaller>().preference = Adspref_02::ShowAds;
@@ -100,16 +101,6 @@ void build_legacy_ad_callers(Engine& e) {
   add_reward_buttons(e, canvas);
   add_forwarding_sprite(e, *canvas.get_component<MainMenuButtons>());
   add_countdown(e, canvas);
-}
-
-}  // namespace
-
-void register_legacy_ad_callers_scene(Engine& engine) {
-  // A child closes the privacy panel, opens and closes the rate-us panel with the back key, then taps
-  // the play sprite.
-  ChildPlan plan = {ChildStep::wait(1), ChildStep::tap("GDPR_Close"), ChildStep::wait(1), ChildStep::back_key(),
-                    ChildStep::wait(1), ChildStep::back_key(), ChildStep::wait(1), ChildStep::tap("Play_Sprite")};
-  engine.scenes().register_scene("Legacy_Ad_Callers", build_legacy_ad_callers, std::move(plan));
 }
 
 }  // namespace scenes

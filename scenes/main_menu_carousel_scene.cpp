@@ -10,7 +10,6 @@
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "platform/ui/widgets/text.h"
-#include "scenes/scene_registrations.h"
 #include "scenes/ui_layout.h"
 #include "shell/Exit_Panel.h"
 #include "shell/MainMenu.h"
@@ -148,6 +147,8 @@ void add_panels(Engine& e, GameObject& canvas, MainMenu& menu) {
   menu.Exit_Panel = &quit;
 }
 
+}  // namespace
+
 void build_main_menu_carousel(Engine& e) {
   auto& menu = e.create_object("MainMenu").add_component<MainMenu>();
   GameObject& sounds = e.create_object("Sounds");
@@ -165,15 +166,6 @@ void build_main_menu_carousel(Engine& e) {
   add_carousel(e, canvas, menu);
   add_corner_buttons(e, canvas, menu);
   add_panels(e, canvas, menu);
-}
-
-}  // namespace
-
-void register_main_menu_carousel_scene(Engine& engine) {
-  // A child turns the carousel on twice and plays the third level.
-  ChildPlan plan = {ChildStep::wait(0.5), ChildStep::tap("Right_Move_Button"), ChildStep::wait(1),
-                    ChildStep::tap("Right_Move_Button"), ChildStep::wait(1), ChildStep::tap("Play_Button")};
-  engine.scenes().register_scene("MainMenu_Carousel", build_main_menu_carousel, std::move(plan));
 }
 
 }  // namespace scenes

@@ -10,7 +10,6 @@
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "platform/ui/widgets/scroll_rect.h"
-#include "scenes/scene_registrations.h"
 #include "scenes/ui_layout.h"
 #include "shell/ScrollSnapRect.h"
 #include "shell/SnapScroller.h"
@@ -89,22 +88,14 @@ void add_snapping_strip(Engine& e, GameObject& canvas) {
   trigger.on(EventTrigger::Type::EndDrag).add_binding(MethodBinding::call(snapper, "scrolling", false));
 }
 
+}  // namespace
+
 void build_page_scrollers(Engine& e) {
   GameObject& canvas = e.create_object("Canvas");
   canvas.add_component<Canvas>().set_reference_resolution(kScreen);
   picture(e, "Bg", canvas, {0, 0}, kScreen, false);
   add_paged_view(e, canvas);
   add_snapping_strip(e, canvas);
-}
-
-}  // namespace
-
-void register_page_scrollers_scene(Engine& engine) {
-  // A child pages on twice and back once, then drags the strip one panel on.
-  ChildPlan plan = {ChildStep::wait(0.5), ChildStep::tap("Next_Page_Button"), ChildStep::wait(1),
-                    ChildStep::tap("Next_Page_Button"), ChildStep::wait(1), ChildStep::tap("Previous_Page_Button"),
-                    ChildStep::wait(1), ChildStep::drag("Snap_Panel_2", "Snap_Panel_1"), ChildStep::wait(2)};
-  engine.scenes().register_scene("Page_Scrollers", build_page_scrollers, std::move(plan));
 }
 
 }  // namespace scenes

@@ -41,6 +41,8 @@ void add_holders(Engine& e) {
 constexpr const char* kPolicyPanelPath = "Prefabs/PolicyPanel (Landscape)";
 constexpr int kPolicyPanelSortOrder = 50;
 
+}  // namespace
+
 // The policy panel template: the gate adds its own handlers to the two buttons when it makes the panel.
 void build_policy_panel(GameObject& root) {
   Engine& e = root.engine();
@@ -60,6 +62,8 @@ void build_policy_panel(GameObject& root) {
   policy.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Read", {360, 130}});
   panel.m_PolicyBtn = &policy.add_component<Button>();
 }
+
+namespace {
 
 void add_gate(Engine& e, Splash& splash) {
   auto& gate = e.create_object("SplashManager").add_component<SplashManager>();
@@ -105,19 +109,12 @@ void add_app_open_standby(Engine& e, GameObject& splash_canvas) {
 
 }  // namespace
 
-void register_start_up_scene(Engine& engine) {
-  engine.resources().register_template(kPolicyPanelPath, build_policy_panel);
-  // The child touches the screen after a moment; a first launch then shows the policy panel to accept,
-  // a later one goes straight on, and the wait gives up.
-  ChildPlan plan = {ChildStep::wait(1.2), ChildStep::tap("AppOpen_Standby"), ChildStep::wait_for("Accept_Button", 3),
-                    ChildStep::tap("Accept_Button")};
-  engine.scenes().register_scene("StartUp", [](Engine& e) {
-    add_holders(e);
-    add_ad_object(e);
-    Splash& splash = add_splash(e);
-    add_app_open_standby(e, splash.game_object());
-    add_gate(e, splash);
-  }, plan);
+void build_start_up_scene(Engine& e, const std::string& max_sdk_key) {
+  add_holders(e);
+  add_ad_object(e, max_sdk_key);
+  Splash& splash = add_splash(e);
+  add_app_open_standby(e, splash.game_object());
+  add_gate(e, splash);
 }
 
 }  // namespace scenes

@@ -9,7 +9,6 @@
 #include "platform/ui/widgets/method_binding.h"
 #include "platform/ui/widgets/text.h"
 #include "scenes/ad_object.h"
-#include "scenes/scene_registrations.h"
 #include "scenes/ui_layout.h"
 #include "services/ads/RewardedAdAdapter.h"
 #include "services/ads/TestAds.h"
@@ -30,10 +29,12 @@ Button& bench_button(Engine& e, const std::string& name, GameObject& canvas, Vec
   return object.add_component<Button>();
 }
 
-void build_test_ads(Engine& e) {
+}  // namespace
+
+void build_test_ads(Engine& e, const std::string& max_sdk_key) {
   // Its own ad object when the bench is the first scene of a run; after the start-up scene the live
   // manager serves and this one removes itself. Its networks start only with the start-up's gate.
-  add_ad_object(e);
+  add_ad_object(e, max_sdk_key);
   GameObject& canvas = e.create_object("Canvas");
   canvas.add_component<Canvas>().set_reference_resolution(kScreen);
   auto& bench = canvas.add_component<TestAds>();
@@ -61,19 +62,6 @@ void build_test_ads(Engine& e) {
   adapter.PlacementName = "TestAds_Adapter";
   adapter.OnRewardComplete.add_binding(MethodBinding::call(remover, "VideoWatches"));
   reward.on_click().add_binding(MethodBinding::call(adapter, "CallRewardedAd"));
-}
-
-}  // namespace
-
-void register_test_ads_scene(Engine& engine) {
-  // A tester watches a rewarded video from the bench and one through the adapter, asks for an
-  // interstitial and the medium rectangle, and hides the banner.
-  ChildPlan plan = {ChildStep::wait(1),   ChildStep::tap("ShowRewarded_Button"),
-                    ChildStep::wait(2),   ChildStep::tap("Rewarded_Adapter_Button"),
-                    ChildStep::wait(2),   ChildStep::tap("ShowInterstitial_Button"),
-                    ChildStep::wait(2),   ChildStep::tap("MrecShow_Button"),
-                    ChildStep::wait(1),   ChildStep::tap("BannerHide_Button")};
-  engine.scenes().register_scene("TestAds", build_test_ads, std::move(plan));
 }
 
 }  // namespace scenes

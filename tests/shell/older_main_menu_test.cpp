@@ -7,7 +7,7 @@
 #include "platform/core/facades.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "services/ads_test_fixture.h"
 #include "shell/MainMenu.h"
 
@@ -19,8 +19,7 @@ class OlderMainMenu : public testing_support::AdsFixture {
  protected:
   void SetUp() override {
     engine.system<engine::EventSystem>();
-    scenes::register_loading_scene(engine);
-    scenes::register_main_menu_carousel_scene(engine);
+    scenes::SceneTable().register_only(engine, {"LoadingScene", "MainMenu_Carousel"});
     for (const char* name : {"Assembling", "Construction Scene 14"}) engine.scenes().register_scene(name, [](engine::Engine&) {});
     boot_ads();
     enter();

@@ -13,7 +13,7 @@
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/scroll_rect.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "scenes/ui_layout.h"
 #include "shell/ScrollSnapRect.h"
 #include "shell/SnapScroller.h"
@@ -30,7 +30,7 @@ class PageScrollers : public testing_support::EngineTest {
  protected:
   void SetUp() override { engine.system<engine::EventSystem>(); }
   void open_scene() {
-    scenes::register_page_scrollers_scene(engine);
+    scenes::SceneTable().register_only(engine, {"Page_Scrollers"});
     engine.boot("Page_Scrollers");
     engine.step_frame();
     pager = engine.find("Pages_View")->get_component<ScrollSnapRect>();
