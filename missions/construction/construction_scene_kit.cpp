@@ -9,6 +9,8 @@
 #include "platform/ui/widgets/rect_transform.h"
 #include "shell/Exit_Panel.h"
 #include "shell/Instant_Triggers_Script.h"
+#include "shell/Loading.h"
+#include "shell/TweenHelperSplash.h"
 
 using namespace engine;
 
@@ -174,7 +176,35 @@ FrameRig build_frame_rig(Engine& e, const std::string& truck_clip) {
   add_overlay_buttons(e, rig);
   add_praise_pop_up(e, rig);
   add_panels(e, rig);
+  loading_curtain(e);
   return rig;
+}
+
+Loading& loading_curtain(Engine& e, bool destroy_banner) {
+  constexpr int kAboveTheScene = 40;  // below the policy panel (50) and the no-internet pop-up (100)
+  GameObject& root = e.create_object("Loading_Canvas");
+  auto& canvas = root.add_component<Canvas>();
+  canvas.set_sort_order(kAboveTheScene);
+  canvas.set_reference_resolution(kScreen);
+  // It lets taps through: the mission's first steps (the vehicle's arrival and its hand) run under it.
+  Image& cover = picture(e, "Loading_Panel", root, {0, 0}, kScreen);
+  auto& curtain = cover.game_object().add_component<Loading>();
+
+  GameObject& title = picture(e, "Loading_Title", cover.game_object(), {0, 75}, {900, 300}).game_object();
+  auto& pulse = title.add_component<TweenScaleHelperSplash>();
+  pulse.EndPoint = {1.05f, 1.05f, 1};
+  pulse.time = 0.6f;
+  pulse.loopType = TableLoopType::PingPong;
+  pulse.set_enabled(false);
+
+  GameObject& frame = picture(e, "Loading_Bar_Frame", cover.game_object(), {0, -330}, {660, 60}).game_object();
+  GameObject& bar = picture(e, "Loading_Fill_Bar", frame, {-315, 0}, {630, 40}).game_object();
+  bar.transform().set_position({-1000, bar.transform().position().y, 0});
+  curtain.Title = &title;
+  curtain.Fill_Bar = &bar;
+  curtain.FillBar_Particles = &picture(e, "Loading_FillBar_Particles", frame, {-315, 0}, {80, 80}).game_object();
+  curtain.Destroy_Banner = destroy_banner;
+  return curtain;
 }
 
 void bind_frame_buttons(const FrameRig& rig, Behaviour& controller) {

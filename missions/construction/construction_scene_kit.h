@@ -12,6 +12,8 @@
 #include "platform/media/particle_system.h"
 #include "platform/ui/widgets/image.h"
 
+class Loading;
+
 namespace construction_scene_kit {
 
 // A UI object of the given size at a local position under its parent.
@@ -51,9 +53,15 @@ struct FrameRig {
   std::vector<engine::Ref<engine::AudioSource>> button_sounds;  // three
 };
 
-// Builds the canvas, the art root, the overlay buttons and panels, the confetti, the shared sounds and
-// the praise pop-up. The scene's own art goes under scene_holder, drawn below the overlay.
+// Builds the canvas, the art root, the overlay buttons and panels, the confetti, the shared sounds, the
+// praise pop-up and the loading curtain. The scene's own art goes under scene_holder, drawn below the
+// overlay.
 FrameRig build_frame_rig(engine::Engine& e, const std::string& truck_clip);
+// The loading curtain over a mission or mini-game scene: its own canvas above the scene (below the
+// framework's pop-ups), a full-screen panel that lets taps through to the scene, the title with its
+// pulse (off until the title is in), the bar and the particles along it.
+Loading& loading_curtain(engine::Engine& e, bool destroy_banner = false);
+
 // Binds the skip, video-skip and home buttons to the controller's handlers by method name.
 void bind_frame_buttons(const FrameRig& rig, engine::Behaviour& controller);
 

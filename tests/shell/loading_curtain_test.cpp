@@ -1,16 +1,21 @@
 // The loading curtain over a mission or mini-game scene: the opening counter, the banner, the
 // interstitial offered by scene, category and counter, and the 3 s of title and bar.
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/facades.h"
-#include "scenes/loading_curtain.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
+#include "scenes/scene_table.h"
+#include "missions/construction/construction_scene_kit.h"
 #include "services/ads_test_fixture.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/Loading.h"
 #include "shell/TweenHelperSplash.h"
+#include "shell/scene_hand_over.h"
 
 namespace {
 
@@ -31,7 +36,7 @@ class LoadingCurtain : public testing_support::AdsFixture {
   void SetUp() override {
     AdsIdsDef::reset_run_state();
     for (const char* scene : {"Construction Scene 04", "Destruction Scene 02", "Washing", "Fueling", "Assembling"})
-      engine.scenes().register_scene(scene, [this](engine::Engine& e) { curtain = &scenes::add_loading_curtain(e, destroy_banner); });
+      engine.scenes().register_scene(scene, [this](engine::Engine& e) { curtain = &construction_scene_kit::loading_curtain(e, destroy_banner); });
   }
   void TearDown() override { AdsIdsDef::reset_run_state(); }
 
@@ -146,6 +151,44 @@ TEST_F(LoadingCurtain, GoesOnWithoutAnAdManager) {
   EXPECT_TRUE(engine.log().contains("offers no interstitial", engine::LogLevel::Info));
   EXPECT_TRUE(journal("ad").empty());
   EXPECT_FALSE(panel.active_self());
+}
+
+// The whole game from a fresh store: the child accepts the policy, and then a mission scene opens
+// through the hub again and again. Each opening counts; from the fourth an interstitial is offered
+// 1.85 s after the scene opens (after the timer of the hub's own one, so the manager refuses it);
+// in the destruction category the curtain offers none.
+TEST(LoadingCurtainInTheGame, EveryMissionOpeningCountsAndTheFourthOffersAnInterstitial) {
+  testing_support::reset_game_statics();
+  AdsIdsDef::reset_run_state();
+  engine::Engine engine;
+  engine.system<engine::EventSystem>();
+  scenes::SceneTable().register_all(engine);
+  engine.boot();
+  ASSERT_TRUE(engine.run_until([&] { return engine.find("Accept_Button") != nullptr; }, 1));
+  ASSERT_TRUE(engine.system<engine::EventSystem>().scripted().tap("Accept_Button"));
+  ASSERT_TRUE(engine.run_until([&] { return engine::Scenes::active_name() == "_CutScene"; }, 5));
+  ASSERT_EQ(Prefs::get_int("Ads_Show_Counter"), 0) << "reset by the splash";
+
+  const std::string mission = "Construction Scene 01";
+  auto curtain_offers = [&](double opened) {
+    int offers = 0;
+    for (const auto& line : engine.journal().of_type("ad"))
+      if (line.fields.value("format", "") == "Interstitial" && line.fields.value("placement", "") == mission &&
+          std::abs(line.t - opened - 1.85) < 0.02)
+        ++offers;
+    return offers;
+  };
+  for (int opening = 1; opening <= 5; ++opening) {
+    if (opening == 5) AdsIdsDef::Is_Destruction = true;
+    hand_over_to(mission);
+    ASSERT_TRUE(engine.run_until([&] { return engine::Scenes::active_name() == "LoadingScene"; }, 1));
+    ASSERT_TRUE(engine.run_until([&] { return engine::Scenes::active_name() == mission; }, 5));
+    const double opened = engine.journal().of_type("scene").back().t;
+    engine.run_for(2.5);
+    EXPECT_EQ(Prefs::get_int("Ads_Show_Counter"), opening);
+    EXPECT_EQ(curtain_offers(opened), opening == 4 ? 1 : 0) << "opening " << opening;
+  }
+  AdsIdsDef::reset_run_state();
 }
 
 }  // namespace
