@@ -86,7 +86,7 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .build = build_page_scrollers,
        .play = {ChildStep::wait(0.5), ChildStep::tap("Next_Page_Button"), ChildStep::wait(1),
                 ChildStep::tap("Next_Page_Button"), ChildStep::wait(1), ChildStep::tap("Previous_Page_Button"),
-                ChildStep::wait(1), ChildStep::drag("Snap_Panel_2", "Snap_Panel_1"), ChildStep::wait(2)}},
+                ChildStep::wait(1), ChildStep::drag("Snap_Panel_02", "Snap_Panel_01"), ChildStep::wait(2)}},
       // A tester watches a rewarded video from the bench and one through the adapter, asks for an
       // interstitial and the medium rectangle, and hides the banner.
       {.name = "TestAds",

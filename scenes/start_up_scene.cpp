@@ -3,7 +3,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "scenes/ad_object.h"
-#include "scenes/ui_layout.h"
+#include "scenes/scene_kit.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
@@ -48,17 +48,17 @@ void build_policy_panel(GameObject& root) {
   Engine& e = root.engine();
   root.add_component<Canvas>().set_sort_order(kPolicyPanelSortOrder);
   auto& panel = root.add_component<SplashPolicyPanel>();
-  add_ui_element(e, "Policy_Dim", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"PolicyPanel_Dim", {1920, 1080}});
-  GameObject& frame = add_ui_element(e, "Policy_Frame", root, {0, 0}, {1100, 700});
+  ui_element(e, "Policy_Dim", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"PolicyPanel_Dim", {1920, 1080}});
+  GameObject& frame = ui_element(e, "Policy_Frame", root, {0, 0}, {1100, 700});
   frame.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Frame", {1100, 700}});
-  add_ui_element(e, "Policy_Title", frame, {0, 230}, {1000, 120}).add_component<Text>().set_text("Privacy Policy");
-  add_ui_element(e, "Policy_Message", frame, {0, 50}, {1000, 200})
+  ui_element(e, "Policy_Title", frame, {0, 230}, {1000, 120}).add_component<Text>().set_text("Privacy Policy");
+  ui_element(e, "Policy_Message", frame, {0, 50}, {1000, 200})
       .add_component<Text>()
       .set_text("Please read and accept our privacy policy to play.");
-  GameObject& accept = add_ui_element(e, "Accept_Button", frame, {200, -230}, {360, 130});
+  GameObject& accept = ui_element(e, "Accept_Button", frame, {200, -230}, {360, 130});
   accept.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Accept", {360, 130}});
   panel.m_AcceptBtn = &accept.add_component<Button>();
-  GameObject& policy = add_ui_element(e, "PrivacyPolicy_Button", frame, {-200, -230}, {360, 130});
+  GameObject& policy = ui_element(e, "PrivacyPolicy_Button", frame, {-200, -230}, {360, 130});
   policy.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Read", {360, 130}});
   panel.m_PolicyBtn = &policy.add_component<Button>();
 }
@@ -100,11 +100,9 @@ Splash& add_splash(Engine& e) {
 // after a second withdraws the first app-open ad while it is still loading, so a slow one does not pop
 // up over the intro or the menu the child has already gone on to.
 void add_app_open_standby(Engine& e, GameObject& splash_canvas) {
-  GameObject& standby = add_ui_element(e, "AppOpen_Standby", splash_canvas, {0, 0}, {1920, 1080});
-  Image& overlay = standby.add_component<Image>();
+  Image& overlay = art(e, "AppOpen_Standby", splash_canvas, {0, 0, 0}, kFullScreen);
   overlay.set_color({0, 0, 0, 0});
-  overlay.set_raycast_target(false);
-  standby.add_component<AppOpenStandby>();
+  overlay.game_object().add_component<AppOpenStandby>();
 }
 
 }  // namespace

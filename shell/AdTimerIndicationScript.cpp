@@ -22,7 +22,10 @@ std::string countdown_label(float seconds) {
 
 }  // namespace
 
-AdTimerIndicationScript::AdTimerIndicationScript() { expose("StopAD", &AdTimerIndicationScript::StopAD); }
+AdTimerIndicationScript::AdTimerIndicationScript() {
+  expose("StopAD", &AdTimerIndicationScript::StopAD);
+  require_field("countDownText", countDownText);
+}
 
 void AdTimerIndicationScript::awake() {
   timerObj = game_object().child(0);

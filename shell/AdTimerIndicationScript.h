@@ -7,10 +7,11 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/ui/widgets/text.h"
+#include "shell/scene_fields.h"
 
 // A countdown that announces an ad ("0:03", "0:02", ...) on its first child, and that any press after
 // an idle moment cancels. Nothing in the game starts a countdown.
-class AdTimerIndicationScript : public engine::Behaviour {
+class AdTimerIndicationScript : public engine::Behaviour, public SceneFields {
  public:
   engine::Ref<engine::Text> countDownText;
   float adTime = 5;

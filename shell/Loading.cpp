@@ -32,7 +32,10 @@ void log_failure(const char* step) {
 
 }  // namespace
 
-Loading::Loading() { expose("ShowInterstitial_WithDelay", &Loading::ShowInterstitial_WithDelay); }
+Loading::Loading() {
+  expose("ShowInterstitial_WithDelay", &Loading::ShowInterstitial_WithDelay);
+  require_fields<GameObject>({{"Title", Title}, {"Fill_Bar", Fill_Bar}, {"FillBar_Particles", FillBar_Particles}});
+}
 
 void Loading::start() {
   Prefs::set_int(kCounterKey, Prefs::get_int(kCounterKey) + 1);

@@ -2,12 +2,13 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "shell/scene_fields.h"
 
 // The loading curtain of a mission or mini-game scene: a panel with an animated title and a filling bar
 // that covers the scene's first 3 s (1 s of title, 2 s of bar), asks for the banner and, from the fourth
 // opening of a curtain or the menu in a launch, offers an interstitial 1.85 s after the scene opens.
 // Then it deactivates its own object. Each opening raises "Ads_Show_Counter".
-class Loading : public engine::Behaviour {
+class Loading : public engine::Behaviour, public SceneFields {
  public:
   engine::Ref<engine::GameObject> Title;  // carries a TweenScaleHelperSplash, disabled until the title is in
   engine::Ref<engine::GameObject> Fill_Bar;

@@ -71,6 +71,24 @@ MainMenu::MainMenu() {
   expose("PrivacyPolicy_Link", &MainMenu::PrivacyPolicy_Link);
   expose("Privacyolicy_Accept", &MainMenu::Privacyolicy_Accept);
   expose("Sound_OnOFF", &MainMenu::Sound_OnOFF);
+  require_fields<GameObject>({{"Left_01", Left_01}, {"Left_02", Left_02}, {"Middle", Middle}, {"Right_01", Right_01},
+                              {"Right_02", Right_02}, {"Right_Dummy", Right_Dummy},
+                              {"Right_Dummy_Middle", Right_Dummy_Middle}, {"Selection_Holder", Selection_Holder},
+                              {"RateUs_Panel", RateUs_Panel}, {"PrivacyPolicy_Panel", PrivacyPolicy_Panel},
+                              {"PrivacyPolicy_Panel_01", PrivacyPolicy_Panel_01},
+                              {"PrivacyPolicy_Panel_02", PrivacyPolicy_Panel_02}, {"Exit_Panel", Exit_Panel}});
+  require_fields<Image>({{"Left_01_Sprite", Left_01_Sprite}, {"Left_02_Sprite", Left_02_Sprite},
+                         {"Middle_Sprite", Middle_Sprite}, {"Right_01_Sprite", Right_01_Sprite},
+                         {"Right_02_Sprite", Right_02_Sprite}, {"Right_Dummy_Sprite", Right_Dummy_Sprite},
+                         {"Right_Dummy_Middle_Sprite", Right_Dummy_Middle_Sprite},
+                         {"Middle_Sprite_01", Middle_Sprite_01}, {"Middle_Sprite_02", Middle_Sprite_02},
+                         {"Sound_On", Sound_On}, {"Sound_Off", Sound_Off}});
+  require_fields<Button>({{"Left_Move_Button", Left_Move_Button}, {"Right_Move_Button", Right_Move_Button}});
+  require_field("Level_Number_Text", Level_Number_Text);
+  require_fields<AudioSource>({{"PopUp_Show_Sound", PopUp_Show_Sound}, {"PopUp_Hide_Sound", PopUp_Hide_Sound},
+                               {"Button_Sound", Button_Sound}, {"Move_Button_Sound", Move_Button_Sound}});
+  require_list("Construction_Images", Construction_Images);
+  require_list("Construction_Images_Demo", Construction_Images_Demo);
 }
 
 const Sprite& MainMenu::card(int index) const {
@@ -220,9 +238,10 @@ void MainMenu::show_level_text(bool left) {
 void MainMenu::PlayButton_Func() {
   Button_Sound->play();
   const std::string next = progression::read_string(progression::Next_Scene);
-  if (const auto truck = progression::menu_construction_truck(next))
+  if (next == "Construction Scene 14") return hand_over_to(next);  // the park: no mini-games, no truck
+  if (const auto truck = progression::construction_truck_for(next))
     progression::write_int(progression::Selected_Construction_Truck, *truck);
-  hand_over_to(next == "Construction Scene 14" ? next : "Assembling");
+  hand_over_to("Assembling");
 }
 
 // ---- panels

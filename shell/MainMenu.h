@@ -10,6 +10,7 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/text.h"
+#include "shell/scene_fields.h"
 
 // An earlier menu for the construction levels only: a carousel of level cards turned by two arrows, a
 // play button that starts the centre card's level through the scene hub, and the side panels of the
@@ -18,7 +19,7 @@
 // The right arrow brings the next card to the centre (Left_Button_Clicked: the slots move left), the
 // left arrow the previous one (Right_Button_Clicked: the same motion, mirrored). The centre index
 // Middle_Int runs 0..5 and then -1, which stands for the last card.
-class MainMenu : public engine::Behaviour {
+class MainMenu : public engine::Behaviour, public SceneFields {
  public:
   // Carousel slots and their pictures.
   engine::Ref<engine::GameObject> Left_01, Left_02, Middle, Right_01, Right_02, Right_Dummy, Right_Dummy_Middle;

@@ -86,7 +86,7 @@ std::optional<std::string> first_scene_of_level() {
   const std::string next = progression::read_string(progression::Next_Scene);
   if (AdsIdsDef::Is_Construction) {
     if (next == "Construction Scene 14") return next;
-    if (const auto truck = progression::menu_construction_truck(next))
+    if (const auto truck = progression::construction_truck_for(next))
       progression::write_int(progression::Selected_Construction_Truck, *truck);
     return "Assembling";
   }

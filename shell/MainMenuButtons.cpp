@@ -13,6 +13,7 @@ MainMenuButtons::MainMenuButtons() {
   expose("MoreGames", &MainMenuButtons::MoreGames);
   expose("RateUsLink", &MainMenuButtons::RateUsLink);
   expose("PrivacyPolicyLink", &MainMenuButtons::PrivacyPolicyLink);
+  require_fields<GameObject>({{"RateUs", RateUs}, {"GDPRPanel", GDPRPanel}});
 }
 
 void MainMenuButtons::start() {

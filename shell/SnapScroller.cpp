@@ -28,7 +28,11 @@ float target_scale(float strength, float distance) {
 
 }  // namespace
 
-SnapScroller::SnapScroller() { expose("scrolling", &SnapScroller::scrolling); }
+SnapScroller::SnapScroller() {
+  expose("scrolling", &SnapScroller::scrolling);
+  require_field("panTemplate", panTemplate);
+  require_list("instPans", instPans);
+}
 
 std::size_t SnapScroller::panels() const {
   return std::min(static_cast<std::size_t>(std::max(panCount, 0)), instPans.size());

@@ -6,10 +6,11 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/ui/widgets/rect_transform.h"
+#include "shell/scene_fields.h"
 
 // Lays a strip of panels out side by side and, each physics step, scales every panel by its distance
 // from the centre and (unless the user is dragging) glides the strip to the nearest panel.
-class SnapScroller : public engine::Behaviour {
+class SnapScroller : public engine::Behaviour, public SceneFields {
  public:
   int panCount = 0;          // panels to lay out; never more than instPans holds
   float snapSpeed = 0;       // speed of the glide to the selected panel

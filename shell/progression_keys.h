@@ -43,9 +43,9 @@ std::string minigame_skip_flag(std::string_view minigame, std::string_view next_
 // The active scene's name followed by "start": the mini-game was finished once.
 std::string minigame_finished_flag(std::string_view scene);
 
-// The construction vehicle ("Selected_Construction_Truck") the menus choose for a level by the mission
-// it heads to: scenes 01/02 1, 03/04 2, 05/06 4, 07/08 6, 09/10 7, 11 to 13 8; none for any other.
-std::optional<int> menu_construction_truck(std::string_view level_scene);
+// The truck the mini-games show for a construction level, by a scene of the level (the level position
+// or the mission it heads to): 1, 2, 4, 6, 7 or 8; none for a scene in no construction level.
+std::optional<int> construction_truck_for(std::string_view scene);
 
 // Typed access with the conventional defaults.
 int read_int(std::string_view key);

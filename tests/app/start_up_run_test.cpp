@@ -13,6 +13,7 @@
 
 #include "app/game_run.h"
 #include "services/ads_test_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -54,13 +55,7 @@ struct GameRun {
 
 class StartUpRunTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("truckgame-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  testing_support::ScratchFolder folder;
 
   GameRun run_until_menu(app::AdFill ads = app::AdFill::Fill) { return run(ads, true, "MainMenu", 5); }
 

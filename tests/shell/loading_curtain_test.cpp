@@ -10,7 +10,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "scenes/scene_table.h"
-#include "missions/construction/construction_scene_kit.h"
+#include "scenes/loading_curtain.h"
 #include "services/ads_test_fixture.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/Loading.h"
@@ -36,7 +36,7 @@ class LoadingCurtain : public testing_support::AdsFixture {
   void SetUp() override {
     AdsIdsDef::reset_run_state();
     for (const char* scene : {"Construction Scene 04", "Destruction Scene 02", "Washing", "Fueling", "Assembling"})
-      engine.scenes().register_scene(scene, [this](engine::Engine& e) { curtain = &construction_scene_kit::loading_curtain(e, destroy_banner); });
+      engine.scenes().register_scene(scene, [this](engine::Engine& e) { curtain = &scenes::loading_curtain(e, destroy_banner); });
   }
   void TearDown() override { AdsIdsDef::reset_run_state(); }
 

@@ -14,7 +14,7 @@
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/scroll_rect.h"
 #include "scenes/scene_table.h"
-#include "scenes/ui_layout.h"
+#include "scenes/scene_kit.h"
 #include "shell/ScrollSnapRect.h"
 #include "shell/SnapScroller.h"
 #include "support/test_engine.h"
@@ -45,7 +45,7 @@ class PageScrollers : public testing_support::EngineTest {
     engine.run_for(2);  // the glide
   }
   [[nodiscard]] std::string icon(int page) const {
-    return engine.find("Page_Icon_" + std::to_string(page))->get_component<engine::Image>()->sprite()->name;
+    return engine.find(scenes::numbered("Page_Icon_", page))->get_component<engine::Image>()->sprite()->name;
   }
   ScrollSnapRect* pager = nullptr;
   RectTransform* content = nullptr;
@@ -57,13 +57,13 @@ TEST_F(PageScrollers, LaysThePagesOutAsEqualPagesOfTheViewsWidth) {
   open_scene();
   EXPECT_EQ(content->rect().width, 2400);
   for (int page = 0; page < 3; ++page)
-    EXPECT_EQ(RectTransform::of(*engine.find("Page_" + std::to_string(page + 1))).anchored_position().x, -800 + 800 * page);
+    EXPECT_EQ(RectTransform::of(*engine.find(scenes::numbered("Page_", page + 1))).anchored_position().x, -800 + 800 * page);
   EXPECT_EQ(pager->PagePositions(), (std::vector<Vec2>{{800, 0}, {0, 0}, {-800, 0}}));
   EXPECT_EQ(content->anchored_position(), (Vec2{800, 0})) << "the starting page, at once";
   EXPECT_EQ(pager->CurrentPage(), 0);
   EXPECT_EQ(icon(1), "Page_Icon_On");
   EXPECT_EQ(icon(2), "Page_Icon_Off");
-  EXPECT_EQ(engine.find("Page_Icon_1")->get_component<engine::Image>()->rect_transform()->size(), (Vec2{56, 56}))
+  EXPECT_EQ(engine.find("Page_Icon_01")->get_component<engine::Image>()->rect_transform()->size(), (Vec2{56, 56}))
       << "the icon takes its sprite's size";
 }
 
@@ -149,18 +149,18 @@ TEST_P(PagedView, PagesAlongItsDirectionAndShowsIconsOnlyWhenTheyMatch) {
   boot_scene([&](Engine& e) {
     GameObject& canvas = e.create_object("Canvas");
     canvas.add_component<engine::Canvas>();
-    GameObject& view = scenes::add_ui_element(e, "View", canvas, {0, 0}, {600, 300});
-    GameObject& pages = scenes::add_ui_element(e, "Content", view, {0, 0}, {600, 300});
-    for (int page = 0; page < 3; ++page) scenes::add_ui_element(e, "Page" + std::to_string(page), pages, {0, 0}, {600, 300});
+    GameObject& view = scenes::ui_element(e, "View", canvas, {0, 0, 0}, {600, 300});
+    GameObject& pages = scenes::ui_element(e, "Content", view, {0, 0, 0}, {600, 300});
+    for (int page = 0; page < 3; ++page) scenes::ui_element(e, "Page" + std::to_string(page), pages, {0, 0, 0}, {600, 300});
     auto& scroll = view.add_component<engine::ScrollRect>();
     scroll.set_content(&RectTransform::of(pages));
     scroll.set_horizontal(c.horizontal);
     scroll.set_vertical(c.vertical);
     pager = &view.add_component<ScrollSnapRect>();
     if (c.icons >= 0) {
-      icons = &scenes::add_ui_element(e, "Icons", canvas, {0, -200}, {200, 40});
+      icons = &scenes::ui_element(e, "Icons", canvas, {0, -200, 0}, {200, 40});
       for (int i = 0; i < c.icons; ++i) {
-        GameObject& icon = scenes::add_ui_element(e, "Icon" + std::to_string(i), *icons, {0, 0}, {10, 10});
+        GameObject& icon = scenes::ui_element(e, "Icon" + std::to_string(i), *icons, {0, 0, 0}, {10, 10});
         if (!(c.icon_without_image && i == 1)) icon.add_component<engine::Image>();
       }
       pager->pageSelectionIcons = icons;
@@ -216,11 +216,11 @@ class SnapStrip : public PageScrollers {
     boot_scene([=, this](Engine& e) {
       GameObject& canvas = e.create_object("Canvas");
       canvas.add_component<engine::Canvas>();
-      GameObject& strip = scenes::add_ui_element(e, "Strip", canvas, {0, 0}, {400, 260});
+      GameObject& strip = scenes::ui_element(e, "Strip", canvas, {0, 0, 0}, {400, 260});
       snapper = &strip.add_component<SnapScroller>();
-      snapper->panTemplate = &scenes::add_ui_element(e, "Template", canvas, {0, 0}, {450, 260});
+      snapper->panTemplate = &scenes::ui_element(e, "Template", canvas, {0, 0, 0}, {450, 260});
       for (int i = 0; i < panels; ++i)
-        snapper->instPans.emplace_back(&scenes::add_ui_element(e, "Panel" + std::to_string(i), strip, {0, 30}, {400, 260}));
+        snapper->instPans.emplace_back(&scenes::ui_element(e, "Panel" + std::to_string(i), strip, {0, 30, 0}, {400, 260}));
       snapper->panCount = pan_count;
       snapper->snapSpeed = 10;
       snapper->scaleSpeed = 10;
