@@ -24,12 +24,13 @@ constexpr float kPanelSpacing = 450;
 constexpr int kPanels = 4;
 
 // A view that drags its content sideways only, without gliding on after a drag: the scrollers settle.
-void scroll_view(GameObject& view, GameObject& content) {
+ScrollRect& scroll_view(GameObject& view, GameObject& content) {
   auto& scroll = view.add_component<ScrollRect>();
   scroll.set_content(&RectTransform::of(content));
   scroll.set_horizontal(true);
   scroll.set_vertical(false);
   scroll.set_inertia(false);
+  return scroll;
 }
 
 void add_paged_view(Engine& e, GameObject& canvas) {
@@ -58,7 +59,8 @@ void add_paged_view(Engine& e, GameObject& canvas) {
 void add_snapping_strip(Engine& e, GameObject& canvas) {
   GameObject& view = image(e, "Snap_View", canvas, {0, -330, 0}, {1500, 320}).game_object();
   GameObject& strip = ui_element(e, "Snap_Strip", view, {0, 0, 0}, kPanel);
-  scroll_view(view, strip);
+  // The panels stand beside the strip's own rectangle, so the view does not hold the strip to its edges.
+  scroll_view(view, strip).set_movement_type(ScrollRect::MovementType::Unrestricted);
   auto& snapper = strip.add_component<SnapScroller>();
   snapper.panTemplate = &hidden(ui_element(e, "Snap_Panel_Template", view, {0, 0, 0}, {kPanelSpacing, kPanel.y}));
   for (int panel = 1; panel <= kPanels; ++panel)

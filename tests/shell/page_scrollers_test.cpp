@@ -129,6 +129,29 @@ TEST_F(PageScrollers, TheArrowsGlideAPageAndPagesOutsideTheListClampToTheEnds) {
   EXPECT_EQ(pager->CurrentPage(), 0);
 }
 
+// The strip of the scene: the view's drag start and end reach the snapper through the scene data's
+// event trigger, so the strip stays where the finger leaves it during the drag and glides after it.
+TEST_F(PageScrollers, TheStripHoldsStillWhileDraggedAndSnapsToTheNearestPanelAfter) {
+  open_scene();
+  auto* snapper = engine.find("Snap_Strip")->get_component<SnapScroller>();
+  RectTransform& strip = RectTransform::of(snapper->game_object());
+  auto& touches = engine.system<engine::EventSystem>().scripted();
+  const Vec2 start{960 + 200, 540 - 330};
+  touches.press(start);
+  for (int frame = 1; frame <= 30; ++frame) {
+    engine.step_frame();
+    touches.move(start - Vec2{static_cast<float>(frame) * 20, 0});
+  }
+  engine.run_frames(10);
+  EXPECT_TRUE(snapper->isScrolling);
+  EXPECT_NEAR(strip.anchored_position().x, -600 + 20, 25) << "where the finger took it, no glide";
+  touches.release(start - Vec2{600, 0});
+  engine.run_for(2);
+  EXPECT_FALSE(snapper->isScrolling);
+  EXPECT_EQ(snapper->selectionPanID, 1);
+  EXPECT_NEAR(strip.anchored_position().x, -450, 0.5f);
+}
+
 // ---- small paged views built here: the direction and the selection icons
 
 struct ViewCase {
