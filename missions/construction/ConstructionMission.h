@@ -5,15 +5,16 @@
 //
 //   Construction_Scene_02::Construction_Scene_02()
 //       : ConstructionMission({.scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1, .entry = {-235, 5},
-//                              .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"},
+//                              .exit = {1200, 4, 0.5}, .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"},
 //                             {DropSide_Holder, DropSide_Static, DropSide_Animation}) { ... }
 //
-// It then writes prepare_entry() (its objects before the drive in, if any), arrive(), its tap handler
-// with the stages, and the finale, which calls start_finale(); a scene that walks the level chain at
-// its completion overrides choose_next_scene().
+// It then writes prepare_entry() (its objects before the drive in, if any), arrive(), and its tap
+// handler with the stages, whose last one ends in finale(); a scene that walks the level chain at its
+// completion overrides choose_next_scene().
 #include <functional>
 #include <optional>
 #include <string>
+#include <span>
 
 #include "missions/MissionBase.h"
 
@@ -34,10 +35,21 @@ struct ConstructionFrame {
   bool sets_frame_rate = true;                // 60 frames per second when the scene starts
   bool fits_screen = true;                    // the aspect rule on Scene_Holder
   std::optional<int> counter_start{};         // Button_Press_Counter when made and at the start; none: 0
-  struct Entry {
-    float x;         // the local x the vehicle holder drives to
-    double seconds;  // linear
-  } entry{0, 0};
+  struct Drive {
+    float x;             // the local x the vehicle holder drives to, linear
+    double seconds;
+    double delay = 0;
+  };
+  Drive entry{0, 0};     // into the scene, when it starts
+  struct Stops {
+    std::span<const float> x{};  // the local x of each stop, after stage 1, 2, ... (a constant table)
+    double seconds = 0;          // each drive, linear
+    double delay = 0;
+  };
+  Stops stops{};         // where the vehicle drives on to at the end of each stage but the last
+  Drive exit{0, 0};      // out of the scene, at the finale
+  enum class Complete { AtFinaleStart, WhenDriveOutEnds };  // when the finale sends its "Complete" events
+  Complete complete_sent = Complete::AtFinaleStart;
   std::optional<LevelUnlock> unlock{};        // the completion's unlock writes
   std::string next_scene{};                   // the completion hands over to it (choose_next_scene may differ)
   bool next_button = false;                   // Next_Button_Func() hands next_scene to the hub at once
@@ -83,6 +95,15 @@ class ConstructionMission : public MissionBase {
   bool wait_for_tap();
   void close_tap_gate();
   void move_vehicle(float x, double seconds, double delay, std::function<void()> done = {});
+  // The end of stage `stage` (not the last): the vehicle drives on to its stop with its engine sound,
+  // shows its static art there, and then `arrived` runs.
+  void move_to_stop(int stage, std::function<void()> arrived);
+  // The same, waiting at the stop for the next tap with the hand and `prompt`.
+  void drive_to_stop(int stage, engine::AudioSource& prompt);
+  // The finale after the last stage: the "Complete" events (at its start or when the drive-out ends),
+  // the skip buttons hidden, the completion and the confetti called after their delays, and the
+  // drive-out with the engine sound.
+  void finale();
 
  private:
   void complete() final;
