@@ -27,15 +27,11 @@ void grow_to(GameObject& mound, float scale, double seconds) {
 }
 
 // The scene's frame values.
-const ConstructionFrame kFrame = {.scene = 1,
-                                  .tap_handler = "Bulldozer_Button_Func",
-                                  .truck = 0,
-                                  .truck_stored = ConstructionFrame::Truck::AfterRegistering,
-                                  .fits_screen = false,
-                                  .entry = {525, 2},
-                                  .exit = {-1300, 3.5},
-                                  .next_scene = "Construction Scene 02",
-                                  .next_button = true};
+const ConstructionFrame kFrame = {
+    .scene = 1, .tap_handler = "Bulldozer_Button_Func", .truck = 0,
+    .truck_stored = ConstructionFrame::Truck::AfterRegistering, .fits_screen = false,
+    .entry = {525, 2}, .exit = {-1300, 3.5},
+    .next_scene = "Construction Scene 02", .next_button = true};
 
 }  // namespace
 

@@ -31,15 +31,11 @@ void spin_wheel(GameObject& wheel, float degrees) {
 constexpr float kStops[] = {35, 300};  // after stages 1, 2, ...
 
 // The scene's frame values.
-const ConstructionFrame kFrame = {.scene = 2,
-                                  .tap_handler = "DropSide_Button_Func",
-                                  .truck = 1,
-                                  .entry = {-235, 5},
-                                  .stops = {kStops, 2, 0.5},
-                                  .exit = {1200, 4, 0.5},
-                                  .complete_sent = ConstructionFrame::Complete::WhenDriveOutEnds,
-                                  .unlock = LevelUnlock{2, 1},
-                                  .next_scene = "Washing"};
+const ConstructionFrame kFrame = {
+    .scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1,
+    .entry = {-235, 5}, .stops = {kStops, 2, 0.5}, .exit = {1200, 4, 0.5},
+    .complete_sent = ConstructionFrame::Complete::WhenDriveOutEnds,
+    .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"};
 
 }  // namespace
 

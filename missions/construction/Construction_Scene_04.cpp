@@ -16,15 +16,10 @@ constexpr int kHoles = 4;
 constexpr float kStops[] = {-465, -130, 205};  // after stages 1, 2, ...
 
 // The scene's frame values.
-const ConstructionFrame kFrame = {.scene = 4,
-                                  .tap_handler = "TrenchDigger_Button_Func",
-                                  .truck = 3,
-                                  .counter_start = -1,
-                                  .entry = {-800, 4},
-                                  .stops = {kStops, 3},
-                                  .exit = {1300, 3.5},
-                                  .unlock = LevelUnlock{3, 2},
-                                  .next_scene = "Washing"};
+const ConstructionFrame kFrame = {
+    .scene = 4, .tap_handler = "TrenchDigger_Button_Func", .truck = 3, .counter_start = -1,
+    .entry = {-800, 4}, .stops = {kStops, 3}, .exit = {1300, 3.5},
+    .unlock = LevelUnlock{3, 2}, .next_scene = "Washing"};
 
 }  // namespace
 

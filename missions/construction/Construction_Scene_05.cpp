@@ -13,16 +13,10 @@ constexpr int kPiles = 4;
 constexpr float kStops[] = {-425, -90, 245};  // after stages 1, 2, ...
 
 // The scene's frame values.
-const ConstructionFrame kFrame = {.scene = 5,
-                                  .tap_handler = "PillerDriver_Button_Func",
-                                  .truck = 4,
-                                  .counter_start = -1,
-                                  .entry = {-750, 4},
-                                  .stops = {kStops, 1.5},
-                                  .exit = {1300, 4},
-                                  .next_scene = "Construction Scene 06",
-                                  .next_button = true,
-                                  .end_particles_delay = 2};
+const ConstructionFrame kFrame = {
+    .scene = 5, .tap_handler = "PillerDriver_Button_Func", .truck = 4, .counter_start = -1,
+    .entry = {-750, 4}, .stops = {kStops, 1.5}, .exit = {1300, 4},
+    .next_scene = "Construction Scene 06", .next_button = true, .end_particles_delay = 2};
 
 }  // namespace
 
