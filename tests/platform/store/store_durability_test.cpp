@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "faulty_vfs.h"
+#include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
 #include "store_test_support.h"
 
@@ -200,6 +204,106 @@ TEST(KeyValueStoreDurability, UnchangedFramesAndReadsTouchNoFile) {
   store->set_int("coins", 4);
   EXPECT_TRUE(store->commit_if_dirty());
   EXPECT_GT(disk.file_operations(), before) << "the double must see real commits";
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Another connection that holds the write lock until release().
+class WriteLockHolder {
+ public:
+  explicit WriteLockHolder(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &connection_);
+    sqlite3_exec(connection_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+  }
+  WriteLockHolder(const WriteLockHolder&) = delete;
+  WriteLockHolder& operator=(const WriteLockHolder&) = delete;
+  ~WriteLockHolder() { release(); }
+  void release() {
+    if (!connection_) return;
+    sqlite3_exec(connection_, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(connection_);
+    connection_ = nullptr;
+  }
+
+ private:
+  sqlite3* connection_ = nullptr;
+};
+
+TEST(KeyValueStoreDurability, ALockedFileFailsTheCommitKeepsTheChangesAndTheCommitAfterTheLockGoesWritesThem) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  auto store = KeyValueStore::open_file(file, nullptr, std::chrono::milliseconds(20));
+  store->set_int("a", 1);
+  store->save();
+  WriteLockHolder other_launch(file);
+  store->set_int("a", 2);
+  EXPECT_THROW(store->commit_if_dirty(), StoreError);
+  EXPECT_THROW(store->commit_if_dirty(), StoreError);
+  EXPECT_EQ(store->consecutive_failures(), 2);
+  other_launch.release();
+  EXPECT_TRUE(store->commit_if_dirty());
+  EXPECT_EQ(store->consecutive_failures(), 0);
+  EXPECT_EQ(KeyValueStore::open_file(file)->get_int("a"), 2);
+}
+
+// The engine commits at every frame end. A failing commit is journaled once as an "error" of the
+// store, retried at each frame end, and its recovery journaled; no change of any frame is lost.
+TEST(EngineStoreCommits, AFailingDiskIsReportedOnceRetriedEveryFrameAndLosesNoChange) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  FaultyVfs disk;
+  {
+    EngineOptions options;
+    options.store_file = file;
+    Engine engine(options);
+    engine.scenes().register_scene("Test", [](Engine&) {});
+    engine.boot("Test");
+    engine.store().set_int("before", 1);
+    engine.step_frame();
+    disk.fail_writes_after(2);  // the third write of the next commit fails, and every one after it
+    for (int frame = 0; frame < 5; ++frame) {
+      engine.store().set_int("frame " + std::to_string(frame), frame);
+      engine.step_frame();
+    }
+    const auto errors = engine.journal().of_type("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].fields["source"], "store");
+    EXPECT_NE(errors[0].fields["message"].get<std::string>().find("retried"), std::string::npos);
+    EXPECT_TRUE(engine.store().dirty());
+    EXPECT_TRUE(engine.journal().of_type("store").empty());
+
+    disk.heal();
+    engine.step_frame();
+    const auto recovered = engine.journal().of_type("store");
+    ASSERT_EQ(recovered.size(), 1u);
+    EXPECT_NE(recovered[0].fields["message"].get<std::string>().find("after 5 failed attempts"), std::string::npos);
+    EXPECT_FALSE(engine.store().dirty());
+  }
+  auto reopened = KeyValueStore::open_file(file);
+  EXPECT_EQ(reopened->get_int("before"), 1);
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(reopened->get_int("frame " + std::to_string(frame), -1), frame);
+}
+
+TEST(EngineStoreCommits, ShutDownTellsThatChangesStayUnsavedWhenTheLastCommitFails) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  FaultyVfs disk;
+  EngineOptions options;
+  options.store_file = file;
+  auto engine = std::make_unique<Engine>(options);
+  engine->store().set_int("coins", 3);
+  disk.fail_writes_after(0);
+  engine->shut_down();
+  EXPECT_TRUE(engine->store().dirty());
+  const auto errors = engine->journal().of_type("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].fields["message"].get<std::string>().find("at shutdown"), std::string::npos);
+  disk.heal();
+  engine.reset();
 }
 
 }  // namespace
