@@ -192,6 +192,34 @@ TEST(DamagedStoreFiles, EmptyFileIsAFreshStore) {
   EXPECT_EQ(testing::count_rows(file), 1);
 }
 
+// The log stays beside the file after a close. A store file deleted to start afresh, or emptied,
+// leaves that log behind; the old values must not come back into the new file from it.
+TEST(DamagedStoreFiles, ALogLeftBesideADeletedOrEmptiedFileBringsNothingBack) {
+  for (const bool emptied : {false, true}) {
+    TempDir dir;
+    const auto file = dir / "prefs.sqlite";
+    {
+      auto store = KeyValueStore::open_file(file);
+      store->set_int("old", 1);
+      store->save();
+      store->set_int("newer", 2);  // committed to the log only
+    }
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+    if (emptied) write_bytes(file, "");
+    else std::filesystem::remove(file);
+
+    auto store = KeyValueStore::open_file(file);
+    EXPECT_FALSE(store->has_key("old")) << emptied;
+    EXPECT_FALSE(store->has_key("newer")) << emptied;
+    store->set_int("fresh", 3);
+    store->save();
+    store.reset();
+    auto reopened = KeyValueStore::open_file(file);
+    EXPECT_EQ(reopened->get_int("fresh"), 3);
+    EXPECT_FALSE(reopened->has_key("old"));
+  }
+}
+
 // A file that cannot be read right now is not damaged: it is reported and left where it is.
 TEST(DamagedStoreFiles, LockedOrUnreachableFilesAreReportedAndLeftAlone) {
   TempDir dir;
