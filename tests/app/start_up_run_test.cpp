@@ -12,6 +12,7 @@
 
 #include "app/game_run.h"
 #include "services/ads_test_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -48,13 +49,12 @@ struct GameRun {
 
 class StartUpRunTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("truckgame-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+  testing_support::ScratchFolder scratch;
+  const fs::path& folder = scratch.path();
+
+  void remove_store() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(folder.string() + "/prefs.sqlite" + suffix);
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   GameRun run_until_menu(app::AdFill ads = app::AdFill::Fill) {
     testing_support::reset_game_statics();  // a new process each time, as on a device
@@ -94,9 +94,9 @@ TEST_F(StartUpRunTest, FirstLaunchAcceptsThePolicyAndALaterOneSkipsThePanel) {
 
 TEST_F(StartUpRunTest, AdFillOptionReachesBothAdSdks) {
   const GameRun fill = run_until_menu(app::AdFill::Fill);
-  fs::remove_all(folder / "prefs.sqlite");
+  remove_store();
   const GameRun slow = run_until_menu(app::AdFill::Slow);
-  fs::remove_all(folder / "prefs.sqlite");
+  remove_store();
   const GameRun nofill = run_until_menu(app::AdFill::NoFill);
   for (const GameRun* run : {&fill, &slow, &nofill}) EXPECT_EQ(run->exit_code, app::kExitNormal);
   ASSERT_GT(fill.first_revenue_at(), 0);

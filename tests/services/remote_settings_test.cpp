@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +10,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/FetchAdsRemoteSettings.h"
 #include "services/ads_test_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -108,8 +107,8 @@ TEST(RemoteSettings, TheFetcherUnsubscribesWhenItsObjectGoes) {
 }
 
 TEST(RemoteSettings, ARunAfterASuccessfulFetchStartsWithTheFetchedValues) {
-  const auto path = std::filesystem::temp_directory_path() / ("remote_settings_" + std::to_string(::getpid()) + ".sqlite");
-  std::filesystem::remove(path);
+  testing_support::ScratchFolder folder;
+  const auto path = folder / "prefs.sqlite";
   engine::EngineOptions options;
   options.store_file = path;
   {
@@ -128,7 +127,6 @@ TEST(RemoteSettings, ARunAfterASuccessfulFetchStartsWithTheFetchedValues) {
     engine.system<engine::Network>().set_online(false);
     EXPECT_EQ(AdsManager::RemoteSettings().NextInterstitialDelay, 30);
   }
-  std::filesystem::remove(path);
 }
 
 }  // namespace
