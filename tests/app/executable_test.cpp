@@ -179,3 +179,23 @@ TEST_F(ExecutableTest, TheSameSeedGivesTheSameRun) {
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, journal_of("second.jsonl"));
 }
+
+// Every call of the ad and consent SDKs fails: the run still reaches the menu without an error, and
+// the journal shows each failure logged by the ad framework.
+TEST_F(ExecutableTest, FailingAdSdksAreLoggedAndTheRunGoesOnToTheMenu) {
+  const fs::path journal = folder / "journal.jsonl";
+  const ProcessResult r =
+      run({"--quiet", "--ads", "fail", "--autoplay", "--until", "MainMenu", "--journal", journal.string()});
+  EXPECT_EQ(r.exit_code, 0) << r.both();
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> logged_errors;
+  for (const auto& line : journal_lines(journal)) {
+    EXPECT_NE(line["type"], "error") << line.dump();
+    if (line["type"] == "plugin" && line["method"] == "logError") logged_errors.push_back(line["message"]);
+  }
+  for (const char* failure : {"Consent UpdateError : Consent: Update failed (simulated)", "Applovin Initialize failed",
+                              "Admob Initialize failed"})
+    EXPECT_NE(std::find(logged_errors.begin(), logged_errors.end(), failure), logged_errors.end()) << failure;
+  EXPECT_EQ(engine::KeyValueStore::open_file(store)->get_int("UMP_initializeAds"), 1)
+      << "the consent step completed, with its error";
+}
