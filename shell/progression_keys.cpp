@@ -1,5 +1,7 @@
 #include "shell/progression_keys.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "platform/core/facades.h"
@@ -36,6 +38,11 @@ void write_string(std::string_view key, std::string_view value) { engine::Prefs:
 
 void raise_to_at_least(std::string_view key, int value) {
   if (read_int(key) < value) write_int(key, value);
+}
+
+void add_to_int(std::string_view key, int delta) {
+  const long long sum = static_cast<long long>(read_int(key)) + delta;
+  write_int(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
 }
 
 }  // namespace progression

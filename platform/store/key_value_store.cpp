@@ -86,6 +86,13 @@ std::string KeyValueStore::get_string(std::string_view key, std::string_view fal
 
 bool KeyValueStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::vector<std::string> KeyValueStore::keys() const {
+  std::vector<std::string> out;
+  out.reserve(values_.size());
+  for (const auto& entry : values_) out.push_back(entry.first);
+  return out;
+}
+
 void KeyValueStore::set_int(std::string_view key, int value) { store(key, value); }
 
 void KeyValueStore::set_float(std::string_view key, float value) {

@@ -69,6 +69,7 @@ class KeyValueStore {
   [[nodiscard]] float get_float(std::string_view key, float fallback = 0.0f) const;
   [[nodiscard]] std::string get_string(std::string_view key, std::string_view fallback = "") const;
   [[nodiscard]] bool has_key(std::string_view key) const;
+  [[nodiscard]] std::vector<std::string> keys() const;  // every stored key, in byte order
 
   void set_int(std::string_view key, int value);
   void set_float(std::string_view key, float value);  // throws StoreError for NaN, which SQLite cannot hold

@@ -69,11 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         RemoteCase{"NotAnObject", kStoredJson, true, "[1, 2, 3]", kStored, std::nullopt, true},
         RemoteCase{"WrongIntType", kStoredJson, true, R"({"NextInterstitialDelay":"30"})", kStored, std::nullopt, true},
         RemoteCase{"FractionalDelay", kStoredJson, true, R"({"NextInterstitialDelay":30.5})", kStored, std::nullopt, true},
+        RemoteCase{"NegativeDelay", kStoredJson, true, R"({"NextInterstitialDelay":-30})", kStored, std::nullopt, true},
+        RemoteCase{"ZeroDelay", kStoredJson, true, R"({"NextInterstitialDelay":0})", {true, true, 0}, std::nullopt, false},
         RemoteCase{"WrongBoolType", kStoredJson, true, R"({"ShowInternetPopup":1})", kStored, std::nullopt, true},
         RemoteCase{"StoredCopyNextRunOffline", kStoredJson, false, std::nullopt, kStored, std::nullopt, false},
         RemoteCase{"StoredCopyMalformed", std::string("{oops"), false, std::nullopt, kDefault, kDefaults, true},
         RemoteCase{"StoredCopyWrongType", std::string(R"({"ShowMediationOn2GB":"yes"})"), false, std::nullopt, kDefault,
-                   kDefaults, true}),
+                   kDefaults, true},
+        RemoteCase{"StoredCopyNegativeDelay", std::string(R"({"NextInterstitialDelay":-5})"), false, std::nullopt,
+                   kDefault, kDefaults, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoteSettings, AFailedOrPendingFetchLeavesTheRecord) {
