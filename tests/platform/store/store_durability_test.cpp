@@ -308,3 +308,28 @@ TEST(EngineStoreCommits, ShutDownTellsThatChangesStayUnsavedWhenTheLastCommitFai
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The fixed cost of a launch: opening a played store, committing the first frame and closing ask the
+// disk for no sync at all; a kill still keeps every commit, which the log holds.
+TEST(KeyValueStoreDurability, ALaunchOfAPlayedStoreSyncsTheDiskNotOnce) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  {
+    auto store = KeyValueStore::open_file(file);
+    for (int i = 0; i < 80; ++i) store->set_int("key " + std::to_string(i), i);
+  }
+  FaultyVfs disk;
+  for (int launch = 1; launch <= 3; ++launch) {
+    auto store = KeyValueStore::open_file(file);
+    store->set_int("Ads_Show_Counter", launch);
+    ASSERT_TRUE(store->commit_if_dirty());
+  }
+  EXPECT_EQ(disk.syncs(), 0);
+  EXPECT_EQ(KeyValueStore::open_file(file)->get_int("Ads_Show_Counter"), 3);
+}
+
+}  // namespace
+}  // namespace engine
