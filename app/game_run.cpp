@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "platform/sdk/network_reachability.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/event_system.h"
-#include "scenes/game_scenes.h"
+#include "scenes/scene_table.h"
 
 namespace app {
 namespace {
@@ -46,6 +47,9 @@ std::string stamp(double t) {
   std::snprintf(buffer, sizeof buffer, "[%9.3f]", t);
   return buffer;
 }
+
+// The game's own folder under the user's data folder.
+constexpr const char* kDataFolder = "truckgame";
 
 // What the store says about itself: its failures and its recovery go to stderr as well.
 bool is_store_report(const engine::JournalEntry& entry) {
@@ -105,6 +109,7 @@ class Run {
   bool journal_failure_told_ = false;
   std::vector<std::string> scenes_;
   std::chrono::steady_clock::time_point wall_start_ = std::chrono::steady_clock::now();
+  std::optional<scenes::SceneTable> table_;
   std::unique_ptr<engine::Engine> engine_;  // after everything it journals to
   std::unique_ptr<AutoplayChild> child_;
 };
@@ -120,7 +125,7 @@ int Run::start() {
   e.device.screen_width = options_.screen_width;
   e.device.screen_height = options_.screen_height;
   try {
-    e.store_file = options_.store_file ? *options_.store_file : engine::KeyValueStore::default_path();
+    e.store_file = options_.store_file ? *options_.store_file : engine::KeyValueStore::default_path(kDataFolder);
     if (options_.journal_file) {
       if (const std::string clash = journal_clash(*options_.journal_file, *e.store_file); !clash.empty()) {
         say(clash);
@@ -150,7 +155,8 @@ int Run::start() {
   game.system<engine::Network>().set_online(!options_.offline);
   simulate_ad_fill(game, options_.ads);
   game.system<engine::EventSystem>();  // input and pointer events, and the touch injector the child uses
-  scenes::register_game_scenes(game);
+  table_.emplace(scenes::SceneOptions{.max_sdk_key = options_.max_sdk_key});
+  table_->register_all(game);
   for (const auto* named : {&options_.start_scene, &options_.until_scene}) {
     if (!*named || game.scenes().has_scene(**named)) continue;
     try {
@@ -161,7 +167,7 @@ int Run::start() {
     }
     return kExitBadArguments;
   }
-  if (options_.autoplay) child_ = std::make_unique<AutoplayChild>(game);
+  if (options_.autoplay) child_ = std::make_unique<AutoplayChild>(game, *table_);
   return -1;
 }
 

@@ -15,7 +15,7 @@
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/rect_transform.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "shell/Congratulations_Panel.h"
 #include "shell/LevelCompleteScreen.h"
 #include "shell/loadingScene.h"
@@ -62,7 +62,7 @@ class LevelEndPanelTest : public testing_support::EngineTest {
   // Opens the scene, taps the button and lets the hand-over happen.
   void tap_in(const std::string& scene, const std::string& button) {
     engine.system<EventSystem>();
-    scenes::register_loading_scene(engine);
+    scenes::SceneTable().register_only(engine, {"LoadingScene"});
     for (const char* name : {"Washing", "Fueling", "Construction Scene 05"}) register_panel_scene(engine, name);
     for (const char* name : {"MainMenu", "Assembling", "Construction Scene 06"})
       engine.scenes().register_scene(name, [](Engine&) {});
@@ -104,7 +104,7 @@ TEST_F(LevelEndPanelTest, NextGoesOnByTheSceneItIsShownIn) {
     Prefs::set_int("Selected_Construction_Truck", 5);
     Prefs::set_string("Next_Scene", "Construction Scene 04");
     e.system<EventSystem>();
-    scenes::register_loading_scene(e);
+    scenes::SceneTable().register_only(e, {"LoadingScene"});
     for (const char* name : {"Washing", "Fueling", "Construction Scene 05"}) register_panel_scene(e, name);
     e.boot(c.scene);
     e.step_frame();
@@ -132,17 +132,6 @@ TEST_F(LevelEndPanelTest, RestartPlaysTheSceneAgain) {
   EXPECT_EQ(loadingScene::sceneToBeLoad, "Construction Scene 05");
   EXPECT_EQ(sounds_played(), 1u);
   ASSERT_TRUE(engine.run_until([] { return Scenes::active_name() == "Construction Scene 05"; }, 5));
-}
-
-TEST(LevelEndTruckTable, EveryLevelPositionSelectsItsVehicle) {
-  const std::vector<std::pair<std::string, std::optional<int>>> table = {
-      {"Construction Scene 01", 1}, {"Construction Scene 02", 1}, {"Construction Scene 03", 2},
-      {"Construction Scene 04", 2}, {"Construction Scene 05", 4}, {"Construction Scene 06", 4},
-      {"Construction Scene 07", 6}, {"Construction Scene 08", 6}, {"Construction Scene 09", 7},
-      {"Construction Scene 10", 7}, {"Construction Scene 11", 8}, {"Construction Scene 12", 8},
-      {"Construction Scene 13", 8}, {"Construction Scene 14", 8}, {"MainMenu", std::nullopt},
-      {"Construction Scene 15", std::nullopt}, {"", std::nullopt}};
-  for (const auto& [scene, truck] : table) EXPECT_EQ(Congratulations_Panel::truck_for(scene), truck) << scene;
 }
 
 namespace {

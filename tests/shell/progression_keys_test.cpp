@@ -1,7 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <climits>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
@@ -50,4 +53,15 @@ TEST(ProgressionKeysTest, StoredCountersNearTheIntLimitsStopThereInsteadOfWrappi
   }
   add_to_int("Absent", -1);
   EXPECT_EQ(read_int("Absent"), -1) << "an absent key counts from 0";
+}
+
+TEST(ProgressionKeysTest, EveryConstructionLevelPositionSelectsItsVehicle) {
+  const std::vector<std::pair<std::string, std::optional<int>>> table = {
+      {"Construction Scene 01", 1}, {"Construction Scene 02", 1}, {"Construction Scene 03", 2},
+      {"Construction Scene 04", 2}, {"Construction Scene 05", 4}, {"Construction Scene 06", 4},
+      {"Construction Scene 07", 6}, {"Construction Scene 08", 6}, {"Construction Scene 09", 7},
+      {"Construction Scene 10", 7}, {"Construction Scene 11", 8}, {"Construction Scene 12", 8},
+      {"Construction Scene 13", 8}, {"Construction Scene 14", 8}, {"MainMenu", std::nullopt},
+      {"Construction Scene 15", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [scene, truck] : table) EXPECT_EQ(construction_truck_for(scene), truck) << scene;
 }
