@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_run.h"
+#include "app/menu_run.h"
 #include "services/ads_test_fixture.h"
 #include "support/scratch_folder.h"
 
@@ -58,13 +59,8 @@ class StartUpRunTest : public ::testing::Test {
 
   GameRun run_until_menu(app::AdFill ads = app::AdFill::Fill) {
     testing_support::reset_game_statics();  // a new process each time, as on a device
-    app::RunOptions options;
-    options.autoplay = true;
-    options.until_scene = "MainMenu";
-    options.minutes = 5;
-    options.quiet = true;
+    app::RunOptions options = testing_support::autoplay_to_the_menu(folder / "prefs.sqlite");
     options.ads = ads;
-    options.store_file = folder / "prefs.sqlite";
     options.journal_file = folder / "journal.jsonl";
     std::ostringstream out, err;
     GameRun run;

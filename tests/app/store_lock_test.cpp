@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/game_run.h"
+#include "app/menu_run.h"
 #include "app/truckgame_process.h"
 #include "platform/store/key_value_store.h"
 #include "services/ads_test_fixture.h"
@@ -74,15 +75,21 @@ class LockingProcess {
   bool locked_ = false;
 };
 
-// A store made by an earlier launch, as the locking process finds it.
-void make_store(const fs::path& store) { engine::KeyValueStore::open_file(store)->set_int("Earlier_Launch", 1); }
-
-TEST(StoreLock, HeldForTheWholeRunTheRunSaysItsProgressWasNotSavedAndExitsOne) {
+// A store made by an earlier launch, and another process that holds a write transaction on it.
+class StoreLock : public ::testing::Test {
+ protected:
   testing_support::ScratchFolder folder;
-  const fs::path store = folder / "prefs.sqlite";
-  make_store(store);
-  LockingProcess other(store);
-  ASSERT_TRUE(other.locked());
+  fs::path store = made_store(folder / "prefs.sqlite");
+  LockingProcess other{store};
+
+  static fs::path made_store(fs::path file) {
+    engine::KeyValueStore::open_file(file)->set_int("Earlier_Launch", 1);
+    return file;
+  }
+  void SetUp() override { ASSERT_TRUE(other.locked()); }
+};
+
+TEST_F(StoreLock, HeldForTheWholeRunTheRunSaysItsProgressWasNotSavedAndExitsOne) {
   const auto r = testing_support::run_truckgame(
       {"--store", store.string(), "--autoplay", "--until", "MainMenu", "--minutes", "2"}, folder.path());
   EXPECT_EQ(r.exit_code, 1) << r.both();
@@ -120,19 +127,9 @@ class LineWatcher : public std::streambuf {
   std::function<void(const std::string&)> on_line_;
 };
 
-TEST(StoreLock, ReleasedDuringTheRunEveryChangeIsSavedAndTheRunExitsZero) {
-  testing_support::ScratchFolder folder;
-  const fs::path store = folder / "prefs.sqlite";
-  make_store(store);
-  LockingProcess other(store);
-  ASSERT_TRUE(other.locked());
+TEST_F(StoreLock, ReleasedDuringTheRunEveryChangeIsSavedAndTheRunExitsZero) {
   testing_support::reset_game_statics();
-  app::RunOptions options;
-  options.autoplay = true;
-  options.until_scene = "MainMenu";
-  options.minutes = 2;
-  options.quiet = true;
-  options.store_file = store;
+  const app::RunOptions options = testing_support::autoplay_to_the_menu(store);
   LineWatcher watcher([&](const std::string& line) {
     if (line.find("could not be saved") != std::string::npos) other.release();  // the run goes on
   });

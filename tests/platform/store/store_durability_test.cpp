@@ -206,11 +206,6 @@ TEST(KeyValueStoreDurability, UnchangedFramesAndReadsTouchNoFile) {
   EXPECT_GT(disk.file_operations(), before) << "the double must see real commits";
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
 
 // Another connection that holds the write lock until release().
 class WriteLockHolder {
@@ -250,67 +245,64 @@ TEST(KeyValueStoreDurability, ALockedFileFailsTheCommitKeepsTheChangesAndTheComm
   EXPECT_EQ(KeyValueStore::open_file(file)->get_int("a"), 2);
 }
 
-// The engine commits at every frame end. A failing commit is journaled once as an "error" of the
-// store, retried at each frame end, and its recovery journaled; no change of any frame is lost.
-TEST(EngineStoreCommits, AFailingDiskIsReportedOnceRetriedEveryFrameAndLosesNoChange) {
+// An engine over a store file on the failing disk; the disk outlives it.
+class EngineStoreCommits : public ::testing::Test {
+ protected:
   TempDir dir;
-  const auto file = dir / "prefs.sqlite";
+  std::filesystem::path file = dir / "prefs.sqlite";
   FaultyVfs disk;
-  {
+  std::unique_ptr<Engine> engine = make_engine();
+
+  std::unique_ptr<Engine> make_engine() const {
     EngineOptions options;
     options.store_file = file;
-    Engine engine(options);
-    engine.scenes().register_scene("Test", [](Engine&) {});
-    engine.boot("Test");
-    engine.store().set_int("before", 1);
-    engine.step_frame();
-    disk.fail_writes_after(2);  // the third write of the next commit fails, and every one after it
-    for (int frame = 0; frame < 5; ++frame) {
-      engine.store().set_int("frame " + std::to_string(frame), frame);
-      engine.step_frame();
-    }
-    const auto errors = engine.journal().of_type("error");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].fields["source"], "store");
-    EXPECT_NE(errors[0].fields["message"].get<std::string>().find("retried"), std::string::npos);
-    EXPECT_TRUE(engine.store().dirty());
-    EXPECT_TRUE(engine.journal().of_type("store").empty());
-
-    disk.heal();
-    engine.step_frame();
-    const auto recovered = engine.journal().of_type("store");
-    ASSERT_EQ(recovered.size(), 1u);
-    EXPECT_NE(recovered[0].fields["message"].get<std::string>().find("after 5 failed attempts"), std::string::npos);
-    EXPECT_FALSE(engine.store().dirty());
+    auto made = std::make_unique<Engine>(options);
+    made->scenes().register_scene("Test", [](Engine&) {});
+    made->boot("Test");
+    return made;
   }
+  [[nodiscard]] std::string message_of(const std::string& type, std::size_t expected_lines) const {
+    const auto lines = engine->journal().of_type(type);
+    EXPECT_EQ(lines.size(), expected_lines) << type;
+    return lines.empty() ? "" : lines.back().fields.value("message", "");
+  }
+};
+
+// The engine commits at every frame end. A failing commit is journaled once as an "error" of the
+// store, retried at each frame end, and its recovery journaled; no change of any frame is lost.
+TEST_F(EngineStoreCommits, AFailingDiskIsReportedOnceRetriedEveryFrameAndLosesNoChange) {
+  engine->store().set_int("before", 1);
+  engine->step_frame();
+  disk.fail_writes_after(2);  // the third write of the next commit fails, and every one after it
+  for (int frame = 0; frame < 5; ++frame) {
+    engine->store().set_int("frame " + std::to_string(frame), frame);
+    engine->step_frame();
+  }
+  EXPECT_EQ(engine->journal().of_type("error").at(0).fields["source"], "store");
+  EXPECT_NE(message_of("error", 1).find("retried"), std::string::npos);
+  EXPECT_TRUE(engine->store().dirty());
+  EXPECT_TRUE(engine->journal().of_type("store").empty());
+
+  disk.heal();
+  engine->step_frame();
+  EXPECT_NE(message_of("store", 1).find("after 5 failed attempts"), std::string::npos);
+  EXPECT_FALSE(engine->store().dirty());
+  engine.reset();
   auto reopened = KeyValueStore::open_file(file);
   EXPECT_EQ(reopened->get_int("before"), 1);
   for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(reopened->get_int("frame " + std::to_string(frame), -1), frame);
 }
 
-TEST(EngineStoreCommits, ShutDownTellsThatChangesStayUnsavedWhenTheLastCommitFails) {
-  TempDir dir;
-  const auto file = dir / "prefs.sqlite";
-  FaultyVfs disk;
-  EngineOptions options;
-  options.store_file = file;
-  auto engine = std::make_unique<Engine>(options);
+TEST_F(EngineStoreCommits, ShutDownTellsThatChangesStayUnsavedWhenTheLastCommitFails) {
   engine->store().set_int("coins", 3);
   disk.fail_writes_after(0);
   engine->shut_down();
   EXPECT_TRUE(engine->store().dirty());
-  const auto errors = engine->journal().of_type("error");
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].fields["message"].get<std::string>().find("at shutdown"), std::string::npos);
+  EXPECT_NE(message_of("error", 1).find("at shutdown"), std::string::npos);
   disk.heal();
   engine.reset();
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
 
 // The fixed cost of a launch: opening a played store, committing the first frame and closing ask the
 // disk for no sync at all; a kill still keeps every commit, which the log holds.
