@@ -53,9 +53,10 @@ void raise_to_at_least(std::string_view key, int value) {
   if (read_int(key) < value) write_int(key, value);
 }
 
-void add_to_int(std::string_view key, int delta) {
-  const long long sum = static_cast<long long>(read_int(key)) + delta;
-  write_int(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+void add_to_int(std::string_view key, int delta) { write_int(key, saturating_add(read_int(key), delta)); }
+
+int saturating_add(int a, int b) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
 }
 
 }  // namespace progression
