@@ -236,7 +236,7 @@ void build_washing_scene(Engine& e) {
   stop.transform().set_position({kStopBoundaryX, kGroundTop + 300, 0});
   trigger_box(stop, {40, 600});
 
-  MissionRig rig = build_mission_rig(e, "Truck_Engine");
+  MissionRig rig = build_mission_rig(e, "Background_Wash_Bay", "Truck_Engine");
   GameObject& canvas = *rig.canvas;
   GameObject& sounds = *rig.sounds;
   auto& washing = e.create_object("Washing_Controller").add_component<washingScene>();

@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,11 +31,13 @@ class AnalyticsTest : public ::testing::Test {
     return out;
   }
 
-  // Starts Firebase and lets its worker thread answer; the log line waits for a dispatcher drain.
+  // Starts Firebase; its worker thread answers at the start of the next frame, while the main thread
+  // waits, and the log line it posts runs in that frame's dispatcher drain.
   void start_firebase(engine::FirebaseDependencyStatus status) {
     engine.system<engine::FirebaseAnalytics>().set_dependency_status(status);
     FirebaseManager::Initialize();
-    ASSERT_TRUE(engine.system<engine::FirebaseAnalytics>().wait_idle());
+    EXPECT_FALSE(FirebaseManager::hasInitialized) << "the answer comes at a frame, never in between";
+    engine.step_frame();
   }
 
   engine::Engine engine;
@@ -173,14 +176,17 @@ TEST_F(AnalyticsTest, RevenueBeforeFirebaseIsAvailableSkipsOnlyFirebase) {
   EXPECT_EQ(sent("AppMetrica").size(), 1u);
 }
 
-TEST_F(AnalyticsTest, FirebaseStartsOnItsOwnThreadAndLogsOnTheMainThread) {
+TEST_F(AnalyticsTest, FirebaseStartsOnItsOwnThreadAtTheNextFrameAndLogsOnTheMainThread) {
   ThreadDispatcher::Initialize();
+  std::thread::id answered_on;
+  engine.system<engine::FirebaseAnalytics>().check_and_fix_dependencies_async(
+      [&](engine::FirebaseDependencyStatus) { answered_on = std::this_thread::get_id(); });
   start_firebase(engine::FirebaseDependencyStatus::Available);
+  EXPECT_NE(answered_on, std::thread::id());
+  EXPECT_NE(answered_on, std::this_thread::get_id());
   EXPECT_TRUE(FirebaseManager::hasInitialized);
   EXPECT_TRUE(engine.system<engine::FirebaseAnalytics>().analytics_collection_enabled());
   EXPECT_EQ(engine.system<engine::FirebaseAnalytics>().log_level(), engine::FirebaseLogLevel::Error);
-  EXPECT_FALSE(engine.log().contains("Enabling firebase Analytics", engine::LogLevel::Info));
-  engine.step_frame();
   EXPECT_TRUE(engine.log().contains("Enabling firebase Analytics", engine::LogLevel::Info));
 }
 
