@@ -71,14 +71,22 @@ std::string after_construction_wash() {
   return level == kLastConstructionLevel ? level : std::string(kMainMenu);
 }
 
-std::string after_destruction_wash() {
-  static const std::vector<LevelRow> table = {
+std::string after_destruction_wash(WashTable wash_table) {
+  static const std::vector<LevelRow> live = {
       {{"Destruction Scene 01"}, 0, kFueling, kFueling},
       {{"Destruction Scene 02"}, 1, "Destruction Scene 02", "Destruction Scene 02"},
       {{"Destruction Scene 03"}, 2, kAssembling, kFueling},
       {{"Destruction Scene 04"}, 3, kFueling, kFueling},
       {{"Destruction Scene 05"}, 4, kAssembling, kFueling},
   };
+  static const std::vector<LevelRow> first_generation = {
+      {{"Destruction Scene 01"}, 0, kAssembling, kAssembling},
+      {{"Destruction Scene 02"}, 1, kAssembling, "Destruction Scene 02"},
+      {{"Destruction Scene 03"}, 2, kAssembling, kAssembling},
+      {{"Destruction Scene 04"}, 3, kAssembling, kFueling},
+      {{"Destruction Scene 05"}, 4, kAssembling, kAssembling},
+  };
+  const auto& table = wash_table == WashTable::Live ? live : first_generation;
   return from_table(table, keys::Selected_Destruction_Truck).value_or(std::string(kMainMenu));
 }
 
@@ -93,7 +101,7 @@ std::string after_assembling() {
 }  // namespace
 
 std::string next_scene(std::string_view active_scene, const std::vector<Sprite>& construction,
-                       const std::vector<Sprite>& destruction) {
+                       const std::vector<Sprite>& destruction, WashTable wash_table) {
   if (active_scene == kFueling) return keys::read_string(keys::Next_Scene);
   if (active_scene == kWashing) {
     // With no category chosen in this run there is no level to move on: back to the menu.
@@ -103,36 +111,48 @@ std::string next_scene(std::string_view active_scene, const std::vector<Sprite>&
     }
     if (AdsIdsDef::Is_Destruction) {
       advance_level_list(destruction);
-      return after_destruction_wash();
+      return after_destruction_wash(wash_table);
     }
     return std::string(kMainMenu);
   }
   return after_assembling();
 }
 
-}  // namespace minigame_routing
-
-void MiniGameRouting::report(std::string_view status) const {
-  const std::string level = keys::read_string(keys::Next_Scene);
-  if (AdsIdsDef::Is_Construction || AdsIdsDef::Is_Destruction) {
-    const char* mode = AdsIdsDef::Is_Construction ? "Construction_Mode" : "Destruction_Mode";
-    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData,
-                                        {mode, level, std::string(kind_.activity), std::string(status)});
+void hand_over(std::string target) {
+  if (!Engine::current().scenes().has_scene(target)) {
+    Debug::log_error("The mini-game's next scene \"" + target + "\" is not a scene of the game; going to the menu");
+    target = std::string(kMainMenu);
   }
+  hand_over_to(target);
+}
+
+void report_custom_event(const MiniGameKind& kind, std::string_view status) {
+  if (!AdsIdsDef::Is_Construction && !AdsIdsDef::Is_Destruction) return;
+  const char* mode = AdsIdsDef::Is_Construction ? "Construction_Mode" : "Destruction_Mode";
+  AnalyticsManager::ReportCustomEvent(
+      AnalyticsType::GameData,
+      {mode, keys::read_string(keys::Next_Scene), std::string(kind.activity), std::string(status)});
+}
+
+void report_progression(const MiniGameKind& kind, std::string_view status) {
   const GAProgressionStatus progression = status == "Start"      ? GAProgressionStatus::Start
                                           : status == "Complete" ? GAProgressionStatus::Complete
                                                                  : GAProgressionStatus::Fail;
-  AnalyticsManager::ReportProgressionEvent(progression, level + std::string(kind_.progression_suffix));
+  AnalyticsManager::ReportProgressionEvent(progression,
+                                           keys::read_string(keys::Next_Scene) + std::string(kind.progression_suffix));
+}
+
+}  // namespace minigame_routing
+
+void MiniGameRouting::report(std::string_view status) const {
+  minigame_routing::report_custom_event(kind_, status);
+  minigame_routing::report_progression(kind_, status);
 }
 
 void MiniGameRouting::Next_Button_Func() {
   Time::set_time_scale(1);
   keys::write_int(skip_name, 1);
   report("Complete");
-  std::string target = minigame_routing::next_scene(Scenes::active_name(), Construction_Images, Destruction_Images);
-  if (!Engine::current().scenes().has_scene(target)) {
-    Debug::log_error("The mini-game's next scene \"" + target + "\" is not a scene of the game; going to the menu");
-    target = "MainMenu";
-  }
-  hand_over_to(target);
+  minigame_routing::hand_over(
+      minigame_routing::next_scene(Scenes::active_name(), Construction_Images, Destruction_Images));
 }

@@ -41,9 +41,24 @@ class MiniGameRouting {
 
 namespace minigame_routing {
 
+// The table a destruction wash moves on by: the live set's, or the first generation's, which leads
+// every destruction level to "Assembling" (the construction table is the same for both).
+enum class WashTable { Live, FirstGeneration };
+
 // The scene that follows a finished mini-game, with the level-chain keys moved on where the active
 // scene ("Washing") closes a level. The result is a scene name, before the check that it exists.
 [[nodiscard]] std::string next_scene(std::string_view active_scene, const std::vector<engine::Sprite>& construction,
-                                     const std::vector<engine::Sprite>& destruction);
+                                     const std::vector<engine::Sprite>& destruction,
+                                     WashTable wash_table = WashTable::Live);
+
+// Hands the target to the scene hub; a target that is no scene of the game (an empty or unknown
+// "Next_Scene") goes to the menu instead, and the log says so.
+void hand_over(std::string target);
+
+// The mini-game's analytics for a status ("Start", "Complete", "Back", "Skip"): the custom event with
+// the chosen category's mode (none with no category), and the progression event named by "Next_Scene"
+// and the suffix (anything but a start or a completion is reported to it as a failure).
+void report_custom_event(const MiniGameKind& kind, std::string_view status);
+void report_progression(const MiniGameKind& kind, std::string_view status);
 
 }  // namespace minigame_routing
