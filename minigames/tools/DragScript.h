@@ -1,10 +1,8 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 
+#include "minigames/tools/ToolEvent.h"
 #include "minigames/tools/scene_partners.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tween_animation.h"
@@ -20,19 +18,6 @@
 #include "platform/physics/shape_colliders_2d.h"
 #include "platform/physics/wheel_joint_2d.h"
 #include "platform/ui/widgets/image.h"
-
-// An event without arguments whose handlers may be added and removed from any thread.
-class ToolEvent {
- public:
-  int add(std::function<void()> handler);
-  void remove(int handle);
-  void raise();
-
- private:
-  std::mutex lock_;
-  std::map<int, std::function<void()>> handlers_;
-  int next_ = 1;
-};
 
 // A hand tool the child picks up, drags and lets go. While it is held it follows the pointer and tells
 // rubbing strokes (isDrag) from a resting finger; let go, it returns to where it was taken, unless its

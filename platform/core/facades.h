@@ -97,6 +97,11 @@ struct Screen {
   static void set_sleep_timeout(int value) { Engine::current().device().set_sleep_timeout(value); }
 };
 
+struct Cursor {
+  static bool visible() { return Engine::current().device().cursor_visible(); }
+  static void set_visible(bool visible) { Engine::current().device().set_cursor_visible(visible); }
+};
+
 struct Application {
   static void open_url(const std::string& url) { Engine::current().device().open_url(url); }
   static void quit() { Engine::current().device().quit(); }

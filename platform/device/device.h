@@ -47,6 +47,9 @@ class Device {
   void set_sleep_timeout(int value) { sleep_timeout_ = value; }
   [[nodiscard]] bool multi_touch_enabled() const { return multi_touch_; }
   void set_multi_touch_enabled(bool on) { multi_touch_ = on; }
+  // The mouse cursor's visibility; a phone shows none, so only the value is kept.
+  [[nodiscard]] bool cursor_visible() const { return cursor_visible_; }
+  void set_cursor_visible(bool visible) { cursor_visible_ = visible; }
 
   void vibrate(int milliseconds);
   void open_url(const std::string& url);
@@ -73,6 +76,7 @@ class Device {
   DeviceProfile profile_;
   int sleep_timeout_ = kSystemSetting;
   bool multi_touch_ = true;
+  bool cursor_visible_ = true;
   bool quit_requested_ = false;
   int quality_level_ = 5;
   Reporter reporter_;
