@@ -43,6 +43,15 @@ bool parse_ads(const std::string& text, RunOptions& o) {
   return true;
 }
 
+bool parse_minigames(const std::string& text, RunOptions& o) {
+  static const std::map<std::string, scenes::MinigameSet> sets = {{"live", scenes::MinigameSet::Live},
+                                                                 {"first", scenes::MinigameSet::FirstGeneration}};
+  auto it = sets.find(text);
+  if (it == sets.end()) return false;
+  o.minigames = it->second;
+  return true;
+}
+
 using ValueParser = std::function<bool(const std::string&, RunOptions&)>;
 
 const std::map<std::string, ValueParser>& value_options() {
@@ -55,6 +64,7 @@ const std::map<std::string, ValueParser>& value_options() {
       {"--journal", [](const std::string& v, RunOptions& o) { o.journal_file = v; return !v.empty(); }},
       {"--ads", parse_ads},
       {"--screen", parse_screen},
+      {"--minigames", parse_minigames},
   };
   return parsers;
 }
@@ -114,9 +124,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
 std::string usage() {
   return "usage: truckgame [--autoplay] [--seed N] [--start SCENE] [--until SCENE] [--minutes N]\n"
          "                 [--store FILE] [--journal FILE] [--offline] [--ads fill|nofill|slow|fail]\n"
-         "                 [--screen WxH] [--quiet] [--help]\n"
+         "                 [--screen WxH] [--minigames live|first] [--quiet] [--help]\n"
          "  --minutes N   simulated minutes to run, 0 to " +
-         std::to_string(static_cast<int>(kMaxMinutes)) + " (default 30)\n";
+         std::to_string(static_cast<int>(kMaxMinutes)) + " (default 30)\n"
+         "  --minigames   the mini-games' set: live (default) or first, the first generation\n";
 }
 
 }  // namespace app

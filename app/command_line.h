@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/scene_table.h"
+
 namespace app {
 
 // How the ad networks answer: every load fills, none fills, loads take long, or every call of the ad
@@ -27,6 +29,7 @@ struct RunOptions {
   int screen_height = 1080;
   bool quiet = false;
   bool help = false;
+  scenes::MinigameSet minigames = scenes::MinigameSet::Live;  // which set's scene data the mini-game scenes hold
   std::string max_sdk_key;  // from the environment (TRUCKGAME_MAX_SDK_KEY): a secret of the build, never an argument
 };
 

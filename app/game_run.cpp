@@ -155,7 +155,7 @@ int Run::start() {
   game.system<engine::Network>().set_online(!options_.offline);
   simulate_ad_fill(game, options_.ads);
   game.system<engine::EventSystem>();  // input and pointer events, and the touch injector the child uses
-  table_.emplace(scenes::SceneOptions{.max_sdk_key = options_.max_sdk_key});
+  table_.emplace(scenes::SceneOptions{.minigames = options_.minigames, .max_sdk_key = options_.max_sdk_key});
   table_->register_all(game);
   for (const auto* named : {&options_.start_scene, &options_.until_scene}) {
     if (!*named || game.scenes().has_scene(**named)) continue;

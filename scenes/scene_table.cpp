@@ -7,6 +7,7 @@
 #include "missions/construction/Construction_Scene_04.h"
 #include "missions/construction/Construction_Scene_05.h"
 #include "minigames/washing/washingScene.h"
+#include "minigames_gen1/washing/Washing.h"
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
 #include "race/track_level.h"
@@ -31,6 +32,8 @@ void build_construction_scene_04(Engine& e);                            // const
 void build_construction_scene_05(Engine& e);                            // construction_scene_05.cpp
 void build_washing_scene(Engine& e);                                    // washing_scene.cpp
 ChildPlan washing_plan();                                               // washing_scene.cpp
+void build_first_generation_washing(Engine& e);                         // first_generation_washing_scene.cpp
+ChildPlan first_generation_washing_plan();                              // first_generation_washing_scene.cpp
 void build_internet_panel(GameObject& root);                            // internet_panel.cpp
 void build_main_menu_carousel(Engine& e);                               // main_menu_carousel_scene.cpp
 void build_page_scrollers(Engine& e);                                   // page_scrollers_scene.cpp
@@ -45,6 +48,10 @@ void build_race_balloon(GameObject& root, int kind);                    // race_
 namespace {
 
 using G = SceneGroup;
+
+// A skip reward in "Washing" completes the controller the scene holds, of either set.
+constexpr auto kWashingSkipReward =
+    on_either_live_instance<washingScene, &washingScene::Next_Button_Func, Washing, &Washing::Next_Button_Func>;
 
 std::vector<SceneRow> game_rows(const SceneOptions& options) {
   return {
@@ -90,8 +97,15 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .group = G::MiniGame,
        .build = build_washing_scene,
        .play = washing_plan(),
-       .skip_reward = on_live_instance<washingScene, &washingScene::Next_Button_Func>,
+       .skip_reward = kWashingSkipReward,
        .only_with = MinigameSet::Live},
+      // The first generation's mini-games, under the same scene names.
+      {.name = "Washing",
+       .group = G::MiniGame,
+       .build = build_first_generation_washing,
+       .play = first_generation_washing_plan(),
+       .skip_reward = kWashingSkipReward,
+       .only_with = MinigameSet::FirstGeneration},
       // Scenes that only --start opens. A child turns the carousel on twice and plays the third level.
       {.name = "MainMenu_Carousel",
        .build = build_main_menu_carousel,

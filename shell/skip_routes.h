@@ -16,6 +16,14 @@ void on_live_instance() {
   if (Controller* live = Controller::instance.get_if_alive()) (live->*Completion)();
 }
 
+// The completion of whichever of two controllers is alive, the first one first: for a scene name that
+// both sets of mini-games hold, so the reward reaches the controller the scene has.
+template <class Controller, auto Completion, class Other, auto OtherCompletion>
+void on_either_live_instance() {
+  if (Controller* live = Controller::instance.get_if_alive()) (live->*Completion)();
+  else if (Other* other = Other::instance.get_if_alive()) (other->*OtherCompletion)();
+}
+
 // The game's routing table, first match first; empty until the scenes are registered.
 const std::vector<SkipRoute>& skip_routes();
 void install_skip_routes(std::vector<SkipRoute> routes);

@@ -1,0 +1,82 @@
+#include "scenes/first_generation_rig.h"
+
+#include "minigames_gen1/FirstGenerationGame.h"
+#include "platform/core/camera.h"
+#include "platform/ui/widgets/button.h"
+#include "scenes/level_lists.h"
+#include "scenes/scene_kit.h"
+
+using namespace engine;
+
+namespace scenes {
+
+namespace {
+
+void camera(Engine& e) {
+  GameObject& camera = e.create_object("Main Camera");
+  camera.set_tag("MainCamera");
+  camera.transform().set_position({0, 0, -10});
+  camera.add_component<Camera>().set_orthographic_size(540);
+}
+
+// The offer of a video that completes nothing, its confirm and decline, and the panel telling that no
+// video is ready.
+void optional_video(Engine& e, const MissionRig& rig, FirstGenerationGame& game) {
+  GameObject& canvas = *rig.canvas;
+  GameObject& offer = panel(e, "SureVideo", canvas);
+  art(e, "SureVideo_Text", offer, {0, 120}, {800, 200});
+  Button& yes = button(e, "SureVideo_Yes", offer, {-200, -200}, {280, 130});
+  on_tap(yes, game, "RewardedVideo_Calling");
+  closes(yes, offer);
+  Button& later = button(e, "SureVideo_Later", offer, {200, -200}, {280, 130});
+  on_tap(later, game, "No_Later_Button_Func");
+  closes(later, offer);
+  game.SureVideo = &offer;
+  GameObject& none = panel(e, "NoVideo", canvas, {900, 500});
+  art(e, "NoVideo_Message", none, {0, 40}, {760, 200});
+  closes(button(e, "NoVideo_Close", none, {0, -170}, {300, 130}), none);
+  game.NoVideo = &none;
+  on_tap(button(e, "Video_Offer_Button", canvas, {-650, 430}, {150, 150}), game, "Show_Rewarded_Unlock_Panel");
+}
+
+}  // namespace
+
+MissionRig first_generation_rig(Engine& e, FirstGenerationGame& game, const std::string& background,
+                                const std::string& truck_clip) {
+  camera(e);
+  MissionRig rig = build_mission_rig(e, background, truck_clip);
+  game.Skip_Button = rig.skip_button;
+  game.Skip_Button_02 = rig.skip_button_02;
+  game.NoVideo_Skip = rig.no_video_skip;
+  game.Exit_Panel = rig.exit_panel;
+  game.Scene_Switch_Image = rig.scene_switch_image;
+  game.Confetti_Array = rig.confetti;
+  game.Confetti_Sound = rig.confetti_sound;
+  game.PopUp_Show_Sound = rig.popup_show_sound;
+  game.Button_Sound = rig.button_sounds;
+  on_tap(*rig.skip_button->get_component<Button>(), game, "Skip_Button_Clicked");
+  on_tap(*rig.skip_button_02->get_component<Button>(), game, "Show_Rewarded_Unlock_Skip_Panel");
+  on_tap(*rig.home_button->get_component<Button>(), game, "Home_Button_Clicked");
+  for (const char* level : kConstructionLevelList) game.Construction_Images.push_back(Sprite{level, {400, 300}});
+  for (const char* level : kDestructionLevelList) game.Destruction_Images.push_back(Sprite{level, {400, 300}});
+  if (game.kind().optional_video) optional_video(e, rig, game);
+  return rig;
+}
+
+SpriteRenderer& world_picture(Engine& e, const std::string& name, GameObject* parent, Vec3 at, float alpha) {
+  GameObject& object = e.create_object(name, parent);
+  object.transform().set_local_position(at);
+  auto& picture = object.add_component<SpriteRenderer>();
+  picture.set_sprite(Sprite{name});
+  picture.set_color({1, 1, 1, alpha});
+  return picture;
+}
+
+BoxCollider2D& box(GameObject& object, Vec2 size, bool trigger) {
+  auto& collider = object.add_component<BoxCollider2D>();
+  collider.set_size(size);
+  collider.set_is_trigger(trigger);
+  return collider;
+}
+
+}  // namespace scenes

@@ -1,0 +1,115 @@
+#pragma once
+// The first generation's mini-game scenes, as a run with "--minigames first" registers them, beside the
+// real scene hub and stand-ins for the menu and the missions. The child's steps take the real pointer
+// path; rewarded videos come from the ad fixture's test networks.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/facades.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
+#include "scenes/scene_table.h"
+#include "services/ads_test_fixture.h"
+#include "shell/AdsIdsDef.h"
+#include "shell/Game_AdsManager_Values.h"
+#include "shell/loadingScene.h"
+#include "shell/progression_keys.h"
+
+namespace testing_support {
+
+enum class Category { None, Construction, Destruction };
+
+class FirstGenerationTest : public AdsFixture {
+ protected:
+  const scenes::SceneTable table{{.minigames = scenes::MinigameSet::FirstGeneration}};
+
+  void SetUp() override {
+    AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false;
+    Game_AdsManager_Values::instance = nullptr;
+    engine.system<engine::EventSystem>();
+    boot_ads();
+    engine.create_object("Ad_Flow_Values").add_component<Game_AdsManager_Values>();
+    for (const char* scene : {"MainMenu", "Construction Scene 02", "Construction Scene 03", "Construction Scene 05",
+                              "Destruction Scene 01", "Destruction Scene 02", "Destruction Scene 03"})
+      engine.scenes().register_scene(scene, [](engine::Engine&) {});
+    table.register_only(engine, {"LoadingScene", "Washing"});
+    for (const char* scene : {"Fueling", "Assembling"}) engine.scenes().register_scene(scene, [](engine::Engine&) {});
+  }
+  void TearDown() override {
+    AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false;
+    Game_AdsManager_Values::instance = nullptr;
+  }
+
+  // Chooses the category and the truck as the menu does, places the level chain, opens the scene and
+  // runs its first frame (the load switches scenes at the end of a frame, the next one starts it).
+  void open(const char* scene, Category category, int truck, const char* level, const char* next_scene) {
+    namespace keys = progression;
+    AdsIdsDef::Is_Construction = category == Category::Construction;
+    AdsIdsDef::Is_Destruction = category == Category::Destruction;
+    keys::write_int(category == Category::Destruction ? keys::Selected_Destruction_Truck
+                                                      : keys::Selected_Construction_Truck,
+                    truck);
+    keys::write_string(keys::Next_Scene_Automatically, level);
+    keys::write_string(keys::Next_Scene, next_scene);
+    engine::Scenes::load(scene);
+    engine.run_frames(2);
+    ASSERT_EQ(engine::Scenes::active_name(), scene);
+  }
+
+  engine::ScriptedTouches& touches() { return engine.system<engine::EventSystem>().scripted(); }
+  void run(double unscaled_seconds) { engine.run_for(unscaled_seconds); }
+  // Runs until the condition holds, for at most this much unscaled time.
+  bool run_until(const std::function<bool()>& condition, double seconds = 30) {
+    return engine.run_until(condition, seconds);
+  }
+  // Scaled seconds of the scene's own clock, or until `unless` holds.
+  void wait(double scaled_seconds, const std::function<bool()>& unless = [] { return false; }) {
+    const double until = engine.clock().time() + scaled_seconds;
+    engine.run_until([&] { return unless() || engine.clock().time() + engine::FrameClock::kEpsilon >= until; }, 120);
+  }
+  bool drag(const std::string& from, const std::string& to) {
+    if (!touches().drag(from, to)) return false;
+    return run_until([&] { return !touches().busy(); }, 5);
+  }
+  bool tap(const std::string& target) {
+    if (!touches().tap(target)) return false;
+    return run_until([&] { return !touches().busy(); }, 5);
+  }
+  // Plays the scene's child plan as the autoplay child does, until the scene is left.
+  void play_child_plan(const std::string& scene) {
+    using scenes::ChildStep;
+    const auto left = [&] { return engine::Scenes::active_name() != scene; };
+    for (const ChildStep& step : *table.child_plan(scene)) {
+      if (left()) return;
+      switch (step.kind) {
+        case ChildStep::Kind::Wait: wait(step.seconds, left); break;
+        case ChildStep::Kind::WaitForObject:
+          wait(step.seconds, [&] { return left() || engine.find(step.target) != nullptr; });
+          break;
+        case ChildStep::Kind::Drag: drag(step.target, step.drag_to); break;
+        case ChildStep::Kind::Tap: tap(step.target); break;
+        case ChildStep::Kind::BackKey:
+        case ChildStep::Kind::Hold: break;  // the first generation's children neither press back nor hold
+      }
+    }
+  }
+  // The hub has opened and named its target.
+  [[nodiscard]] bool handed_over_to(const std::string& target) const {
+    return engine::Scenes::active_name() == "LoadingScene" && loadingScene::sceneToBeLoad == target;
+  }
+  [[nodiscard]] std::vector<std::string> analytics(const char* event) {
+    std::vector<std::string> out;
+    for (const auto& entry : engine.journal().of_type("analytics")) {
+      if (entry.fields.value("event", "") != event) continue;
+      out.push_back(entry.fields.contains("json") ? entry.fields["json"].get<std::string>()
+                                                  : entry.fields["status"].get<std::string>() + " " +
+                                                        entry.fields["name"].get<std::string>());
+    }
+    return out;
+  }
+};
+
+}  // namespace testing_support
