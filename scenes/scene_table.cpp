@@ -7,6 +7,8 @@
 #include "missions/construction/Construction_Scene_04.h"
 #include "missions/construction/Construction_Scene_05.h"
 #include "minigames/washing/washingScene.h"
+#include "minigames_gen1/assembling/Assembling_BarHandler.h"
+#include "minigames_gen1/fueling/Fueling.h"
 #include "minigames_gen1/washing/Washing.h"
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
@@ -34,6 +36,10 @@ void build_washing_scene(Engine& e);                                    // washi
 ChildPlan washing_plan();                                               // washing_scene.cpp
 void build_first_generation_washing(Engine& e);                         // first_generation_washing_scene.cpp
 ChildPlan first_generation_washing_plan();                              // first_generation_washing_scene.cpp
+void build_first_generation_fueling(Engine& e);                         // first_generation_fueling_scene.cpp
+ChildPlan first_generation_fueling_plan();                              // first_generation_fueling_scene.cpp
+void build_first_generation_assembling(Engine& e);                      // first_generation_assembling_scene.cpp
+ChildPlan first_generation_assembling_plan();                           // first_generation_assembling_scene.cpp
 void build_internet_panel(GameObject& root);                            // internet_panel.cpp
 void build_main_menu_carousel(Engine& e);                               // main_menu_carousel_scene.cpp
 void build_page_scrollers(Engine& e);                                   // page_scrollers_scene.cpp
@@ -105,6 +111,18 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .build = build_first_generation_washing,
        .play = first_generation_washing_plan(),
        .skip_reward = kWashingSkipReward,
+       .only_with = MinigameSet::FirstGeneration},
+      {.name = "Fueling",
+       .group = G::MiniGame,
+       .build = build_first_generation_fueling,
+       .play = first_generation_fueling_plan(),
+       .skip_reward = on_live_instance<Fueling, &Fueling::Next_Button_Func>,
+       .only_with = MinigameSet::FirstGeneration},
+      {.name = "Assembling",
+       .group = G::MiniGame,
+       .build = build_first_generation_assembling,
+       .play = first_generation_assembling_plan(),
+       .skip_reward = on_live_instance<Assembling_BarHandler, &Assembling_BarHandler::Next_Button_Func>,
        .only_with = MinigameSet::FirstGeneration},
       // Scenes that only --start opens. A child turns the carousel on twice and plays the third level.
       {.name = "MainMenu_Carousel",

@@ -65,6 +65,10 @@ class Washing : public FirstGenerationGame {
   [[nodiscard]] bool water_done() const { return water_done_; }
   [[nodiscard]] bool shampoo_done() const { return shampoo_done_; }
 
+ protected:
+  // The optional video's hand-over runs while the video shows.
+  void after_optional_video_asked() override { Show_Congratulations_Panel(); }
+
  private:
   void fit_to_screen(engine::GameObject& truck);
   // Lowers the dirt's alpha and raises the water bar by `amount`; false (nothing changes) once the

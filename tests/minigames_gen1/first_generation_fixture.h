@@ -35,8 +35,7 @@ class FirstGenerationTest : public AdsFixture {
     for (const char* scene : {"MainMenu", "Construction Scene 02", "Construction Scene 03", "Construction Scene 05",
                               "Destruction Scene 01", "Destruction Scene 02", "Destruction Scene 03"})
       engine.scenes().register_scene(scene, [](engine::Engine&) {});
-    table.register_only(engine, {"LoadingScene", "Washing"});
-    for (const char* scene : {"Fueling", "Assembling"}) engine.scenes().register_scene(scene, [](engine::Engine&) {});
+    table.register_only(engine, {"LoadingScene", "Washing", "Fueling", "Assembling"});
   }
   void TearDown() override {
     AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false;

@@ -1,0 +1,38 @@
+// A level of each category through the first generation's mini-games, each played by its child plan,
+// through the real scene hub.
+#include <gtest/gtest.h>
+
+#include "first_generation_fixture.h"
+
+using namespace engine;
+using testing_support::Category;
+namespace keys = progression;
+
+namespace {
+
+class LevelChainTest : public testing_support::FirstGenerationTest {
+ protected:
+  // Plays the open mini-game and follows the hub to where it leads; returns that scene.
+  std::string play_and_follow(const std::string& scene) {
+    play_child_plan(scene);
+    run_until([&] { return Scenes::active_name() != scene; });
+    run_until([&] { return Scenes::active_name() != "LoadingScene"; });
+    return Scenes::active_name();
+  }
+};
+
+TEST_F(LevelChainTest, AConstructionWashLeadsThroughAssemblingAndFuelingToTheNextLevelsMission) {
+  open("Washing", Category::Construction, 1, "Construction Scene 01", "Construction Scene 02");
+  ASSERT_EQ(play_and_follow("Washing"), "Assembling");
+  engine.step_frame();
+  ASSERT_EQ(play_and_follow("Assembling"), "Fueling");
+  engine.step_frame();
+  EXPECT_EQ(play_and_follow("Fueling"), "Construction Scene 03");
+  EXPECT_EQ(keys::read_string(keys::Next_Scene), "Construction Scene 03");
+  EXPECT_EQ(keys::read_int(keys::Selected_Construction_Truck), 2);
+  for (const char* key : {"SkipLevel_Washing_Construction Scene 02", "SkipLevel_Assembling_Construction Scene 03",
+                          "SkipLevel_Fueling_Construction Scene 03"})
+    EXPECT_EQ(keys::read_int(key), 1) << key;
+}
+
+}  // namespace
