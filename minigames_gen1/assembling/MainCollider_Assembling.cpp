@@ -34,17 +34,13 @@ void MainCollider_Assembling::LateStart() {
 
 void MainCollider_Assembling::on_trigger_enter_2d(Collider2D& other) { fit(other); }
 
-bool MainCollider_Assembling::fitted_already(const GameObject& part) const {
-  return std::any_of(fitted_.begin(), fitted_.end(), [&](const Ref<GameObject>& p) { return p.get_if_alive() == &part; });
-}
-
 void MainCollider_Assembling::fit(Collider2D& part_collider) {
   GameObject& part = part_collider.game_object();
   const auto& names = Parts_Names_Array;
   if (std::find(names.begin(), names.end(), part.name()) == names.end()) return;
-  // A release and a contact, or two contacts, in the same frame fit a part once.
-  if (fitted_already(part)) return;
-  fitted_.emplace_back(part);
+  // A fitted part goes with its slot at the end of the frame: a release or a second contact in the
+  // same frame fits it no more.
+  if (part.destroy_pending()) return;
   Assembling_BarHandler& assembling = *Assembling_BarHandler::instance;
   if (Drag_Assembling* held = Drag_Assembling::instance.get_if_alive()) held->stop_trail();
   assembling.Part_Placed_Sound->play();

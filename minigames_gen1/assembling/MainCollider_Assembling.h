@@ -26,9 +26,6 @@ class MainCollider_Assembling : public engine::Behaviour {
   void fit(engine::Collider2D& part_collider);
 
  private:
-  [[nodiscard]] bool fitted_already(const engine::GameObject& part) const;
   void fit_slot(engine::GameObject& slot, engine::GameObject* bar);
   void slide_next_part_in(engine::GameObject& bar, const engine::GameObject& freed);
-
-  std::vector<engine::Ref<engine::GameObject>> fitted_;
 };
