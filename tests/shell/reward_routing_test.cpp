@@ -131,3 +131,38 @@ TEST_F(RewardRoutingTest, ASecondHolderPersistsButTheFirstStaysTheInstance) {
   EXPECT_EQ(Game_AdsManager_Values::instance.get_if_alive(), first);
   EXPECT_EQ(engine.find_objects_of_type<Game_AdsManager_Values>().size(), 2u);
 }
+
+namespace {
+
+// An older controller that the same scene name may hold instead.
+class OlderFakeMission : public Behaviour {
+ public:
+  static inline Ref<OlderFakeMission> instance;
+  static inline int completions = 0;
+  void start() override { instance = this; }
+  void Next_Button_Func() { ++completions; }
+};
+
+}  // namespace
+
+TEST_F(RewardRoutingTest, ANameBothSetsHoldReachesTheControllerTheSceneHasTheNewerFirst) {
+  routes = {{"Fake Scene", on_either_live_instance<FakeMission, &FakeMission::Show_Congratulation_Panel,
+                                                   OlderFakeMission, &OlderFakeMission::Next_Button_Func>}};
+  OlderFakeMission::instance = nullptr;
+  OlderFakeMission::completions = 0;
+  progression::write_string(progression::Rewarded_Skip_Scene_Name, "Fake Scene");
+  go_to("Fake Scene");
+  engine.create_object("Older Controller").add_component<OlderFakeMission>();
+  engine.step_frame();
+  reward();
+  EXPECT_EQ(FakeMission::completions, 1) << "the newer controller, when alive";
+  EXPECT_EQ(OlderFakeMission::completions, 0);
+  engine.destroy(FakeMission::instance->game_object());
+  engine.step_frame();
+  reward();
+  EXPECT_EQ(OlderFakeMission::completions, 1) << "else the older one";
+  engine.destroy(OlderFakeMission::instance->game_object());
+  engine.step_frame();
+  reward();
+  EXPECT_EQ(FakeMission::completions + OlderFakeMission::completions, 2) << "neither alive: nothing";
+}
