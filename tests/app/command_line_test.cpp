@@ -8,7 +8,8 @@ using app::parse_command_line;
 TEST(CommandLineTest, ValidArgumentsFillTheOptions) {
   auto parsed = parse_command_line({"--autoplay", "--seed", "9", "--start", "MainMenu", "--until", "LoadingScene",
                                     "--minutes", "2.5", "--store", "/tmp/s.sqlite", "--journal", "/tmp/j.jsonl",
-                                    "--offline", "--ads", "slow", "--screen", "1280x960", "--quiet"});
+                                    "--offline", "--ads", "slow", "--screen", "1280x960", "--minigames", "first",
+                                    "--quiet"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const auto& o = *parsed.options;
   EXPECT_TRUE(o.autoplay && o.offline && o.quiet);
@@ -19,6 +20,7 @@ TEST(CommandLineTest, ValidArgumentsFillTheOptions) {
   EXPECT_EQ(o.ads, app::AdFill::Slow);
   EXPECT_EQ(o.screen_width, 1280);
   EXPECT_EQ(o.screen_height, 960);
+  EXPECT_EQ(o.minigames, scenes::MinigameSet::FirstGeneration);
 }
 
 TEST(CommandLineTest, DefaultsWithoutArguments) {
@@ -27,6 +29,8 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
   EXPECT_FALSE(parsed.options->autoplay);
   EXPECT_DOUBLE_EQ(parsed.options->minutes, 30);
   EXPECT_EQ(parsed.options->ads, app::AdFill::Fill);
+  EXPECT_EQ(parsed.options->minigames, scenes::MinigameSet::Live);
+  EXPECT_EQ(parse_command_line({"--minigames", "live"}).options->minigames, scenes::MinigameSet::Live);
 }
 
 TEST(CommandLineTest, BadArgumentsAreRefusedWithOneLine) {
@@ -36,6 +40,7 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithOneLine) {
       {"--screen", "0x100"}, {"--screen", "axb"}, {"--start", ""},        {"autoplay"},
       {"--minutes", "inf"},  {"--minutes", "-inf"}, {"--minutes", "nan"}, {"--minutes", "-0.5"},
       {"--minutes", "1440.5"}, {"--store", "--autoplay"}, {"--journal", "--quiet"}, {"--seed", "-h"},
+      {"--minigames"},       {"--minigames", "second"}, {"--minigames", "First"},
   };
   for (const auto& args : cases) {
     auto parsed = parse_command_line(args);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -187,6 +188,44 @@ TEST_F(ExecutableTest, ALevelThatContinuesIntoWashingGoesThroughIt) {
   EXPECT_EQ(r.exit_code, 0) << r.both();
   EXPECT_NE(r.out.find("Construction Scene 02, LoadingScene, Washing, LoadingScene, MainMenu"), std::string::npos)
       << r.both();
+}
+
+// Either set of mini-games takes the level through its "Washing": started at the mission, no category
+// was chosen, so the washing shows no truck and the child leaves it for the menu, with the same keys
+// stored but the older washing's own stage flags.
+TEST_F(ExecutableTest, EitherSetOfMiniGamesTakesTheLevelThroughItsWashingWithTheSameKeys) {
+  const auto stored = [](const fs::path& file) {
+    std::map<std::string, std::string> values;
+    auto prefs = engine::KeyValueStore::open_file(file);
+    for (const std::string& key : prefs->keys())
+      values[key] = prefs->get_string(key) + "|" + std::to_string(prefs->get_int(key)) + "|" +
+                    std::to_string(prefs->get_float(key));
+    return values;
+  };
+  std::map<std::string, std::map<std::string, std::string>> keys_of;
+  for (const char* set : {"live", "first"}) {
+    const fs::path file = folder / (std::string(set) + ".sqlite");
+    const ProcessResult r = testing_support::run_truckgame(
+        {"--store", file.string(), "--minigames", set, "--start", "Construction Scene 02", "--autoplay", "--until",
+         "MainMenu", "--quiet"},
+        folder.path());
+    EXPECT_EQ(r.exit_code, 0) << set << "\n" << r.both();
+    EXPECT_NE(r.out.find("Construction Scene 02, LoadingScene, Washing, LoadingScene, MainMenu"), std::string::npos)
+        << set << "\n" << r.both();
+    keys_of[set] = stored(file);
+  }
+  std::map<std::string, std::string>& first = keys_of["first"];
+  for (const char* flag : {"RollerButton_01_PointerDown", "RollerButton_02_PointerDown"})
+    EXPECT_EQ(first.erase(flag), 1u) << "the older washing played: " << flag;
+  EXPECT_EQ(first, keys_of["live"]);
+}
+
+// From the menu the first generation's set goes on: the child's first card leads into its "Fueling".
+TEST_F(ExecutableTest, TheFirstGenerationsSetGoesOnAlongTheChainFromTheMenu) {
+  const ProcessResult r = run({"--minigames", "first", "--start", "Construction Scene 02", "--autoplay", "--until",
+                               "Fueling", "--quiet"});
+  EXPECT_EQ(r.exit_code, 0) << r.both();
+  EXPECT_NE(r.out.find("Washing, LoadingScene, MainMenu, LoadingScene, Fueling"), std::string::npos) << r.both();
 }
 
 // Every call of the ad and consent SDKs fails: the run still reaches the menu without an error, and
