@@ -9,6 +9,7 @@
 #include "shell/AdsIdsDef.h"
 #include "shell/loadingScene.h"
 #include "shell/progression_keys.h"
+#include "support/analytics_lines.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -68,14 +69,7 @@ class RoutingTest : public testing_support::EngineTest, public testing::WithPara
     AdsIdsDef::Is_Destruction = category == Category::Destruction;
   }
   std::vector<std::string> analytics(const char* event) {
-    std::vector<std::string> out;
-    for (const auto& entry : engine.journal().of_type("analytics")) {
-      if (entry.fields.value("event", "") != event) continue;
-      out.push_back(entry.fields.contains("json") ? entry.fields["json"].get<std::string>()
-                                                  : entry.fields["status"].get<std::string>() + " " +
-                                                        entry.fields["name"].get<std::string>());
-    }
-    return out;
+    return testing_support::analytics_lines(engine.journal(), event);
   }
 };
 

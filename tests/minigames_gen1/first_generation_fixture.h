@@ -17,6 +17,7 @@
 #include "shell/Game_AdsManager_Values.h"
 #include "shell/loadingScene.h"
 #include "shell/progression_keys.h"
+#include "support/analytics_lines.h"
 
 namespace testing_support {
 
@@ -100,14 +101,7 @@ class FirstGenerationTest : public AdsFixture {
     return engine::Scenes::active_name() == "LoadingScene" && loadingScene::sceneToBeLoad == target;
   }
   [[nodiscard]] std::vector<std::string> analytics(const char* event) {
-    std::vector<std::string> out;
-    for (const auto& entry : engine.journal().of_type("analytics")) {
-      if (entry.fields.value("event", "") != event) continue;
-      out.push_back(entry.fields.contains("json") ? entry.fields["json"].get<std::string>()
-                                                  : entry.fields["status"].get<std::string>() + " " +
-                                                        entry.fields["name"].get<std::string>());
-    }
-    return out;
+    return analytics_lines(engine.journal(), event);
   }
 };
 
