@@ -49,43 +49,21 @@ struct FlightCase {
 };
 
 Flight rods() {
-  Flight f;
-  f.interval = 0.15;
-  f.grow = {Resize::Kind::To, 1.5f, 0.1};
-  f.lying_grow_to = 1.3f;
-  f.load_moment = LoadMoment::WithTheLift;
-  f.rise = 300;
-  f.rise_seconds = 0.15;
-  f.turn = {Turn::Kind::ToAngle, 0, 0.1};
-  f.jump_height = 200;
-  f.jump_seconds = 0.5;
-  f.settle = {Resize::Kind::To, 1, 0.4};
-  f.move_sound = MoveSound::AfterSettlingUnlessPlaying;
-  return f;
+  return {.interval = 0.15, .grow = {Resize::Kind::To, 1.5f, 0.1}, .lying_grow_to = 1.3f,
+          .load_moment = LoadMoment::WithTheLift, .rise = 300, .rise_seconds = 0.15,
+          .turn = {Turn::Kind::ToAngle, 0, 0.1}, .jump_height = 200, .jump_seconds = 0.5, .jump_ease = Ease::Linear,
+          .settle = {Resize::Kind::To, 1, 0.4}, .move_sound = MoveSound::AfterSettlingUnlessPlaying};
 }
-
 Flight bricks() {
-  Flight f;
-  f.interval = 0.25;
-  f.grow = {Resize::Kind::By, 0.6f, 0.1};
-  f.rise = 100;
-  f.rise_seconds = 0.1;
-  f.jump_height = 150;
-  f.jump_seconds = 0.5;
-  f.settle = {Resize::Kind::By, -0.6f, 1.5};
-  return f;
+  return {.interval = 0.25, .grow = {Resize::Kind::By, 0.6f, 0.1}, .lying_grow_to = std::nullopt,
+          .load_moment = LoadMoment::AtTheTop, .rise = 100, .rise_seconds = 0.1, .turn = {},
+          .jump_height = 150, .jump_seconds = 0.5, .jump_ease = Ease::Linear,
+          .settle = {Resize::Kind::By, -0.6f, 1.5}, .move_sound = MoveSound::OnLanding};
 }
-
 Flight mirrors() {
-  Flight f;
-  f.interval = 0.2;
-  f.load_moment = LoadMoment::WithTheLift;
-  f.rise = 100;
-  f.rise_seconds = 0.1;
-  f.jump_height = 200;
-  f.jump_seconds = 0.3;
-  f.settle = {Resize::Kind::By, 0.6f, 1.5};
-  return f;
+  return {.interval = 0.2, .grow = {}, .lying_grow_to = std::nullopt, .load_moment = LoadMoment::WithTheLift,
+          .rise = 100, .rise_seconds = 0.1, .turn = {}, .jump_height = 200, .jump_seconds = 0.3,
+          .jump_ease = Ease::Linear, .settle = {Resize::Kind::By, 0.6f, 1.5}, .move_sound = MoveSound::OnLanding};
 }
 
 class PartPlacementTest : public testing_support::EngineTest {
