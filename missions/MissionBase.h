@@ -37,7 +37,7 @@ struct MissionFrame {
   std::string completion = "Show_Congratulation_Panel";  // the name the completion is called by
   std::optional<std::string> next_button_target{};  // Next_Button_Func() hands this scene to the hub at once
   std::optional<double> hand_over_wait = 1;        // from the completion to the hub; none: at once
-  double end_particles_delay = 1.5;                // from the finale's start to Show_End_Particles
+  std::optional<double> end_particles_delay = 1.5;  // from the finale's start to Show_End_Particles; none: no confetti
   double completion_delay = 3.5;                   // from the finale's start to the completion
 };
 

@@ -1,11 +1,11 @@
 #include "missions/construction/ConstructionMission.h"
 
-#include <exception>
-
+#include "missions/construction/construction_screen.h"
 #include "missions/mission_steps.h"
 #include "platform/core/facades.h"
 #include "platform/ui/widgets/button.h"
 #include "shell/progression_keys.h"
+#include "shell/scene_hand_over.h"
 
 using namespace engine;
 
@@ -28,6 +28,7 @@ ConstructionMission::ConstructionMission(ConstructionFrame frame, ConstructionVe
   if (frame_.counter_start) Button_Press_Counter = *frame_.counter_start;
   expose("Start_01", &ConstructionMission::Start_01);
   require_field("the vehicle holder", vehicle_.holder);
+  if (vehicle_.tap_button) require_field("the vehicle's tap button", *vehicle_.tap_button);
   require_field("the vehicle's static art", vehicle_.static_art);
   require_field("the vehicle's animated art", vehicle_.animated_art);
   require_field("Hand_Indication", Hand_Indication);
@@ -47,34 +48,13 @@ void ConstructionMission::start() {
   };
   store_truck(ConstructionFrame::Truck::AfterRegistering);
   report("Start");
-  if (frame_.fits_screen) aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  if (frame_.fits_screen) aspect = construction_screen::aspect();
   show_skip_button();
-  if (frame_.fits_screen) fit_screen();
+  if (frame_.fits_screen) construction_screen::fit(aspect, Scene_Holder);
   store_truck(ConstructionFrame::Truck::AfterScreenFit);
   if (frame_.counter_start) Button_Press_Counter = *frame_.counter_start;
   start_own_objects();
   invoke("Start_01", 0.1);
-}
-
-// Below 1.4 the root shrinks to 7/10 and moves 60 units down; from 1.4 to 1.8 only the z of its scale
-// and position become 1; wider screens (and a ratio that is not a number) keep it. The ratio is formed
-// in single precision, so 7:5 (1.39999998) shrinks and 9:5 (1.79999995) keeps its size.
-void ConstructionMission::fit_screen() {
-  try {
-    Transform& root = Scene_Holder->transform();
-    const Vec3 scale = root.local_scale();
-    const Vec3 position = root.local_position();
-    const double ratio = aspect;
-    if (ratio >= 1.4 && ratio <= 1.8) {
-      root.set_local_scale({scale.x, scale.y, 1});
-      root.set_local_position({position.x, position.y, 1});
-    } else if (ratio < 1.4) {
-      root.set_local_scale({scale.x / 10 * 7, scale.y / 10 * 7, 1});
-      root.set_local_position({position.x, position.y - 60, 1});
-    }
-  } catch (const std::exception& e) {
-    Debug::log(e.what());
-  }
 }
 
 void ConstructionMission::Start_01() {
@@ -84,8 +64,8 @@ void ConstructionMission::Start_01() {
 
 void ConstructionMission::Vehicle_Come_In_Scene() {
   prepare_entry();
-  Truck_Sound->play();
-  move_vehicle(frame_.entry.x, frame_.entry.seconds, 0, [this] { arrive(); });
+  if (frame_.entry.engine_sound) Truck_Sound->play();
+  move_vehicle(frame_.entry.x, frame_.entry.seconds, frame_.entry.delay, [this] { arrive(); });
 }
 
 void ConstructionMission::show_working_art(bool working) {
@@ -93,12 +73,12 @@ void ConstructionMission::show_working_art(bool working) {
 }
 
 bool ConstructionMission::wait_for_tap() {
-  if (!open_tap_gate(*vehicle_.holder)) return false;
+  if (!open_tap_gate(tap_gate())) return false;
   Hand_Indication->set_active(true);
   return true;
 }
 
-void ConstructionMission::close_tap_gate() { MissionBase::close_tap_gate(*vehicle_.holder); }
+void ConstructionMission::close_tap_gate() { MissionBase::close_tap_gate(tap_gate()); }
 
 void ConstructionMission::close_tap_gates() {
   close_tap_gate();
@@ -107,6 +87,12 @@ void ConstructionMission::close_tap_gates() {
 
 void ConstructionMission::move_vehicle(float x, double seconds, double delay, std::function<void()> done) {
   mission_steps::move_x(*vehicle_.holder, x, seconds, delay, std::move(done));
+}
+
+void ConstructionMission::Skip_Button_Clicked() {
+  if (frame_.skip == ConstructionFrame::Skip::Completes) return MissionBase::Skip_Button_Clicked();
+  report("Back");
+  hand_over_to(frame_.next_scene);
 }
 
 void ConstructionMission::complete() {

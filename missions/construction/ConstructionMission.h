@@ -35,24 +35,30 @@ struct ConstructionFrame {
   bool fits_screen = true;                    // the aspect rule on Scene_Holder
   std::optional<int> counter_start{};         // Button_Press_Counter when made and at the start; none: 0
   struct Entry {
-    float x;         // the local x the vehicle holder drives to
-    double seconds;  // linear
+    float x;                    // the local x the vehicle holder drives to
+    double seconds;             // linear
+    double delay = 0;           // before the drive starts
+    bool engine_sound = true;   // Truck_Sound plays while it drives in
   } entry{0, 0};
   std::optional<LevelUnlock> unlock{};        // the completion's unlock writes
   std::string next_scene{};                   // the completion hands over to it (choose_next_scene may differ)
+  // What the skip buttons do: complete the scene, or (scene 03) report "Back" and leave for the next
+  // scene at once without completing it.
+  enum class Skip { Completes, LeavesUncompleted } skip = Skip::Completes;
   bool next_button = false;                   // Next_Button_Func() hands next_scene to the hub at once
-  double end_particles_delay = 1.5;           // e
+  std::optional<double> end_particles_delay = 1.5;  // e; none: the scene plays no confetti
   double completion_delay = 3.5;              // c
   std::optional<double> hand_over_wait = 1;   // none: the completion loads the hub at once
   std::string completion = "Show_Congratulation_Panel";
 };
 
 // The fields of the scene's vehicle: the holder that moves and carries the tap button, and the art
-// pair of which exactly one is shown.
+// pair of which exactly one is shown. A scene whose tap button is not on the holder names its field.
 struct ConstructionVehicle {
   engine::Ref<engine::GameObject>& holder;
   engine::Ref<engine::GameObject>& static_art;
   engine::Ref<engine::GameObject>& animated_art;
+  engine::Ref<engine::GameObject>* tap_button = nullptr;  // none: the holder's button is the tap gate
 };
 
 class ConstructionMission : public MissionBase {
@@ -65,6 +71,9 @@ class ConstructionMission : public MissionBase {
 
   [[nodiscard]] const ConstructionFrame& frame() const { return frame_; }
   [[nodiscard]] engine::GameObject& vehicle_holder() const { return *vehicle_.holder; }
+  // The object whose button is the vehicle's tap gate: the holder, unless the scene names another.
+  [[nodiscard]] engine::GameObject& tap_gate() const { return vehicle_.tap_button ? **vehicle_.tap_button : *vehicle_.holder; }
+  void Skip_Button_Clicked() override;
   // The controller's own fields of its vehicle, for the scene data to set.
   [[nodiscard]] const ConstructionVehicle& vehicle_fields() const { return vehicle_; }
 
@@ -83,11 +92,11 @@ class ConstructionMission : public MissionBase {
   bool wait_for_tap();
   void close_tap_gate();
   void move_vehicle(float x, double seconds, double delay, std::function<void()> done = {});
+  // Closes the vehicle's tap gate and hides the hand; a scene with more machines closes theirs too.
+  void close_tap_gates() override;
 
  private:
   void complete() final;
-  void close_tap_gates() final;
-  void fit_screen();
 
   ConstructionFrame frame_;
   ConstructionVehicle vehicle_;

@@ -8,6 +8,7 @@
 
 using namespace engine;
 using mission_steps::component_of;
+using mission_steps::spin_wheel;
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr float kSecondSpotX = 35;
 constexpr float kThirdSpotX = 300;
 constexpr float kExitX = 1200;
 constexpr float kWheelTurn = 360;
-constexpr double kWheelTurnSeconds = 1.5;
 
 void turn_to(GameObject& object, float degrees, double seconds, std::function<void()> done = {}) {
   TweenHandle turn = tween::local_rotate(object.transform(), {0, 0, degrees}, seconds);
@@ -23,13 +23,6 @@ void turn_to(GameObject& object, float degrees, double seconds, std::function<vo
 }
 
 void set_angle(GameObject& object, float degrees) { object.transform().set_local_euler_angles({0, 0, degrees}); }
-
-// An endless full turn of a wheel about z (+360 or -360 degrees per turn), linear.
-void spin_wheel(GameObject& wheel, float degrees) {
-  tween::local_rotate(wheel.transform(), {0, 0, degrees}, kWheelTurnSeconds, RotateMode::FastBeyond360)
-      .set_ease(Ease::Linear)
-      .set_loops(-1, LoopType::Restart);
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "missions/construction/Construction_Scene_05.h"
 
+#include "missions/mission_steps.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "shell/Instant_Triggers_Script.h"
@@ -47,23 +48,8 @@ void Construction_Scene_05::prepare_entry() {
 void Construction_Scene_05::arrive() {
   Truck_Sound->stop();
   show_working_art(false);
-  pause_steps(0.75);
+  mission_steps::pause_steps(*PillerDriver_Holder, 0.75);
   if (wait_for_tap()) Tap_To_Press_Hole_Sound->play();
-}
-
-// Four chained scale tweens of the holder to its own scale: a pause that changes nothing visible.
-void Construction_Scene_05::pause_steps(double first_delay, std::function<void()> done) {
-  Transform& holder = PillerDriver_Holder->transform();
-  const Vec3 own{holder.local_scale().x, holder.local_scale().y, 1};
-  tween::scale(holder, own, 0.08).set_delay(first_delay).on_complete([&holder, own, done = std::move(done)] {
-    tween::scale(holder, own, 0.1).on_complete([&holder, own, done] {
-      tween::scale(holder, own, 0.12).on_complete([&holder, own, done] {
-        tween::scale(holder, own, 0.15).on_complete([done] {
-          if (done) done();
-        });
-      });
-    });
-  });
 }
 
 void Construction_Scene_05::show_driving_wheels(bool driving) {
@@ -119,7 +105,7 @@ void Construction_Scene_05::pile_done(int pile) {
   move_vehicle(kNextPileX[pile - 1], 1.5, 0, [this, pile] {
     Truck_Sound->stop();
     show_working_art(false);
-    pause_steps(0, [this, pile] {
+    mission_steps::pause_steps(*PillerDriver_Holder, 0, [this, pile] {
       if (wait_for_tap()) (pile == 1 ? Tap_To_Press_Hole_Sound : Tap_Again_Sound)->play();
     });
   });

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "missions/construction/ConstructionMission.h"
@@ -39,6 +38,5 @@ class Construction_Scene_05 : public ConstructionMission {
   void pound_pile(int pile);
   void pile_done(int pile);
   void finale();
-  void pause_steps(double first_delay, std::function<void()> done = {});
   void show_driving_wheels(bool driving);
 };

@@ -1,6 +1,6 @@
 #include "missions/construction/side_change.h"
 
-#include "missions/construction/construction_frame.h"
+#include "missions/mission_steps.h"
 #include "platform/anim/tween.h"
 
 using namespace engine;
@@ -9,17 +9,15 @@ namespace side_change {
 
 namespace {
 
-constexpr double kWheelTurnSeconds = 1.5;
-
 void spin_wheels(const Truck& truck, float degrees) {
   for (GameObject* wheel : truck.wheels) {
-    tween::kill(wheel->transform());
-    construction_frame::spin_wheel(*wheel, degrees, kWheelTurnSeconds);
+    mission_steps::stop_wheel(*wheel);
+    mission_steps::spin_wheel(*wheel, degrees);
   }
 }
 
 void drive(const Truck& truck, float to_x, double seconds, std::function<void()> arrived) {
-  construction_frame::show_working_art(*truck.static_art, *truck.animated_art, true);
+  mission_steps::show_working_art(*truck.static_art, *truck.animated_art, true);
   truck.sound->play();
   tween::local_move_x(truck.holder->transform(), to_x, seconds).set_ease(Ease::Linear).on_complete(std::move(arrived));
 }
@@ -37,8 +35,8 @@ void change_sides(const Truck& truck, const Route& route, std::function<void()> 
     drive(truck, kStopX, route.in_seconds, [truck, route, stopped] {
       truck.sound->stop();
       if (route.wheels_stop_at_the_stop)
-        for (GameObject* wheel : truck.wheels) tween::kill(wheel->transform());
-      construction_frame::show_working_art(*truck.static_art, *truck.animated_art, false);
+        for (GameObject* wheel : truck.wheels) mission_steps::stop_wheel(*wheel);
+      mission_steps::show_working_art(*truck.static_art, *truck.animated_art, false);
       if (stopped) stopped();
     });
   });

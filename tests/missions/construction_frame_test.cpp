@@ -32,7 +32,10 @@ class ConstructionFrameTest : public testing_support::ConstructionMissionTest,
   const std::string& scene() const { return GetParam(); }
   [[nodiscard]] ConstructionMission& mission() { return live_mission(); }
   [[nodiscard]] const ConstructionFrame& values() { return mission().frame(); }
-  [[nodiscard]] std::string vehicle() { return mission().vehicle_holder().name(); }
+  [[nodiscard]] std::string vehicle() { return mission().tap_gate().name(); }
+  // The frame's variants that some scenes leave out, for the tests of what they leave out.
+  [[nodiscard]] bool skip_completes() { return values().skip == ConstructionFrame::Skip::Completes; }
+  [[nodiscard]] bool plays_confetti() { return values().end_particles_delay.has_value(); }
   // The next scene of a completion with no level-chain key stored.
   [[nodiscard]] std::string next_scene() { return values().next_scene; }
   [[nodiscard]] std::size_t keys_stored() { return journal("key").size(); }
@@ -104,13 +107,13 @@ TEST_P(ConstructionFrameTest, TheStartReportsAndStoresTheScenesNumbers) {
   EXPECT_EQ(mission().Button_Press_Counter, f.counter_start.value_or(0));
   EXPECT_EQ(custom_events(), (std::vector<std::string>{mission_event(scene(), "Start")}));
   EXPECT_EQ(progressions(), (std::vector<std::string>{"Start " + scene() + "_GamePlay"}));
-  run_to(0.1 + f.entry.seconds * 0.9);  // on the screen by then
+  run_to(0.1 + f.entry.delay + f.entry.seconds * 0.9);  // on the screen by then
   EXPECT_FALSE(gate_open()) << "closed while the vehicle drives in";
   ASSERT_TRUE(tap(vehicle()));
   EXPECT_EQ(mission().Button_Press_Counter, f.counter_start.value_or(0)) << "no stage before the arrival";
   run_until_gate_opens();
   EXPECT_FLOAT_EQ(holder_x(), f.entry.x);
-  EXPECT_NEAR(since_open(), 0.1 + f.entry.seconds, 3 * kFrame);
+  EXPECT_NEAR(since_open(), 0.1 + f.entry.delay + f.entry.seconds, 3 * kFrame);
   EXPECT_TRUE(mission().Hand_Indication->active_self());
 }
 
@@ -157,6 +160,7 @@ TEST_P(ConstructionFrameTest, AFreeSkipCompletesTheSceneOnceAndItsTapGateStaysCl
   AdsIdsDef::Is_Construction = true;
   Prefs::set_string("Next_Scene_Automatically", "Construction Scene 01");
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   const int counter = mission().Button_Press_Counter;
   ASSERT_TRUE(tap("Skip_Button"));
@@ -172,6 +176,7 @@ TEST_P(ConstructionFrameTest, AFreeSkipCompletesTheSceneOnceAndItsTapGateStaysCl
 
 TEST_P(ConstructionFrameTest, AVideoSkipCompletesTheSceneWhenTheRewardArrives) {
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   max->rewarded_loaded = true;
   ASSERT_TRUE(tap("Skip_Button_02"));
@@ -180,7 +185,8 @@ TEST_P(ConstructionFrameTest, AVideoSkipCompletesTheSceneWhenTheRewardArrives) {
   EXPECT_TRUE(mission().Button_Sound[2]->is_playing());
   EXPECT_FALSE(mission().NoVideo_Skip->active_self());
   deliver();
-  const double completed = Time::time();
+  // The reward may have come during the tap's frames already: the completion's own key says when.
+  const double completed = stored_at(mission().mission_frame().skip_key);
   expect_completed_then_handed_over(completed);
   EXPECT_EQ(custom_events().size(), 1u) << "a skip sends no \"Complete\"";
 }
@@ -205,6 +211,7 @@ TEST_P(ConstructionFrameTest, WithoutAVideoTheSkipOpensTheNoVideoPanelWhichClose
 TEST_P(ConstructionFrameTest, ASkipDuringAStageHandsOverASecondLaterWhileTheStagePlaysOn) {
   Prefs::set_int(skip_key(), 1);
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   ASSERT_TRUE(tap(vehicle()));
   engine.run_for(1);
@@ -248,6 +255,7 @@ TEST_P(ConstructionFrameTest, TheNextButtonLeavesAtOnceWithoutStoringTheSkipKey)
 
 TEST_P(ConstructionFrameTest, ALateRewardAfterAFreeSkipCompletesNothingMore) {
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   max->rewarded_loaded = true;
   max->hold_events = true;
@@ -263,6 +271,7 @@ TEST_P(ConstructionFrameTest, ALateRewardAfterAFreeSkipCompletesNothingMore) {
 
 TEST_P(ConstructionFrameTest, ARewardDuringTheFinaleCancelsItsPendingCompletionAndConfetti) {
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   max->rewarded_loaded = true;
   max->hold_events = true;
@@ -271,7 +280,7 @@ TEST_P(ConstructionFrameTest, ARewardDuringTheFinaleCancelsItsPendingCompletionA
   EXPECT_TRUE(mission().is_invoking(mission().mission_frame().completion));
   max->deliver_held();
   deliver();
-  const double completed = Time::time();
+  const double completed = stored_at(mission().mission_frame().skip_key);
   EXPECT_FALSE(mission().is_invoking(mission().mission_frame().completion));
   EXPECT_FALSE(mission().is_invoking("Show_End_Particles"));
   expect_completed_then_handed_over(completed);
@@ -279,10 +288,11 @@ TEST_P(ConstructionFrameTest, ARewardDuringTheFinaleCancelsItsPendingCompletionA
 
 TEST_P(ConstructionFrameTest, TheChildPlayingToTheEndGetsTheConfettiAndTheCompletionOnTime) {
   open(scene());
+  if (!plays_confetti()) GTEST_SKIP() << scene() << " plays no confetti";
   play_to_the_finale();
   const double finale = Time::time();
   ASSERT_TRUE(run_until([&] { return mission().Confetti_Array[5]->is_playing(); }, 10));
-  EXPECT_NEAR(Time::time() - finale, values().end_particles_delay, 2 * kFrame);
+  EXPECT_NEAR(Time::time() - finale, *values().end_particles_delay, 2 * kFrame);
   EXPECT_TRUE(mission().Confetti_Sound->is_playing());
   ASSERT_TRUE(run_until([&] { return Prefs::has_key(mission().mission_frame().skip_key); }, 10));
   const double completed = Time::time();
@@ -295,6 +305,7 @@ TEST_P(ConstructionFrameTest, TheChildPlayingToTheEndGetsTheConfettiAndTheComple
 
 TEST_P(ConstructionFrameTest, AShortConfettiListIsLoggedAndTheFinaleGoesOn) {
   open(scene());
+  if (!plays_confetti()) GTEST_SKIP() << scene() << " plays no confetti";
   mission().Confetti_Array.resize(5);
   play_to_the_finale();
   ASSERT_TRUE(run_until([&] { return Prefs::has_key(mission().mission_frame().skip_key); }, 10));
@@ -367,10 +378,20 @@ TEST_P(ConstructionFrameTest, AnEndedScenesControllerIsNotCalledAndTheNextVisitR
   const std::string key = mission().mission_frame().skip_key;
   open("MainMenu");
   row->skip_reward();
+  engine.step_frame();
   EXPECT_FALSE(Prefs::has_key(key)) << "the dead controller is not called";
+  EXPECT_EQ(Scenes::active_name(), "MainMenu");
   open(scene());
+  const std::string next = next_scene();
+  const bool completes = skip_completes();
   row->skip_reward();
-  EXPECT_EQ(Prefs::get_int(key), 1) << "the new visit's controller is";
+  if (completes) {
+    EXPECT_EQ(Prefs::get_int(key), 1) << "the new visit's controller is";
+  } else {
+    engine.step_frame();
+    EXPECT_EQ(Scenes::active_name(), "LoadingScene") << "the new visit's controller leaves at once";
+    EXPECT_EQ(loadingScene::sceneToBeLoad, next);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ConstructionFrameTest, ::testing::ValuesIn(construction_scenes()), readable);
