@@ -4,6 +4,7 @@
 
 #include "missions/construction/Construction_Scene_01.h"
 #include "missions/construction/Construction_Scene_02.h"
+#include "missions/construction/Construction_Scene_03.h"
 #include "missions/construction/Construction_Scene_04.h"
 #include "missions/construction/Construction_Scene_05.h"
 #include "platform/core/engine.h"
@@ -24,6 +25,7 @@ void build_cut_scene(Engine& e);                                        // cut_s
 void build_main_menu(Engine& e);                                        // main_menu_scene.cpp
 void build_construction_scene_01(Engine& e);                            // construction_scene_01.cpp
 void build_construction_scene_02(Engine& e);                            // construction_scene_02.cpp
+void build_construction_scene_03(Engine& e);                            // construction_scene_03.cpp
 void build_construction_scene_04(Engine& e);                            // construction_scene_04.cpp
 void build_construction_scene_05(Engine& e);                            // construction_scene_05.cpp
 void build_internet_panel(GameObject& root);                            // internet_panel.cpp
@@ -60,6 +62,14 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .build = build_construction_scene_02,
        .play = tap_each_time_the_hand_shows("DropSide_Holder", 3),
        .skip_reward = on_live_instance<Construction_Scene_02, &Construction_Scene_02::Show_Congratulation_Panel>},
+      // A child taps the first roller when its hand shows, and the second once it has come in.
+      {.name = "Construction Scene 03",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_03,
+       .play = {ChildStep::wait_for("Hand_Indicatiom", 20), ChildStep::tap("RoadRoller_Button"), ChildStep::wait(1),
+                ChildStep::wait_for("Hand_Indicatiom_02", 30), ChildStep::tap("RoadRoller_Button_02"),
+                ChildStep::wait(1)},
+       .skip_reward = on_live_instance<Construction_Scene_03, &Construction_Scene_03::Video_Skip_Rewarded>},
       {.name = "Construction Scene 04",
        .group = G::ConstructionMission,
        .build = build_construction_scene_04,

@@ -358,7 +358,7 @@ TEST_P(ConstructionFrameTest, HomeReportsBackAndLeavesForTheMenuThroughTheHub) {
 
 TEST_P(ConstructionFrameTest, TheBackKeyOpensTheQuitPanelWhileTheSceneRunsOn) {
   open(scene());
-  run_to(1);
+  run_to(0.1 + values().entry.delay + values().entry.seconds / 2);  // the vehicle drives in
   const float x = mission().vehicle_holder().transform().local_position().x;
   back_key();
   EXPECT_TRUE(mission().Exit_Panel->active_self());
