@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "platform/ui/widgets/rect_transform.h"
 #include "shell/small_behaviours.h"
@@ -9,6 +10,14 @@
 using namespace engine;
 
 namespace scenes {
+
+GameObject& canvas(Engine& e, const std::string& name) {
+  GameObject& root = e.create_object(name);
+  Canvas& c = root.add_component<Canvas>();
+  c.set_scale_mode(Canvas::ScaleMode::ScaleWithScreenSize);
+  c.set_reference_resolution(kFullScreen);
+  return root;
+}
 
 GameObject& ui_element(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size, Vec2 anchor) {
   GameObject& element = e.create_object(name, &parent);
@@ -51,6 +60,16 @@ Text& text(Engine& e, const std::string& name, GameObject& parent, Vec3 position
 
 Button& button(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size) {
   return image(e, name, parent, position, size).game_object().add_component<Button>();
+}
+
+Slider& slider(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size, float max) {
+  Slider& s = image(e, name, parent, position, size).game_object().add_component<Slider>();
+  s.set_max_value(max);
+  return s;
+}
+
+Toggle& toggle(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size) {
+  return image(e, name, parent, position, size).game_object().add_component<Toggle>();
 }
 
 std::string numbered(const std::string& stem, int number) {
@@ -111,9 +130,10 @@ void on_tap(Button& b, Behaviour& target, const std::string& method, std::any ar
   b.on_click().add_binding(MethodBinding::call(target, method, std::move(argument)));
 }
 
-void closes(Button& b, GameObject& panel) {
+void closes(Button& b, GameObject& panel, GameObject* next) {
   auto& closer = b.game_object().add_component<StopAnimation>();
   closer.disableobj = &panel;
+  closer.enableobj = next;
   on_tap(b, closer, "stopanimate");
 }
 

@@ -15,13 +15,17 @@
 #include "platform/media/particle_system.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/image.h"
+#include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/text.h"
+#include "platform/ui/widgets/toggle.h"
 
 namespace scenes {
 
 inline constexpr engine::Vec2 kFullScreen{1920, 1080};  // the canvases' reference resolution
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
+// The root of a UI tree, scaled from the reference resolution to the screen.
+engine::GameObject& canvas(engine::Engine& e, const std::string& name = "Canvas");
 // A UI element under `parent` of the given size, anchored at `anchor` of the parent's rectangle and
 // placed `position` from it (its z is the element's depth).
 engine::GameObject& ui_element(engine::Engine& e, const std::string& name, engine::GameObject& parent,
@@ -41,6 +45,11 @@ engine::Text& text(engine::Engine& e, const std::string& name, engine::GameObjec
 // A picture with a button.
 engine::Button& button(engine::Engine& e, const std::string& name, engine::GameObject& parent,
                        engine::Vec3 position, engine::Vec2 size);
+// A slider from 0 to `max`, and an on/off toggle, each on a picture that takes the presses.
+engine::Slider& slider(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec3 position,
+                       engine::Vec2 size, float max);
+engine::Toggle& toggle(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec3 position,
+                       engine::Vec2 size);
 // A numbered name: numbered("Sand_", 3) is "Sand_03".
 std::string numbered(const std::string& stem, int number);
 // The object, made inactive: shown later by the scene's steps.
@@ -61,7 +70,7 @@ engine::GameObject& scene_switch_image(engine::Engine& e, engine::GameObject& ca
 // Bindings by method name, as the scene data of the engine attaches them.
 void on_tap(engine::Button& b, engine::Behaviour& target, const std::string& method);
 void on_tap(engine::Button& b, engine::Behaviour& target, const std::string& method, std::any argument);
-// The button also closes `panel`.
-void closes(engine::Button& b, engine::GameObject& panel);
+// The button also closes `panel`, and opens `next` when one is given.
+void closes(engine::Button& b, engine::GameObject& panel, engine::GameObject* next = nullptr);
 
 }  // namespace scenes

@@ -109,6 +109,7 @@ class ConstructionMissionTest : public AdsFixture {
         case Kind::Tap: ASSERT_TRUE(tap(step.target)) << step.target; break;
         case Kind::BackKey: back_key(); break;
         case Kind::Drag: FAIL() << "no drags in the construction scenes"; break;
+        case Kind::Hold: FAIL() << "no holds in the construction scenes"; break;
       }
     }
   }
