@@ -9,6 +9,7 @@
 #include "platform/core/ref.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
+#include "platform/media/sprite.h"
 #include "scenes/child_plan.h"
 
 class ConstructionMission;
@@ -61,6 +62,11 @@ WorkingPart working_part(engine::Engine& e, const std::string& name, engine::Gam
                          engine::Vec2 size);
 // The hidden pointing hand on the vehicle, "Hand_Indication".
 engine::GameObject& pointing_hand(engine::Engine& e, const Vehicle& vehicle, engine::Vec2 position);
+
+// The category level lists that the missions closing a level walk, one sprite per level named after
+// its first scene, in the menu's order.
+std::vector<engine::Sprite> construction_level_list();
+std::vector<engine::Sprite> destruction_level_list();
 
 // How a child plays a tap mission: each time the pointing hand shows, tap the vehicle, then look a moment.
 ChildPlan tap_each_time_the_hand_shows(const std::string& vehicle, int taps);

@@ -48,16 +48,16 @@ enum class MoveSound { OnLanding, AfterSettlingUnlessPlaying };
 // One part's flight, from the pick-up point to its place.
 struct Flight {
   double interval = 0;  // the wait before each part leaves; the next part leaves when this one tops its rise
-  Resize grow;          // starts together with the rise
-  std::optional<float> lying_grow_to;  // the lying parts grow to this size instead, when set
+  Resize grow{};        // starts together with the rise
+  std::optional<float> lying_grow_to{};  // the lying parts grow to this size instead, when set
   LoadMoment load_moment = LoadMoment::AtTheTop;
   float rise = 0;  // local y units above where the part waits
   double rise_seconds = 0;
-  Turn turn;  // the lying parts only
+  Turn turn{};  // the lying parts only
   float jump_height = 0;
   double jump_seconds = 0;
   engine::Ease jump_ease = engine::Ease::Linear;
-  Resize settle;  // starts with the hop
+  Resize settle{};  // starts with the hop
   MoveSound move_sound = MoveSound::OnLanding;
 };
 
@@ -68,15 +68,15 @@ struct Stage {
   std::vector<engine::Vec3>* poses = nullptr;   // local euler angles, for Turn::ToRecordedPose
   int lying_parts = 0;  // parts 0 .. lying_parts - 1 lie turned at the pick-up and take the turn
   int last = 0;         // the index of the stage's last part; the stage ends when it starts its hop
-  Flight flight;
+  Flight flight{};
 };
 
 // Where a stage's parts wait at the tap, and how they lie there.
 struct PickUp {
-  engine::Vec3 point;
+  engine::Vec3 point{};
   int from = 0;  // the parts from this index to the end of the list are put there
-  std::optional<float> rotation_z;   // the lying parts' angle there, when set
-  std::optional<engine::Vec3> scale;  // every gathered part's size there, when set
+  std::optional<float> rotation_z{};   // the lying parts' angle there, when set
+  std::optional<engine::Vec3> scale{};  // every gathered part's size there, when set
 };
 
 // What the routine reads and changes on the scene's controller.

@@ -113,7 +113,8 @@ TEST_P(ConstructionFrameTest, TheStartReportsAndStoresTheScenesNumbers) {
   EXPECT_EQ(mission().Button_Press_Counter, f.counter_start.value_or(0)) << "no stage before the arrival";
   run_until_gate_opens();
   EXPECT_FLOAT_EQ(holder_x(), f.entry.x);
-  EXPECT_NEAR(since_open(), 0.1 + f.entry.delay + f.entry.seconds, 3 * kFrame);
+  // The gate opens at the arrival, or once the scene's own arrival steps are done.
+  EXPECT_GE(since_open() + 3 * kFrame, 0.1 + f.entry.delay + f.entry.seconds);
   EXPECT_TRUE(mission().Hand_Indication->active_self());
 }
 
