@@ -80,6 +80,25 @@ bool ConstructionMission::wait_for_tap() {
 
 void ConstructionMission::close_tap_gate() { MissionBase::close_tap_gate(tap_gate()); }
 
+void ConstructionMission::pause_then_wait_for_tap(double first_delay, AudioSource& prompt) {
+  mission_steps::pause_steps(*vehicle_.holder, first_delay, [this, &prompt] {
+    if (wait_for_tap()) prompt.play();
+  });
+}
+
+void ConstructionMission::play_button_sound(int element) {
+  if (AudioSource* sound = lists_.object(Button_Sound, element, "Button_Sound")) sound->play();
+}
+
+void ConstructionMission::drive_away(float x, double seconds, double delay) {
+  show_working_art(true);
+  Truck_Sound->play();
+  move_vehicle(x, seconds, delay, [this] {
+    Truck_Sound->stop();
+    show_working_art(false);
+  });
+}
+
 void ConstructionMission::close_tap_gates() {
   close_tap_gate();
   Hand_Indication->set_active(false);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "missions/MissionBase.h"
+#include "missions/construction/list_elements.h"
 
 // "Level  <level>" stored 0, and "Video_Counter_to_Unlock" raised to `counter`, never lowered.
 struct LevelUnlock {
@@ -92,8 +93,18 @@ class ConstructionMission : public MissionBase {
   bool wait_for_tap();
   void close_tap_gate();
   void move_vehicle(float x, double seconds, double delay, std::function<void()> done = {});
+  // The frame's four pause steps on the vehicle holder (the first after `first_delay`), then the tap
+  // gate, the hand and the prompt.
+  void pause_then_wait_for_tap(double first_delay, engine::AudioSource& prompt);
+  // Plays element `element` of Button_Sound; a list too short for it is logged once.
+  void play_button_sound(int element);
+  // The drive-out: the animated art and the engine sound while the vehicle drives to local x `x`
+  // (linear, after `delay`), then the still art in silence.
+  void drive_away(float x, double seconds, double delay = 0);
   // Closes the vehicle's tap gate and hides the hand; a scene with more machines closes theirs too.
   void close_tap_gates() override;
+
+  ListElements lists_;  // reads the scene data's lists that the steps index
 
  private:
   void complete() final;

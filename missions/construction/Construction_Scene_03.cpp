@@ -79,7 +79,7 @@ void Construction_Scene_03::DropSide_Button_Func() {
   } else {
     return;
   }
-  if (auto* sound = lists_.object(Button_Sound, 0, "Button_Sound")) sound->play();
+  play_button_sound(0);
 }
 
 void Construction_Scene_03::drive(float speed, int roller) {

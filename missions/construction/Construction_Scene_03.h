@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "missions/construction/ConstructionMission.h"
-#include "missions/construction/list_elements.h"
 #include "platform/physics/wheel_joint_2d.h"
 
 // "Construction Scene 03": two road rollers on the physics flatten three sand heaps. The first drives
@@ -49,5 +48,4 @@ class Construction_Scene_03 : public ConstructionMission {
   void drive(float speed, int roller);  // applies `motor` at `speed` to the drums of roller 0 or 1
 
   int stopping_roller_ = 0;  // the roller whose blockage Brake_01 answers
-  ListElements lists_;
 };

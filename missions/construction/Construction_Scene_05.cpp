@@ -105,9 +105,7 @@ void Construction_Scene_05::pile_done(int pile) {
   move_vehicle(kNextPileX[pile - 1], 1.5, 0, [this, pile] {
     Truck_Sound->stop();
     show_working_art(false);
-    mission_steps::pause_steps(*PillerDriver_Holder, 0, [this, pile] {
-      if (wait_for_tap()) (pile == 1 ? Tap_To_Press_Hole_Sound : Tap_Again_Sound)->play();
-    });
+    pause_then_wait_for_tap(0, *(pile == 1 ? Tap_To_Press_Hole_Sound : Tap_Again_Sound));
   });
 }
 

@@ -82,15 +82,13 @@ void Construction_Scene_06::arrive() {
   using K = ScaleStep::Kind;
   mission_steps::scale_steps(*DropSide_Holder,
                              {{K::By, 0.12f, 0.08, 0.75}, {K::By, -0.12f, 0.1}, {K::By, 0.12f, 0.12}, {K::By, -0.12f, 0.15}},
-                             [this] { wait_for_next_pillar(*Tap_To_Apply_SteelRods_Sound); });
-}
-
-void Construction_Scene_06::wait_for_next_pillar(AudioSource& prompt) {
-  if (wait_for_tap()) prompt.play();
+                             [this] {
+                               if (wait_for_tap()) Tap_To_Apply_SteelRods_Sound->play();
+                             });
 }
 
 void Construction_Scene_06::DropSide_Button_Func() {
-  if (auto* sound = lists_.object(Button_Sound, 1, "Button_Sound")) sound->play();
+  play_button_sound(1);
   Hand_Indication->set_active(false);
   ++Button_Press_Counter;
   close_tap_gate();
@@ -116,14 +114,10 @@ void Construction_Scene_06::pillar_done() {
   if (Button_Press_Counter == 1) {
     side_change::change_sides({&*DropSide_Holder, &*DropSide_Static, &*DropSide_Animation, {&*Tyre_01, &*Tyre_02},
                                &*Truck_Sound},
-                              kSideChange, [this] {
-                                mission_steps::pause_steps(*DropSide_Holder, 1, [this] {
-                                  wait_for_next_pillar(*Tap_To_Apply_SteelRods_Sound);
-                                });
-                              });
+                              kSideChange, [this] { pause_then_wait_for_tap(1, *Tap_To_Apply_SteelRods_Sound); });
     return;
   }
-  mission_steps::pause_steps(*DropSide_Holder, 1, [this] { wait_for_next_pillar(*Tap_Again_Sound); });
+  pause_then_wait_for_tap(1, *Tap_Again_Sound);
 }
 
 void Construction_Scene_06::Task_Particles_Play() {
@@ -136,14 +130,9 @@ void Construction_Scene_06::Task_Particles_Play() {
 }
 
 void Construction_Scene_06::finale() {
-  show_working_art(true);
-  Truck_Sound->play();
   report("Complete");
   start_finale();
-  move_vehicle(kExitX, 3.25, 0, [this] {
-    Truck_Sound->stop();
-    show_working_art(false);
-  });
+  drive_away(kExitX, 3.25);
 }
 
 // The level-list walk and its truck when a construction level is in play, then the flow choice, which

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "missions/construction/ConstructionMission.h"
-#include "missions/construction/list_elements.h"
 #include "missions/construction/part_placement.h"
 #include "platform/media/sprite.h"
 
@@ -40,9 +39,7 @@ class Construction_Scene_06 : public ConstructionMission {
   void arrive() override;
   std::string choose_next_scene() override;
   void pillar_done();
-  void wait_for_next_pillar(engine::AudioSource& prompt);
   void finale();
 
-  ListElements lists_;
   part_placement::PartPlacement placement_;
 };
