@@ -59,6 +59,11 @@ void pause_steps(GameObject& object, double first_delay, std::function<void()> d
               std::move(done));
 }
 
+void play_burst(ParticleSystem& burst) {
+  burst.game_object().set_active(true);
+  burst.play();
+}
+
 void spin_wheel(GameObject& wheel, float degrees) {
   constexpr double kTurnSeconds = 1.5;
   tween::local_rotate(wheel.transform(), {0, 0, degrees}, kTurnSeconds, RotateMode::FastBeyond360)

@@ -7,6 +7,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/game_object.h"
+#include "platform/media/particle_system.h"
 
 namespace mission_steps {
 
@@ -40,6 +41,9 @@ void scale_steps(engine::GameObject& object, std::vector<ScaleStep> steps, std::
 // The frame's four pause steps: 0.08 s after `first_delay`, then 0.1, 0.12 and 0.15 s, each to the
 // object's own size.
 void pause_steps(engine::GameObject& object, double first_delay, std::function<void()> done = {});
+
+// Shows a particle system's object and plays it.
+void play_burst(engine::ParticleSystem& burst);
 
 // The endless spin of a wheel: a full turn of `degrees` about z (+360 or -360) every 1.5 s, linear,
 // each turn from the start again.

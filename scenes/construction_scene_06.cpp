@@ -19,20 +19,11 @@ constexpr int kPartsPerPillar = 8;
 constexpr int kLoadItems = 32;
 
 // Pillar `n`: two cross bars (parts 0 and 1), then six rods stacked on them, hidden until its tap.
-GameObject& pillar(Engine& e, GameObject& root, int n, part_placement::PartList& parts) {
-  GameObject& holder = hidden(ui_element(e, numbered("Pillar_", n), root, {kPillarX[n - 1], 0}, {300, 600}));
-  for (int j = 0; j < kPartsPerPillar; ++j) {
-    const Vec2 size = j < 2 ? Vec2{220, 30} : Vec2{30, 140};
-    const Vec2 place = j < 2 ? Vec2{0, -300.0f + 40 * j} : Vec2{-75.0f + 30 * (j - 2), -170};
-    parts.emplace_back(art(e, numbered(numbered("Pillar_", n) + "_Part_", j + 1), holder, place, size).game_object());
-  }
-  return holder;
-}
-
-// The load on the truck's bed, drawn on both arts: four rows of eight rods.
-void load(Engine& e, GameObject& art_of_truck, const std::string& stem, part_placement::PartList& items) {
-  for (int k = 0; k < kLoadItems; ++k)
-    items.emplace_back(art(e, numbered(stem, k + 1), art_of_truck, {40.0f + 30 * (k % 8), 40.0f - 20 * (k / 8)}, {25, 120}).game_object());
+void pillar(Engine& e, GameObject& root, int n, part_placement::PartList& parts) {
+  part_holder(
+      e, numbered("Pillar_", n), root, {kPillarX[n - 1], 0}, kPartsPerPillar,
+      [](int j) { return j < 2 ? Vec2{0, -300.0f + 40 * j} : Vec2{-75.0f + 30 * (j - 2), -170}; },
+      [](int j) { return j < 2 ? Vec2{220, 30} : Vec2{30, 140}; }, parts);
 }
 
 }  // namespace
@@ -49,26 +40,22 @@ void build_construction_scene_06(Engine& e) {
     pillar(e, root, n, *pillars[n - 1]);
     places[n - 1]->resize(kPartsPerPillar);
   }
-  ParticleSystem* bursts[3];
-  for (int n = 1; n <= 3; ++n)
-    bursts[n - 1] = &particles(e, numbered("Hit_", n), root, 1.0, false, {kPillarX[n - 1], -150});
-  truck.Hit_01 = bursts[0];
-  truck.Hit_02 = bursts[1];
-  truck.Hit_03 = bursts[2];
-  for (ParticleSystem* burst : bursts) hidden(burst->game_object());
+  truck.Hit_01 = &burst(e, "Hit_01", root, {kPillarX[0], -150});
+  truck.Hit_02 = &burst(e, "Hit_02", root, {kPillarX[1], -150});
+  truck.Hit_03 = &burst(e, "Hit_03", root, {kPillarX[2], -150});
 
   const Vehicle steel_truck = vehicle(e, "DropSide", root, {-1500, kTruckY}, {700, 380});
   truck.Tyre_01 = &art(e, "Tyre_01", steel_truck.holder, {-220, -170}, {130, 130}).game_object();
   truck.Tyre_02 = &art(e, "Tyre_02", steel_truck.holder, {220, -170}, {130, 130}).game_object();
-  load(e, steel_truck.still, "Static_Truck_Rod_", truck.Static_Truck_Rods_Array);
-  load(e, steel_truck.moving, "Animation_Truck_Rod_", truck.Animation_Truck_Rods_Array);
+  // The load on the truck's bed: four rows of eight rods.
+  truck_load(e, steel_truck, "Rod", {kLoadItems, 8, {40, 40}, {30, 20}, {25, 120}}, truck.Static_Truck_Rods_Array,
+             truck.Animation_Truck_Rods_Array);
   truck.Hand_Indication = &pointing_hand(e, steel_truck, {40, 40});
   truck.Construction_Images = construction_level_list();
 
   attach(rig, truck);
   attach_vehicle(steel_truck, truck);
-  for (int i = 0; i < 2; ++i)
-    truck.Task_Completetion_Sound.emplace_back(sound(e, "Task_Completetion_Sound_" + std::to_string(i), *rig.sounds, 1.2));
+  truck.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 2, *rig.sounds, 1.2);
   truck.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
   truck.Tap_To_Apply_SteelRods_Sound = &sound(e, "Tap_To_Apply_SteelRods_Sound", *rig.sounds, 2.2);
 }

@@ -153,6 +153,39 @@ std::vector<Sprite> sprites_named(std::initializer_list<const char*> scenes) {
 
 }  // namespace
 
+GameObject& part_holder(Engine& e, const std::string& name, GameObject& parent, Vec2 position, int parts,
+                        const std::function<Vec2(int)>& place, const std::function<Vec2(int)>& size,
+                        std::vector<Ref<GameObject>>& out) {
+  GameObject& holder = hidden(ui_element(e, name, parent, position, {400, 700}));
+  for (int j = 0; j < parts; ++j)
+    out.emplace_back(art(e, numbered(name + "_Part_", j + 1), holder, place(j), size(j)).game_object());
+  return holder;
+}
+
+void truck_load(Engine& e, const Vehicle& truck, const std::string& item, const LoadLayout& layout,
+                std::vector<Ref<GameObject>>& on_still_art, std::vector<Ref<GameObject>>& on_driving_art) {
+  for (int k = 0; k < layout.count; ++k) {
+    const Vec2 at{layout.first.x + layout.step.x * static_cast<float>(k % layout.per_row),
+                  layout.first.y - layout.step.y * static_cast<float>(k / layout.per_row)};
+    const std::string n = numbered("_", k + 1);
+    on_still_art.emplace_back(art(e, "Static_Truck_" + item + n, truck.still, at, layout.size).game_object());
+    on_driving_art.emplace_back(art(e, "Animation_Truck_" + item + n, truck.moving, at, layout.size).game_object());
+  }
+}
+
+ParticleSystem& burst(Engine& e, const std::string& name, GameObject& parent, Vec2 position) {
+  ParticleSystem& system = particles(e, name, parent, 1.0, false, {position.x, position.y, 0});
+  hidden(system.game_object());
+  return system;
+}
+
+std::vector<Ref<AudioSource>> sound_list(Engine& e, const std::string& stem, int count, GameObject& parent,
+                                         double length) {
+  std::vector<Ref<AudioSource>> list;
+  for (int i = 0; i < count; ++i) list.emplace_back(sound(e, stem + std::to_string(i), parent, length));
+  return list;
+}
+
 std::vector<Sprite> construction_level_list() {
   return sprites_named({"Construction Scene 01", "Construction Scene 03", "Construction Scene 05",
                         "Construction Scene 07", "Construction Scene 09", "Construction Scene 11",

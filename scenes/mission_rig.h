@@ -2,6 +2,7 @@
 // The scene data that every mission scene holds the same way: the canvas with the art root, the home
 // and the two skip buttons, the no-video panel with its close button, the quit panel, the scene-switch
 // image, the confetti, the shared sounds and the praise pop-up; and the child's play of a tap mission.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,31 @@ WorkingPart working_part(engine::Engine& e, const std::string& name, engine::Gam
                          engine::Vec2 size);
 // The hidden pointing hand on the vehicle, "Hand_Indication".
 engine::GameObject& pointing_hand(engine::Engine& e, const Vehicle& vehicle, engine::Vec2 position);
+
+// A hidden holder of `parts` parts at `position` under `parent`: part j is "<name>_Part_NN" (from 01),
+// placed at place(j) in the holder and of size(j). Their handles go to `out`, in placement order.
+engine::GameObject& part_holder(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                                engine::Vec2 position, int parts, const std::function<engine::Vec2(int)>& place,
+                                const std::function<engine::Vec2(int)>& size,
+                                std::vector<engine::Ref<engine::GameObject>>& out);
+// A truck's load, drawn on both of its arts: `count` items "Static_Truck_<item>_NN" on the still art
+// and "Animation_Truck_<item>_NN" on the driving art (from 01), in rows of `per_row` from `first` (the
+// next row `step.y` lower), each of `size`. Their handles go to the two lists, item k at index k.
+struct LoadLayout {
+  int count;
+  int per_row;
+  engine::Vec2 first, step, size;
+};
+void truck_load(engine::Engine& e, const Vehicle& truck, const std::string& item, const LoadLayout& layout,
+                std::vector<engine::Ref<engine::GameObject>>& on_still_art,
+                std::vector<engine::Ref<engine::GameObject>>& on_driving_art);
+
+// A hidden one-second particle burst at `position` under `parent`, shown when it plays.
+engine::ParticleSystem& burst(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                              engine::Vec2 position);
+// `count` sounds named stem + digit (from 0), of `length` seconds.
+std::vector<engine::Ref<engine::AudioSource>> sound_list(engine::Engine& e, const std::string& stem, int count,
+                                                         engine::GameObject& parent, double length);
 
 // The category level lists that the missions closing a level walk, one sprite per level named after
 // its first scene, in the menu's order.

@@ -123,10 +123,7 @@ void Construction_Scene_06::pillar_done() {
 void Construction_Scene_06::Task_Particles_Play() {
   if (auto* sound = lists_.object(Task_Completetion_Sound, 1, "Task_Completetion_Sound")) sound->play();
   const Ref<ParticleSystem>* bursts[] = {&Hit_01, &Hit_02, &Hit_03};
-  if (Button_Press_Counter < 0 || Button_Press_Counter > 2) return;
-  ParticleSystem& burst = **bursts[Button_Press_Counter];
-  burst.game_object().set_active(true);
-  burst.play();
+  if (Button_Press_Counter >= 0 && Button_Press_Counter <= 2) mission_steps::play_burst(**bursts[Button_Press_Counter]);
 }
 
 void Construction_Scene_06::finale() {

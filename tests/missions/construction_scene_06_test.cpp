@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "missions/construction/Construction_Scene_06.h"
-#include "missions/construction_mission_fixture.h"
+#include "missions/truck_stages_fixture.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/loadingScene.h"
 
@@ -17,39 +17,10 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 06";
 
-// What each pillar's tap does: where its parts wait, which burst follows, and how long the truck takes
-// to be ready again after the praise (its pause steps, and the side change after pillar 2).
-struct PillarCase {
-  int pillar;
-  float pick_up_x;
-  int burst;  // Hit_01 .. Hit_03; none (0) after the last pillar
-  double ready_after_praise;
-};
-
-const PillarCase kPillars[] = {{1, 1000, 1, 1.45}, {2, 540, 2, 5.45}, {3, -550, 3, 1.45}, {4, -1000, 0, -1}};
-
-class ConstructionScene06Test : public testing_support::ConstructionMissionTest {
+class ConstructionScene06Test : public testing_support::TruckStagesTest {
  protected:
   [[nodiscard]] Construction_Scene_06& truck() { return *Construction_Scene_06::instance; }
-  [[nodiscard]] part_placement::PartList& parts_of(int pillar) {
-    part_placement::PartList* lists[] = {&truck().Pillar_01, &truck().Pillar_02, &truck().Pillar_03, &truck().Pillar_04};
-    return *lists[pillar - 1];
-  }
-  [[nodiscard]] ParticleSystem& burst(int n) {
-    const Ref<ParticleSystem>* bursts[] = {&truck().Hit_01, &truck().Hit_02, &truck().Hit_03};
-    return **bursts[n - 1];
-  }
   [[nodiscard]] Transform& holder() { return truck().DropSide_Holder->transform(); }
-  [[nodiscard]] int items_hidden() {
-    int hidden = 0;
-    for (std::size_t k = 0; k < truck().Static_Truck_Rods_Array.size(); ++k) {
-      const bool gone = !truck().Static_Truck_Rods_Array[k]->active_self();
-      EXPECT_EQ(gone, !truck().Animation_Truck_Rods_Array[k]->active_self()) << "item " << k << " goes from both arts";
-      EXPECT_EQ(gone, static_cast<int>(k) <= truck().Inner_Rods_In_Truck_Counter) << "items go in list order";
-      hidden += gone;
-    }
-    return hidden;
-  }
 };
 
 }  // namespace
@@ -68,58 +39,32 @@ TEST_F(ConstructionScene06Test, TheTruckSwellsAndSettlesTwiceAtItsArrivalBeforeT
   EXPECT_TRUE(truck().Hand_Indication->active_self());
 }
 
+// Parts leave every 0.3 s; the praise, 1.2 s later the burst, and 1.45 s after the praise the gate
+// (5.45 s after it at the side change).
 TEST_F(ConstructionScene06Test, EachTapBuildsOnePillarWhosePartsHopToTheirPlaces) {
   open(kScene);
-  std::vector<std::vector<Vec3>> places;
-  for (int n = 1; n <= 4; ++n) {
-    std::vector<Vec3> pillar;
-    for (const auto& part : parts_of(n)) pillar.push_back(part->transform().local_position());
-    places.push_back(pillar);
-  }
-  run_until_gate_opens(6);
-  for (const PillarCase& c : kPillars) {
-    SCOPED_TRACE(c.pillar);
-    const int praise = Instant_Triggers_Script::rand_num_animator;
-    ASSERT_TRUE(tap("DropSide_Holder"));
-    const double tapped = Time::time();
-    EXPECT_EQ(truck().Button_Press_Counter, c.pillar - 1);
-    EXPECT_TRUE(parts_of(c.pillar)[0]->transform().parent()->game_object().active_self()) << "the pillar shows";
-    EXPECT_EQ(parts_of(c.pillar)[7]->transform().local_position(), (Vec3{c.pick_up_x, -260, 0}));
-    EXPECT_FLOAT_EQ(parts_of(c.pillar)[1]->transform().local_rotation_z(), 90) << "parts 0 and 1 lie turned";
-    EXPECT_FLOAT_EQ(parts_of(c.pillar)[2]->transform().local_rotation_z(), 0);
-    engine.run_for(1);
-    ASSERT_TRUE(tap("DropSide_Holder"));
-    EXPECT_EQ(truck().Button_Press_Counter, c.pillar - 1) << "a tap during a pillar is not taken";
-
-    ASSERT_TRUE(run_until([&] { return Instant_Triggers_Script::rand_num_animator != praise; }, 3));
-    const double praised = Time::time();
-    EXPECT_NEAR(praised - tapped, 8 * 0.3, 2 * kFrame) << "the praise as the last part leaves";
-    EXPECT_EQ(truck().Pillar_Index, 0);
-    EXPECT_EQ(items_hidden(), 8 * c.pillar);
-    if (c.burst) {
-      ASSERT_TRUE(run_until([&] { return burst(c.burst).is_playing(); }, 2));
-      EXPECT_TRUE(burst(c.burst).game_object().active_self());
-      EXPECT_NEAR(Time::time() - praised, 1.2, 2 * kFrame);
-      EXPECT_TRUE(truck().Task_Completetion_Sound[1]->is_playing());
-      run_until_gate_opens(8);
-      EXPECT_NEAR(Time::time() - praised, c.ready_after_praise, 3 * kFrame);
-      EXPECT_TRUE((c.pillar == 2 ? truck().Tap_To_Apply_SteelRods_Sound : truck().Tap_Again_Sound)->is_playing());
-    } else {
-      engine.run_for(1.2 + 2 * kFrame);
-      for (int n = 1; n <= 3; ++n) EXPECT_FALSE(burst(n).is_playing()) << "the last pillar plays no burst";
-    }
-    for (int j = 0; j < 8; ++j) {
-      const Transform& part = parts_of(c.pillar)[static_cast<std::size_t>(j)]->transform();
-      EXPECT_NEAR(part.local_position().x, places[c.pillar - 1][j].x, 1e-3) << "part " << j;
-      EXPECT_NEAR(part.local_position().y, places[c.pillar - 1][j].y, 1e-3) << "part " << j;
-      EXPECT_NEAR(part.local_rotation_z(), 0, 1e-3) << "part " << j;
-      EXPECT_NEAR(part.local_scale().x, 1, 1e-4) << "part " << j;
-    }
-    if (c.pillar == 2) {
-      EXPECT_EQ(holder().local_position(), (Vec3{-190, -235, 0})) << "the side change's stop";
-      EXPECT_EQ(holder().local_scale(), (Vec3{-1, 1, 1})) << "turned about";
-    }
-  }
+  Construction_Scene_06& t = truck();
+  const testing_support::TruckFields fields{
+      .parts = [&t](int stage) -> part_placement::PartList& {
+        part_placement::PartList* lists[] = {&t.Pillar_01, &t.Pillar_02, &t.Pillar_03, &t.Pillar_04};
+        return *lists[stage];
+      },
+      .burst = [&t](int stage) -> ParticleSystem* {
+        const Ref<ParticleSystem>* bursts[] = {&t.Hit_01, &t.Hit_02, &t.Hit_03};
+        return stage < 3 ? bursts[stage]->get() : nullptr;
+      },
+      .sound = [&t](const std::string& name) -> AudioSource& {
+        return name == "Tap_Again_Sound" ? *t.Tap_Again_Sound : *t.Tap_To_Apply_SteelRods_Sound;
+      },
+      .still_load = &t.Static_Truck_Rods_Array,
+      .driving_load = &t.Animation_Truck_Rods_Array,
+      .Pillar_Index = &t.Pillar_Index,
+      .Inner_Rods_In_Truck_Counter = &t.Inner_Rods_In_Truck_Counter,
+      .lying_parts = 2};
+  play_stages(fields, {{{1000, -260, 0}, 90, 0.3, 1.2, 1.45, "Tap_Again_Sound"},
+                       {{540, -260, 0}, 90, 0.3, 1.2, 5.45, "Tap_To_Apply_SteelRods_Sound", Vec3{-190, -235, 0}},
+                       {{-550, -260, 0}, 90, 0.3, 1.2, 1.45, "Tap_Again_Sound"},
+                       {{-1000, -260, 0}, 90, 0.3, -1, -1, ""}});
   EXPECT_TRUE(truck().DropSide_Animation->active_self()) << "it drives away";
   EXPECT_EQ(holder().local_scale(), (Vec3{-1, 1, 1})) << "still turned";
 }
