@@ -10,6 +10,7 @@
 #include "missions/construction/Construction_Scene_06.h"
 #include "missions/construction/Construction_Scene_07.h"
 #include "missions/construction/Construction_Scene_08.h"
+#include "missions/construction/Construction_Scene_09.h"
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
 #include "race/track_level.h"
@@ -36,6 +37,7 @@ void build_construction_scene_05(Engine& e);                            // const
 void build_construction_scene_06(Engine& e);                            // construction_scene_06.cpp
 void build_construction_scene_07(Engine& e);                            // construction_scene_07.cpp
 void build_construction_scene_08(Engine& e);                            // construction_scene_08.cpp
+void build_construction_scene_09(Engine& e);                            // construction_scene_09.cpp
 void build_internet_panel(GameObject& root);                            // internet_panel.cpp
 void build_race_menu(Engine& e);                                        // race_menu_scene.cpp
 void build_race_track(Engine& e, int level);                            // race_track_scenes.cpp
@@ -108,6 +110,11 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .build = build_construction_scene_08,
        .play = tap_each_time_the_hand_shows("DropSide_Holder", 4),
        .skip_reward = on_live_instance<Construction_Scene_08, &Construction_Scene_08::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 09",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_09,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 3),
+       .skip_reward = on_live_instance<Construction_Scene_09, &Construction_Scene_09::Show_Congratulation_Panel>},
       // The ad framework's no-internet pop-up, and the privacy-policy panel of the start-up gate.
       {.name = "Prefabs/InternetPanel", .group = G::Template, .build_template = build_internet_panel},
       {.name = "Prefabs/PolicyPanel (Landscape)", .group = G::Template, .build_template = build_policy_panel},

@@ -31,6 +31,7 @@ ConstructionMission::ConstructionMission(ConstructionFrame frame, ConstructionVe
   if (vehicle_.tap_button) require_field("the vehicle's tap button", *vehicle_.tap_button);
   require_field("the vehicle's static art", vehicle_.static_art);
   require_field("the vehicle's animated art", vehicle_.animated_art);
+  for (const Ref<GameObject>* wheel : vehicle_.wheels) require_field("a wheel of the vehicle", *wheel);
   require_field("Hand_Indication", Hand_Indication);
   require_field("Skip_Button", Skip_Button);
   require_field("Skip_Button_02", Skip_Button_02);
@@ -63,6 +64,7 @@ void ConstructionMission::Start_01() {
 }
 
 void ConstructionMission::Vehicle_Come_In_Scene() {
+  if (frame_.entry.wheel_turn != 0) spin_wheels(frame_.entry.wheel_turn);
   prepare_entry();
   if (frame_.entry.engine_sound) Truck_Sound->play();
   move_vehicle(frame_.entry.x, frame_.entry.seconds, frame_.entry.delay, [this] { arrive(); });
@@ -90,7 +92,29 @@ void ConstructionMission::play_button_sound(int element) {
   if (AudioSource* sound = lists_.object(Button_Sound, element, "Button_Sound")) sound->play();
 }
 
-void ConstructionMission::drive_away(float x, double seconds, double delay) {
+void ConstructionMission::spin_wheels(float degrees) {
+  for (const Ref<GameObject>* wheel : vehicle_.wheels) mission_steps::spin_wheel(**wheel, degrees);
+}
+
+void ConstructionMission::stop_wheels() {
+  for (const Ref<GameObject>* wheel : vehicle_.wheels) mission_steps::stop_wheel(**wheel);
+}
+
+void ConstructionMission::stop_at_arrival() {
+  Truck_Sound->stop();
+  show_working_art(false);
+  if (frame_.entry.wheels_stop_at_arrival) stop_wheels();
+}
+
+void ConstructionMission::change_sides_then_wait_for_tap(const side_change::Route& route, double first_delay,
+                                                         AudioSource& prompt) {
+  side_change::Truck truck{&*vehicle_.holder, &*vehicle_.static_art, &*vehicle_.animated_art, {}, &*Truck_Sound};
+  for (const Ref<GameObject>* wheel : vehicle_.wheels) truck.wheels.push_back(&**wheel);
+  side_change::change_sides(truck, route, [this, first_delay, &prompt] { pause_then_wait_for_tap(first_delay, prompt); });
+}
+
+void ConstructionMission::drive_away(float x, double seconds, double delay, std::optional<float> wheel_turn) {
+  if (wheel_turn) spin_wheels(*wheel_turn);
   show_working_art(true);
   Truck_Sound->play();
   move_vehicle(x, seconds, delay, [this] {

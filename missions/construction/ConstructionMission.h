@@ -14,9 +14,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "missions/MissionBase.h"
 #include "missions/construction/list_elements.h"
+#include "missions/construction/side_change.h"
 
 // "Level  <level>" stored 0, and "Video_Counter_to_Unlock" raised to `counter`, never lowered.
 struct LevelUnlock {
@@ -40,6 +42,8 @@ struct ConstructionFrame {
     double seconds;             // linear
     double delay = 0;           // before the drive starts
     bool engine_sound = true;   // Truck_Sound plays while it drives in
+    float wheel_turn = 0;       // the wheels' endless turn while it drives in (+360 or -360 per 1.5 s); 0: none
+    bool wheels_stop_at_arrival = false;
   } entry{0, 0};
   std::optional<LevelUnlock> unlock{};        // the completion's unlock writes
   std::string next_scene{};                   // the completion hands over to it (choose_next_scene may differ)
@@ -60,6 +64,7 @@ struct ConstructionVehicle {
   engine::Ref<engine::GameObject>& static_art;
   engine::Ref<engine::GameObject>& animated_art;
   engine::Ref<engine::GameObject>* tap_button = nullptr;  // none: the holder's button is the tap gate
+  std::vector<engine::Ref<engine::GameObject>*> wheels{};  // the wheels of the art, spun while it drives
 };
 
 class ConstructionMission : public MissionBase {
@@ -68,7 +73,7 @@ class ConstructionMission : public MissionBase {
 
   void start() override;
   void Start_01();                // shows the animated art and calls Vehicle_Come_In_Scene
-  void Vehicle_Come_In_Scene();   // the scene's preparations, Truck_Sound and the drive to the entry x
+  void Vehicle_Come_In_Scene();   // the wheels' spin, the scene's preparations, Truck_Sound and the drive in
 
   [[nodiscard]] const ConstructionFrame& frame() const { return frame_; }
   [[nodiscard]] engine::GameObject& vehicle_holder() const { return *vehicle_.holder; }
@@ -98,9 +103,17 @@ class ConstructionMission : public MissionBase {
   void pause_then_wait_for_tap(double first_delay, engine::AudioSource& prompt);
   // Plays element `element` of Button_Sound; a list too short for it is logged once.
   void play_button_sound(int element);
+  // The vehicle stops at its arrival: Truck_Sound stops, the still art shows, and the wheels stop where
+  // they stand when the scene's entry says so.
+  void stop_at_arrival();
   // The drive-out: the animated art and the engine sound while the vehicle drives to local x `x`
-  // (linear, after `delay`), then the still art in silence.
-  void drive_away(float x, double seconds, double delay = 0);
+  // (linear, after `delay`), then the still art in silence. The wheels turn on the way when a turn is given.
+  void drive_away(float x, double seconds, double delay = 0, std::optional<float> wheel_turn = std::nullopt);
+  // The truck's side change (side_change.h) with the vehicle's art, wheels and engine sound; then the
+  // pause steps (the first after `first_delay`), the tap gate and the prompt.
+  void change_sides_then_wait_for_tap(const side_change::Route& route, double first_delay, engine::AudioSource& prompt);
+  void spin_wheels(float degrees);
+  void stop_wheels();
   // Closes the vehicle's tap gate and hides the hand; a scene with more machines closes theirs too.
   void close_tap_gates() override;
 

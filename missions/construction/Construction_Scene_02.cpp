@@ -8,7 +8,6 @@
 
 using namespace engine;
 using mission_steps::component_of;
-using mission_steps::spin_wheel;
 
 namespace {
 
@@ -27,9 +26,10 @@ void set_angle(GameObject& object, float degrees) { object.transform().set_local
 }  // namespace
 
 Construction_Scene_02::Construction_Scene_02()
-    : ConstructionMission({.scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1, .entry = {-235, 5},
-                           .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"},
-                          {DropSide_Holder, DropSide_Static, DropSide_Animation}) {
+    : ConstructionMission({.scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1,
+                           .entry = {.x = -235, .seconds = 5, .wheel_turn = kWheelTurn}, .unlock = LevelUnlock{2, 1},
+                           .next_scene = "Washing"},
+                          {DropSide_Holder, DropSide_Static, DropSide_Animation, nullptr, {&Tyre_01, &Tyre_02}}) {
   expose("DropSide_Button_Func", &Construction_Scene_02::DropSide_Button_Func);
   require_fields<GameObject>({{"Back_Support", Back_Support}, {"Back_Support_Animation", Back_Support_Animation},
                               {"Small_Hook", Small_Hook}, {"Small_Hook_Animation", Small_Hook_Animation},
@@ -46,11 +46,6 @@ Construction_Scene_02::Construction_Scene_02()
 
 void Construction_Scene_02::register_instance() {
   if (!instance) instance = this;
-}
-
-void Construction_Scene_02::prepare_entry() {
-  spin_wheel(*Tyre_01, kWheelTurn);
-  spin_wheel(*Tyre_02, kWheelTurn);
 }
 
 void Construction_Scene_02::arrive() {
@@ -127,8 +122,7 @@ void Construction_Scene_02::end_pour(int stage) {
   show_working_art(true);
   if (stage == 3) return close_up_and_drive_out();
   if (stage == 1) {
-    spin_wheel(*Tyre_01, -kWheelTurn);
-    spin_wheel(*Tyre_02, -kWheelTurn);
+    spin_wheels(-kWheelTurn);
   }
   move_to_next_spot(stage == 1 ? kSecondSpotX : kThirdSpotX);
 }

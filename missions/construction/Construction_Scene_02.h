@@ -27,7 +27,6 @@ class Construction_Scene_02 : public ConstructionMission {
 
  private:
   void register_instance() override;
-  void prepare_entry() override;
   void arrive() override;
   void open_hooks_and_pour();
   void pour(engine::Ref<engine::ParticleSystem> smoke, engine::Ref<engine::GameObject> heap, float load_scale);

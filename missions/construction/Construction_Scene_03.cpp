@@ -17,10 +17,11 @@ constexpr double kDriveRepeat = 1;
 
 Construction_Scene_03::Construction_Scene_03()
     : ConstructionMission({.scene = 3, .tap_handler = "DropSide_Button_Func", .truck = 2, .counter_start = -1,
-                           .entry = {585, 0.75, 0.2, false}, .next_scene = "Construction Scene 04",
+                           .entry = {585, 0.75, 0.2, false, kWheelTurn}, .next_scene = "Construction Scene 04",
                            .skip = ConstructionFrame::Skip::LeavesUncompleted, .end_particles_delay = std::nullopt,
                            .completion_delay = 2, .hand_over_wait = 2},
-                          {DropSide_Holder, DropSide_Static, DropSide_Animation, &RoadRoller_Button}) {
+                          {DropSide_Holder, DropSide_Static, DropSide_Animation, &RoadRoller_Button,
+                           {&Tyre_01, &Tyre_02}}) {
   expose("DropSide_Button_Func", &Construction_Scene_03::DropSide_Button_Func);
   expose("Brake", &Construction_Scene_03::Brake);
   expose("Race", &Construction_Scene_03::Race);
@@ -28,9 +29,7 @@ Construction_Scene_03::Construction_Scene_03()
   require_fields<GameObject>({{"DropSide_Holder_02", DropSide_Holder_02},
                               {"RoadRoller_Button_02", RoadRoller_Button_02},
                               {"Hand_Indicatiom", Hand_Indicatiom},
-                              {"Hand_Indicatiom_02", Hand_Indicatiom_02},
-                              {"Tyre_01", Tyre_01},
-                              {"Tyre_02", Tyre_02}});
+                              {"Hand_Indicatiom_02", Hand_Indicatiom_02}});
   require_fields<ParticleSystem>({{"Dust_Particles_01", Dust_Particles_01}, {"Dust_Particles_02", Dust_Particles_02}});
   require_field("Tap_To_Start_Sound", Tap_To_Start_Sound);
   require_list("List_Motor", List_Motor, 2 * kRollers);
@@ -43,11 +42,6 @@ void Construction_Scene_03::register_instance() {
 void Construction_Scene_03::start_own_objects() {
   if (GameObject* drum = lists_.object(List_Motor, 1, "List_Motor"))
     motor = mission_steps::component_of<WheelJoint2D>(*drum).motor();
-}
-
-void Construction_Scene_03::prepare_entry() {
-  mission_steps::spin_wheel(*Tyre_01, kWheelTurn);
-  mission_steps::spin_wheel(*Tyre_02, kWheelTurn);
 }
 
 void Construction_Scene_03::arrive() {

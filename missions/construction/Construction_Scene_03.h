@@ -42,7 +42,6 @@ class Construction_Scene_03 : public ConstructionMission {
  private:
   void register_instance() override;
   void start_own_objects() override;
-  void prepare_entry() override;
   void arrive() override;
   void close_tap_gates() override;
   void drive(float speed, int roller);  // applies `motor` at `speed` to the drums of roller 0 or 1

@@ -2,31 +2,23 @@
 #include <string>
 #include <vector>
 
-#include "missions/construction/ConstructionMission.h"
-#include "missions/construction/part_placement.h"
+#include "missions/construction/LoadedTruckMission.h"
 #include "platform/media/sprite.h"
 
 // "Construction Scene 06": a truck loaded with steel-rod parts drives in; each of four taps builds one
 // pillar of eight parts. After the second pillar the truck changes sides for the last two. After the
 // fourth it drives away, and the completion closes the level, walks the level list and chooses the
 // flow: "Washing", or "Fueling" when "Keldro_Flow" reads 1.
-class Construction_Scene_06 : public ConstructionMission {
+class Construction_Scene_06 : public LoadedTruckMission {
  public:
   static inline engine::Ref<Construction_Scene_06> instance;
 
-  engine::Ref<engine::GameObject> DropSide_Holder;  // carries the truck's button, the tap gate
-  engine::Ref<engine::GameObject> DropSide_Static, DropSide_Animation;
-  engine::Ref<engine::GameObject> Tyre_01, Tyre_02;
   part_placement::PartList Pillar_01, Pillar_02, Pillar_03, Pillar_04;  // eight parts each, in placement order
   std::vector<engine::Vec3> Position_Array_01, Position_Array_02, Position_Array_03, Position_Array_04;
   part_placement::PartList Static_Truck_Rods_Array, Animation_Truck_Rods_Array;  // the load, 32 items each
   engine::Ref<engine::ParticleSystem> Hit_01, Hit_02, Hit_03;  // after pillars 1, 2 and 3
-  std::vector<engine::Ref<engine::AudioSource>> Task_Completetion_Sound;  // element 1 with each burst
-  engine::Ref<engine::AudioSource> Move_Sound, Tap_To_Apply_SteelRods_Sound;
+  engine::Ref<engine::AudioSource> Tap_To_Apply_SteelRods_Sound;
   std::vector<engine::Sprite> Construction_Images;  // the construction level list
-
-  int Pillar_Index = 0;                  // the next part of the running pillar
-  int Inner_Rods_In_Truck_Counter = -1;  // the load item hidden last
 
   Construction_Scene_06();
   void DropSide_Button_Func();
@@ -35,11 +27,7 @@ class Construction_Scene_06 : public ConstructionMission {
  private:
   void register_instance() override;
   void start_own_objects() override;
-  void prepare_entry() override;
   void arrive() override;
+  void stage_done() override;
   std::string choose_next_scene() override;
-  void pillar_done();
-  void finale();
-
-  part_placement::PartPlacement placement_;
 };

@@ -21,13 +21,15 @@ constexpr double kSpreadSeconds = 5;
 
 Construction_Scene_07::Construction_Scene_07()
     : ConstructionMission({.scene = 7, .tap_handler = "CementMixture_Button_Func", .truck = 6, .sets_frame_rate = false,
-                           .counter_start = -1, .entry = {35, 4}, .next_scene = "Construction Scene 08",
+                           .counter_start = -1,
+                           .entry = {.x = 35, .seconds = 4, .wheel_turn = kWheelTurn, .wheels_stop_at_arrival = true},
+                           .next_scene = "Construction Scene 08",
                            .next_button = true, .end_particles_delay = 2},
-                          {CementMixture_Holder, CementMixture_Static, CementMixture_Animation}) {
+                          {CementMixture_Holder, CementMixture_Static, CementMixture_Animation, nullptr,
+                           {&Tyre_01, &Tyre_02, &Tyre_03}}) {
   expose("CementMixture_Button_Func", &Construction_Scene_07::CementMixture_Button_Func);
   expose("Cement_Layer_Working", &Construction_Scene_07::Cement_Layer_Working);
-  require_fields<GameObject>({{"Tyre_01", Tyre_01}, {"Tyre_02", Tyre_02}, {"Tyre_03", Tyre_03},
-                              {"CementMisture_Drum", CementMisture_Drum}, {"Cement_Layer_01", Cement_Layer_01},
+  require_fields<GameObject>({{"CementMisture_Drum", CementMisture_Drum}, {"Cement_Layer_01", Cement_Layer_01},
                               {"Cement_Layer_02", Cement_Layer_02}, {"Cement_Small_Layer_01", Cement_Small_Layer_01},
                               {"Cement_Small_Layer_02", Cement_Small_Layer_02}});
   require_field("Cement_Particles", Cement_Particles);
@@ -38,20 +40,8 @@ void Construction_Scene_07::register_instance() {
   if (!instance) instance = this;
 }
 
-void Construction_Scene_07::spin_wheels() {
-  for (const Ref<GameObject>* wheel : {&Tyre_01, &Tyre_02, &Tyre_03}) mission_steps::spin_wheel(**wheel, kWheelTurn);
-}
-
-void Construction_Scene_07::stop_wheels() {
-  for (const Ref<GameObject>* wheel : {&Tyre_01, &Tyre_02, &Tyre_03}) mission_steps::stop_wheel(**wheel);
-}
-
-void Construction_Scene_07::prepare_entry() { spin_wheels(); }
-
 void Construction_Scene_07::arrive() {
-  Truck_Sound->stop();
-  show_working_art(false);
-  stop_wheels();
+  stop_at_arrival();
   settle_and_wait_for_tap(0.75, *Tap_To_Start_Sound);
 }
 
@@ -92,7 +82,7 @@ void Construction_Scene_07::stop_pouring(GameObject& small_layer) {
   Cement_Particles->game_object().set_active(false);
   show_working_art(true);
   Instant_Triggers_Script::Play_On_Live_Instance();
-  spin_wheels();
+  spin_wheels(kWheelTurn);
   if (OnOff_Script* flip_book = drum_flip_book()) flip_book->Cancel_Invoke_StartAnimate();
 }
 
@@ -119,9 +109,7 @@ void Construction_Scene_07::layer_1_spread() {
   stop_pouring(*Cement_Small_Layer_01);
   Truck_Sound->play();
   move_vehicle(kSecondPlaceX, 4, 1, [this] {
-    Truck_Sound->stop();
-    show_working_art(false);
-    stop_wheels();
+    stop_at_arrival();
     settle_and_wait_for_tap(0, *Tap_Again_Sound);
   });
 }

@@ -25,13 +25,10 @@ class Construction_Scene_07 : public ConstructionMission {
 
  private:
   void register_instance() override;
-  void prepare_entry() override;
   void arrive() override;
   void settle_and_wait_for_tap(double first_delay, engine::AudioSource& prompt);
   void start_pouring();
   void stop_pouring(engine::GameObject& small_layer);
-  void spin_wheels();
-  void stop_wheels();
   // The drum's own flip-book; a drum without one is logged once and the layers go on without it.
   OnOff_Script* drum_flip_book();
   void layer_1_spread();

@@ -1,8 +1,6 @@
 #include "missions/construction/Construction_Scene_08.h"
 
-#include "missions/construction/side_change.h"
 #include "missions/mission_steps.h"
-#include "shell/Instant_Triggers_Script.h"
 
 using namespace engine;
 using namespace part_placement;
@@ -29,22 +27,15 @@ Flight bricks_flight(int pillar, float scale_amount) {
 }  // namespace
 
 Construction_Scene_08::Construction_Scene_08()
-    : ConstructionMission({.scene = 8, .tap_handler = "DropSide_Button_Func", .truck = 7, .counter_start = -1,
-                           .entry = {150, 4}, .unlock = LevelUnlock{5, 4}, .next_scene = "Washing",
-                           .end_particles_delay = 1.75, .completion_delay = 3.75},
-                          {DropSide_Holder, DropSide_Static, DropSide_Animation}),
-      placement_(*this,
-                 {&Button_Press_Counter, kPillars, &Pillar_Index, &Inner_Rods_In_Truck_Counter, false,
-                  &Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, &Move_Sound},
-                 lists_) {
+    : LoadedTruckMission({.scene = 8, .tap_handler = "DropSide_Button_Func", .truck = 7, .counter_start = -1,
+                          .entry = {.x = 150, .seconds = 4, .wheel_turn = kWheelTurn, .wheels_stop_at_arrival = true},
+                          .unlock = LevelUnlock{5, 4}, .next_scene = "Washing", .end_particles_delay = 1.75,
+                          .completion_delay = 3.75},
+                         kPillars, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kPillars * kBricksPerPillar}) {
   expose("DropSide_Button_Func", &Construction_Scene_08::DropSide_Button_Func);
-  require_fields<GameObject>({{"Tyre_01", Tyre_01}, {"Tyre_02", Tyre_02}});
   require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
-  require_fields<AudioSource>({{"Move_Sound", Move_Sound}, {"Tap_To_Apply_Bricks_Sound", Tap_To_Apply_Bricks_Sound}});
+  require_field("Tap_To_Apply_Bricks_Sound", Tap_To_Apply_Bricks_Sound);
   for (const auto* pillar : {&Pillar_01, &Pillar_02, &Pillar_03, &Pillar_04}) require_list("a brick pillar", *pillar, kBricksPerPillar);
-  require_list("Static_Truck_Bricks_Array", Static_Truck_Bricks_Array, kPillars * kBricksPerPillar);
-  require_list("Animation_Truck_Bricks_Array", Animation_Truck_Bricks_Array, kPillars * kBricksPerPillar);
-  require_list("Task_Completetion_Sound", Task_Completetion_Sound, 2);
 }
 
 void Construction_Scene_08::register_instance() {
@@ -53,61 +44,37 @@ void Construction_Scene_08::register_instance() {
 
 // The bricks' places in the scene data become their hop targets.
 void Construction_Scene_08::start_own_objects() {
-  record_places(Pillar_01, Position_Array_01);
-  record_places(Pillar_02, Position_Array_02);
-  record_places(Pillar_03, Position_Array_03);
-  record_places(Pillar_04, Position_Array_04);
-}
-
-void Construction_Scene_08::prepare_entry() {
-  mission_steps::spin_wheel(*Tyre_01, kWheelTurn);
-  mission_steps::spin_wheel(*Tyre_02, kWheelTurn);
+  PartList* pillars[] = {&Pillar_01, &Pillar_02, &Pillar_03, &Pillar_04};
+  std::vector<Vec3>* places[] = {&Position_Array_01, &Position_Array_02, &Position_Array_03, &Position_Array_04};
+  for (int n = 0; n < kPillars; ++n) record_places(*pillars[n], *places[n]);
 }
 
 void Construction_Scene_08::arrive() {
-  Truck_Sound->stop();
-  show_working_art(false);
-  mission_steps::stop_wheel(*Tyre_01);
-  mission_steps::stop_wheel(*Tyre_02);
+  stop_at_arrival();
   pause_then_wait_for_tap(0.75, *Tap_To_Apply_Bricks_Sound);
 }
 
 void Construction_Scene_08::DropSide_Button_Func() {
-  Hand_Indication->set_active(false);
-  play_button_sound(1);
-  ++Button_Press_Counter;
-  close_tap_gate();
-  play_button_sound(2);
-  if (Button_Press_Counter < 0 || Button_Press_Counter >= kPillars) return;
+  const std::optional<int> stage = begin_tap({1, 2});
+  if (!stage) return;
   PartList* pillars[] = {&Pillar_01, &Pillar_02, &Pillar_03, &Pillar_04};
   std::vector<Vec3>* places[] = {&Position_Array_01, &Position_Array_02, &Position_Array_03, &Position_Array_04};
-  PartList& bricks = *pillars[Button_Press_Counter];
-  gather(bricks, {{kPickUpX[Button_Press_Counter], kPickUpY, 0}}, 0);
-  placement_.show_holder_of(bricks, 0);
-  placement_.start({&bricks, places[Button_Press_Counter], nullptr, 0, kBricksPerPillar - 1,
-                    bricks_flight(Button_Press_Counter + 1, scale_amount)},
-                   [this] { stage_done(); });
+  start_stage({pillars[*stage], places[*stage], nullptr, 0, kBricksPerPillar - 1, bricks_flight(*stage + 1, scale_amount)},
+              {{kPickUpX[*stage], kPickUpY, 0}});
 }
 
-// At the moment the stage's last brick starts its hop.
+// At the moment the stage's last brick starts its hop: a burst after each but the last.
 void Construction_Scene_08::stage_done() {
-  Pillar_Index = 0;
-  Move_Sound->stop();
-  Instant_Triggers_Script::Play_On_Live_Instance();
-  if (AudioSource* sound = lists_.object(Task_Completetion_Sound, 1, "Task_Completetion_Sound")) sound->play();
+  end_stage(1);
   const int stage = Button_Press_Counter;
   if (stage == kPillars - 1) {
-    mission_steps::spin_wheel(*Tyre_01, -kWheelTurn);
-    mission_steps::spin_wheel(*Tyre_02, -kWheelTurn);
     report("Complete");
     start_finale();
-    drive_away(kExitX, 3.5);
+    drive_away(kExitX, 3.5, 0, -kWheelTurn);
     return;
   }
   const Ref<ParticleSystem>* bursts[] = {&Hit_01, &Hit_02, &Hit_03};
   mission_steps::play_burst(**bursts[stage]);
-  if (stage != 1) return pause_then_wait_for_tap(1, *Tap_Again_Sound);
-  side_change::change_sides({&*DropSide_Holder, &*DropSide_Static, &*DropSide_Animation, {&*Tyre_01, &*Tyre_02},
-                             &*Truck_Sound},
-                            kSideChange, [this] { pause_then_wait_for_tap(1, *Tap_To_Apply_Bricks_Sound); });
+  if (stage == 1) return change_sides_then_wait_for_tap(kSideChange, 1, *Tap_To_Apply_Bricks_Sound);
+  pause_then_wait_for_tap(1, *Tap_Again_Sound);
 }
