@@ -66,9 +66,8 @@ void add_heap(Engine& e, GameObject& root, Sand_Collider& sand, int n) {
 }  // namespace
 
 void build_construction_scene_03(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "RoadRoller_Engine");
+  MissionRig rig = build_mission_rig(e, "Background_Road", "RoadRoller_Engine");
   GameObject& root = *rig.scene_holder;
-  art(e, "Background_Road", root, {0, 0}, {1920, 1080});
   road_roller_rig::make_ground(e, root, kGroundTop, 4000);
   road_roller_rig::make_blockage(e, "LeftSide Roller Blockage", root, {kLeftBlockageX, kGroundTop + 200});
   road_roller_rig::make_blockage(e, "RightSide Roller Blockage", root, {kRightBlockageX, kGroundTop + 200});

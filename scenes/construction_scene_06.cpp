@@ -29,9 +29,8 @@ void pillar(Engine& e, GameObject& root, int n, part_placement::PartList& parts)
 }  // namespace
 
 void build_construction_scene_06(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "SteelRods_Truck_Engine");
+  MissionRig rig = build_mission_rig(e, "Background_Site", "SteelRods_Truck_Engine");
   GameObject& root = *rig.scene_holder;
-  art(e, "Background_Site", root, {0, 0}, {1920, 1080});
   auto& truck = e.create_object("Construction_Scene_06").add_component<Construction_Scene_06>();
   part_placement::PartList* pillars[] = {&truck.Pillar_01, &truck.Pillar_02, &truck.Pillar_03, &truck.Pillar_04};
   std::vector<Vec3>* places[] = {&truck.Position_Array_01, &truck.Position_Array_02, &truck.Position_Array_03,

@@ -33,9 +33,8 @@ GameObject& drum(Engine& e, GameObject& moving_art) {
 }  // namespace
 
 void build_construction_scene_07(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "CementMixer_Engine");
+  MissionRig rig = build_mission_rig(e, "Background_Site", "CementMixer_Engine");
   GameObject& root = *rig.scene_holder;
-  art(e, "Background_Site", root, {0, 0}, {1920, 1080});
   auto& mixer = e.create_object("Construction_Scene_07").add_component<Construction_Scene_07>();
   Ref<GameObject>* layers[] = {&mixer.Cement_Layer_01, &mixer.Cement_Layer_02};
   Ref<GameObject>* small_layers[] = {&mixer.Cement_Small_Layer_01, &mixer.Cement_Small_Layer_02};

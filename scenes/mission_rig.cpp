@@ -4,6 +4,7 @@
 #include "missions/construction/ConstructionMission.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/widgets/canvas.h"
+#include "scenes/loading_curtain.h"
 #include "scenes/scene_kit.h"
 #include "shell/Exit_Panel.h"
 #include "shell/Instant_Triggers_Script.h"
@@ -80,18 +81,20 @@ void add_praise_pop_up(Engine& e, MissionRig& rig) {
 
 }  // namespace
 
-MissionRig build_mission_rig(Engine& e, const std::string& truck_clip) {
+MissionRig build_mission_rig(Engine& e, const std::string& background, const std::string& truck_clip) {
   MissionRig rig;
   GameObject& canvas = e.create_object("Canvas");
   canvas.add_component<Canvas>().set_reference_resolution(kFullScreen);
   rig.canvas = &canvas;
   rig.scene_holder = &ui_element(e, "Scene_Holder", canvas, {0, 0}, kFullScreen);
+  art(e, background, *rig.scene_holder, {0, 0}, kFullScreen);
   rig.sounds = &e.create_object("Sounds");
   add_shared_sounds(e, rig, truck_clip);
   add_confetti(e, rig);
   add_overlay_buttons(e, rig);
   add_praise_pop_up(e, rig);
   add_panels(e, rig);
+  loading_curtain(e);
   return rig;
 }
 

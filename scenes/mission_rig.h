@@ -1,7 +1,8 @@
 #pragma once
 // The scene data that every mission scene holds the same way: the canvas with the art root, the home
 // and the two skip buttons, the no-video panel with its close button, the quit panel, the scene-switch
-// image, the confetti, the shared sounds and the praise pop-up; and the child's play of a tap mission.
+// image, the confetti, the shared sounds, the praise pop-up and the loading curtain; and the child's play
+// of a tap mission.
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,8 +37,8 @@ struct MissionRig {
   std::vector<engine::Ref<engine::AudioSource>> button_sounds;  // three
 };
 
-// Builds the rig; the truck's engine sound plays the named clip.
-MissionRig build_mission_rig(engine::Engine& e, const std::string& truck_clip);
+// Builds the rig over the scene's background art; the truck's engine sound plays the named clip.
+MissionRig build_mission_rig(engine::Engine& e, const std::string& background, const std::string& truck_clip);
 // Sets the frame's fields of the mission (its art root too) and binds the skip, video-skip and home
 // buttons to its handlers.
 void attach(const MissionRig& rig, MissionBase& mission);

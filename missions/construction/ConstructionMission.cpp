@@ -2,6 +2,7 @@
 
 #include "missions/construction/construction_screen.h"
 #include "missions/mission_steps.h"
+#include "platform/core/errors.h"
 #include "platform/core/facades.h"
 #include "platform/ui/widgets/button.h"
 #include "shell/progression_keys.h"
@@ -64,9 +65,9 @@ void ConstructionMission::Start_01() {
 }
 
 void ConstructionMission::Vehicle_Come_In_Scene() {
-  if (frame_.entry.wheel_turn != 0) spin_wheels(frame_.entry.wheel_turn);
+  if (frame_.wheels.entry_turn != 0) spin_wheels(frame_.wheels.entry_turn);
   prepare_entry();
-  if (frame_.entry.engine_sound) Truck_Sound->play();
+  if (frame_.entry_engine_sound) Truck_Sound->play();
   move_vehicle(frame_.entry.x, frame_.entry.seconds, frame_.entry.delay, [this] { arrive(); });
 }
 
@@ -103,7 +104,7 @@ void ConstructionMission::stop_wheels() {
 void ConstructionMission::stop_at_arrival() {
   Truck_Sound->stop();
   show_working_art(false);
-  if (frame_.entry.wheels_stop_at_arrival) stop_wheels();
+  if (frame_.wheels.stop_at_arrival) stop_wheels();
 }
 
 void ConstructionMission::change_sides_then_wait_for_tap(const side_change::Route& route, double first_delay,
@@ -111,16 +112,6 @@ void ConstructionMission::change_sides_then_wait_for_tap(const side_change::Rout
   side_change::Truck truck{&*vehicle_.holder, &*vehicle_.static_art, &*vehicle_.animated_art, {}, &*Truck_Sound};
   for (const Ref<GameObject>* wheel : vehicle_.wheels) truck.wheels.push_back(&**wheel);
   side_change::change_sides(truck, route, [this, first_delay, &prompt] { pause_then_wait_for_tap(first_delay, prompt); });
-}
-
-void ConstructionMission::drive_away(float x, double seconds, double delay, std::optional<float> wheel_turn) {
-  if (wheel_turn) spin_wheels(*wheel_turn);
-  show_working_art(true);
-  Truck_Sound->play();
-  move_vehicle(x, seconds, delay, [this] {
-    Truck_Sound->stop();
-    show_working_art(false);
-  });
 }
 
 void ConstructionMission::close_tap_gates() {
@@ -136,6 +127,39 @@ void ConstructionMission::Skip_Button_Clicked() {
   if (frame_.skip == ConstructionFrame::Skip::Completes) return MissionBase::Skip_Button_Clicked();
   report("Back");
   hand_over_to(frame_.next_scene);
+}
+
+void ConstructionMission::move_to_stop(int stage, std::function<void()> arrived) {
+  const ConstructionFrame::Stops& stops = frame_.stops;
+  if (stage < 1 || static_cast<std::size_t>(stage) > stops.x.size())
+    throw EngineError(name() + " has no stop after stage " + std::to_string(stage));
+  Truck_Sound->play();
+  move_vehicle(stops.x[static_cast<std::size_t>(stage - 1)], stops.seconds, stops.delay,
+               [this, arrived = std::move(arrived)] {
+                 Truck_Sound->stop();
+                 show_working_art(false);
+                 arrived();
+               });
+}
+
+void ConstructionMission::drive_to_stop(int stage, AudioSource& prompt) {
+  move_to_stop(stage, [this, sound = Ref<AudioSource>(prompt)] {
+    if (wait_for_tap()) sound->play();
+  });
+}
+
+void ConstructionMission::finale() {
+  const bool sent_at_start = frame_.complete_sent == ConstructionFrame::Complete::AtFinaleStart;
+  if (sent_at_start) report("Complete");
+  start_finale();
+  if (frame_.wheels.exit_turn != 0) spin_wheels(frame_.wheels.exit_turn);
+  if (frame_.exit_working_art) show_working_art(true);
+  Truck_Sound->play();
+  move_vehicle(frame_.exit.x, frame_.exit.seconds, frame_.exit.delay, [this, sent_at_start] {
+    Truck_Sound->stop();
+    if (frame_.exit_working_art) show_working_art(false);
+    if (!sent_at_start) report("Complete");
+  });
 }
 
 void ConstructionMission::complete() {

@@ -11,9 +11,6 @@ using mission_steps::component_of;
 
 namespace {
 
-constexpr float kSecondSpotX = 35;
-constexpr float kThirdSpotX = 300;
-constexpr float kExitX = 1200;
 constexpr float kWheelTurn = 360;
 
 void turn_to(GameObject& object, float degrees, double seconds, std::function<void()> done = {}) {
@@ -23,13 +20,19 @@ void turn_to(GameObject& object, float degrees, double seconds, std::function<vo
 
 void set_angle(GameObject& object, float degrees) { object.transform().set_local_euler_angles({0, 0, degrees}); }
 
+constexpr float kStops[] = {35, 300};  // after stages 1, 2, ...
+
+// The scene's frame values.
+const ConstructionFrame kFrame = {
+    .scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1,
+    .entry = {-235, 5}, .wheels = {.entry_turn = kWheelTurn}, .stops = {kStops, 2, 0.5}, .exit = {1200, 4, 0.5},
+    .complete_sent = ConstructionFrame::Complete::WhenDriveOutEnds,
+    .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"};
+
 }  // namespace
 
 Construction_Scene_02::Construction_Scene_02()
-    : ConstructionMission({.scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1,
-                           .entry = {.x = -235, .seconds = 5, .wheel_turn = kWheelTurn}, .unlock = LevelUnlock{2, 1},
-                           .next_scene = "Washing"},
-                          {DropSide_Holder, DropSide_Static, DropSide_Animation, nullptr, {&Tyre_01, &Tyre_02}}) {
+    : ConstructionMission(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation, nullptr, {&Tyre_01, &Tyre_02}}) {
   expose("DropSide_Button_Func", &Construction_Scene_02::DropSide_Button_Func);
   require_fields<GameObject>({{"Back_Support", Back_Support}, {"Back_Support_Animation", Back_Support_Animation},
                               {"Small_Hook", Small_Hook}, {"Small_Hook_Animation", Small_Hook_Animation},
@@ -42,10 +45,6 @@ Construction_Scene_02::Construction_Scene_02()
                                   {"Sand_Smoke_03", Sand_Smoke_03}});
   require_fields<AudioSource>({{"Tap_To_Start_Sound", Tap_To_Start_Sound}, {"Lifter_Sound", Lifter_Sound},
                                {"Sand_Sound", Sand_Sound}});
-}
-
-void Construction_Scene_02::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Construction_Scene_02::arrive() {
@@ -124,32 +123,18 @@ void Construction_Scene_02::end_pour(int stage) {
   if (stage == 1) {
     spin_wheels(-kWheelTurn);
   }
-  move_to_next_spot(stage == 1 ? kSecondSpotX : kThirdSpotX);
-}
-
-void Construction_Scene_02::move_to_next_spot(float x) {
-  Truck_Sound->play();
-  move_vehicle(x, 2, 0.5, [this] {
-    Truck_Sound->stop();
-    show_working_art(false);
-    if (wait_for_tap()) Tap_Again_Sound->play();
-  });
+  drive_to_stop(stage, *Tap_Again_Sound);
 }
 
 void Construction_Scene_02::close_up_and_drive_out() {
   Lifter_Sound->play();
   turn_to(*Back_Support, 30, 1.2);
   turn_to(*Back_Support_Animation, 30, 1.2);
-  turn_to(*Big_Hook_Animation, 0, 1.2, [this] { turn_to(*Small_Hook_Animation, 0, 0.75, [this] { drive_out(); }); });
-}
-
-void Construction_Scene_02::drive_out() {
-  set_cement_animation_enabled(*Big_Hook_Animation, true);
-  tween::restart(*Big_Hook_Animation, true);
-  Truck_Sound->play();
-  start_finale();
-  move_vehicle(kExitX, 4, 0.5, [this] {
-    Truck_Sound->stop();
-    report("Complete");
+  turn_to(*Big_Hook_Animation, 0, 1.2, [this] {
+    turn_to(*Small_Hook_Animation, 0, 0.75, [this] {
+      set_cement_animation_enabled(*Big_Hook_Animation, true);
+      tween::restart(*Big_Hook_Animation, true);
+      finale();
+    });
   });
 }

@@ -13,15 +13,19 @@ constexpr float kWheelTurn = 360;
 constexpr int kRollers = 2;
 constexpr double kDriveRepeat = 1;
 
+// The scene's frame values: no confetti; the completion comes from the sand collider 2 s after the last
+// heap is flat, and the hub 2 s after that.
+const ConstructionFrame kFrame = {
+    .scene = 3, .tap_handler = "DropSide_Button_Func", .truck = 2, .counter_start = -1,
+    .entry = {585, 0.75, 0.2}, .entry_engine_sound = false, .wheels = {.entry_turn = kWheelTurn},
+    .next_scene = "Construction Scene 04", .skip = ConstructionFrame::Skip::LeavesUncompleted,
+    .end_particles_delay = std::nullopt, .completion_delay = 2, .hand_over_wait = 2};
+
 }  // namespace
 
 Construction_Scene_03::Construction_Scene_03()
-    : ConstructionMission({.scene = 3, .tap_handler = "DropSide_Button_Func", .truck = 2, .counter_start = -1,
-                           .entry = {585, 0.75, 0.2, false, kWheelTurn}, .next_scene = "Construction Scene 04",
-                           .skip = ConstructionFrame::Skip::LeavesUncompleted, .end_particles_delay = std::nullopt,
-                           .completion_delay = 2, .hand_over_wait = 2},
-                          {DropSide_Holder, DropSide_Static, DropSide_Animation, &RoadRoller_Button,
-                           {&Tyre_01, &Tyre_02}}) {
+    : ConstructionMission(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation, &RoadRoller_Button,
+                                   {&Tyre_01, &Tyre_02}}) {
   expose("DropSide_Button_Func", &Construction_Scene_03::DropSide_Button_Func);
   expose("Brake", &Construction_Scene_03::Brake);
   expose("Race", &Construction_Scene_03::Race);
@@ -33,10 +37,6 @@ Construction_Scene_03::Construction_Scene_03()
   require_fields<ParticleSystem>({{"Dust_Particles_01", Dust_Particles_01}, {"Dust_Particles_02", Dust_Particles_02}});
   require_field("Tap_To_Start_Sound", Tap_To_Start_Sound);
   require_list("List_Motor", List_Motor, 2 * kRollers);
-}
-
-void Construction_Scene_03::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Construction_Scene_03::start_own_objects() {

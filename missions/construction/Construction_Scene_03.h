@@ -40,7 +40,9 @@ class Construction_Scene_03 : public ConstructionMission {
   void finish_rolling();
 
  private:
-  void register_instance() override;
+  void register_instance() override {
+    if (!instance) instance = this;
+  }
   void start_own_objects() override;
   void arrive() override;
   void close_tap_gates() override;

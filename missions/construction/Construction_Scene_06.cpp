@@ -17,7 +17,6 @@ constexpr int kPartsPerPillar = 8;
 constexpr int kLyingParts = 2;             // parts 0 and 1 lie turned at the pick-up
 constexpr float kPickUpX[kPillars] = {1000, 540, -550, -1000};
 constexpr float kPickUpY = -260;
-constexpr float kExitX = -1500;
 constexpr float kWheelTurn = 360;
 constexpr side_change::Route kSideChange{.out_seconds = 2, .re_entry_y = -235, .in_seconds = 2,
                                          .return_spin = -kWheelTurn, .wheels_stop_at_the_stop = false};
@@ -30,14 +29,17 @@ Flight rods_flight(int pillar) {
           .move_sound = MoveSound::AfterSettlingUnlessPlaying};
 }
 
+// The scene's frame values: it does not fit the screen, and its wheels turn until it has left.
+const ConstructionFrame kFrame = {
+    .scene = 6, .tap_handler = "DropSide_Button_Func", .truck = 5, .fits_screen = false, .counter_start = -1,
+    .entry = {150, 4}, .wheels = {.entry_turn = kWheelTurn}, .exit = {-1500, 3.25}, .exit_working_art = true,
+    .unlock = LevelUnlock{4, 3}, .next_scene = "Washing", .end_particles_delay = 1.75, .completion_delay = 3};
+
 }  // namespace
 
 Construction_Scene_06::Construction_Scene_06()
-    : LoadedTruckMission({.scene = 6, .tap_handler = "DropSide_Button_Func", .truck = 5, .fits_screen = false,
-                          .counter_start = -1, .entry = {.x = 150, .seconds = 4, .wheel_turn = kWheelTurn},
-                          .unlock = LevelUnlock{4, 3}, .next_scene = "Washing", .end_particles_delay = 1.75,
-                          .completion_delay = 3},
-                         kPillars, {&Static_Truck_Rods_Array, &Animation_Truck_Rods_Array, kPillars * kPartsPerPillar}) {
+    : LoadedTruckMission(kFrame, kPillars,
+                         {&Static_Truck_Rods_Array, &Animation_Truck_Rods_Array, kPillars * kPartsPerPillar}) {
   expose("DropSide_Button_Func", &Construction_Scene_06::DropSide_Button_Func);
   expose("Task_Particles_Play", &Construction_Scene_06::Task_Particles_Play);
   require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
@@ -47,10 +49,6 @@ Construction_Scene_06::Construction_Scene_06()
   require_list("Pillar_03", Pillar_03, kPartsPerPillar);
   require_list("Pillar_04", Pillar_04, kPartsPerPillar);
   require_list("Construction_Images", Construction_Images);
-}
-
-void Construction_Scene_06::register_instance() {
-  if (!instance) instance = this;
 }
 
 // The parts' places in the scene data become their hop targets.
@@ -84,12 +82,7 @@ void Construction_Scene_06::DropSide_Button_Func() {
 // At the moment the pillar's last part starts its hop.
 void Construction_Scene_06::stage_done() {
   end_stage(std::nullopt);
-  if (Button_Press_Counter == kPillars - 1) {
-    report("Complete");
-    start_finale();
-    drive_away(kExitX, 3.25);
-    return;
-  }
+  if (Button_Press_Counter == kPillars - 1) return finale();
   invoke("Task_Particles_Play", 1.2);
   if (Button_Press_Counter == 1) return change_sides_then_wait_for_tap(kSideChange, 1, *Tap_To_Apply_SteelRods_Sound);
   pause_then_wait_for_tap(1, *Tap_Again_Sound);

@@ -25,7 +25,9 @@ class Construction_Scene_06 : public LoadedTruckMission {
   void Task_Particles_Play();
 
  private:
-  void register_instance() override;
+  void register_instance() override {
+    if (!instance) instance = this;
+  }
   void start_own_objects() override;
   void arrive() override;
   void stage_done() override;

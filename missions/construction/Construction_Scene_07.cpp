@@ -10,23 +10,24 @@ using mission_steps::ScaleStep;
 
 namespace {
 
-constexpr float kSecondPlaceX = 645;
-constexpr float kExitX = 1500;
 constexpr float kWheelTurn = -360;
+constexpr float kStops[] = {645};  // after layer 1
 constexpr float kStillArtSize = 0.7f;
 constexpr double kBeforeSpread = 1.5;
 constexpr double kSpreadSeconds = 5;
 
+// The scene's frame values: it keeps the hub's frame rate.
+const ConstructionFrame kFrame = {
+    .scene = 7, .tap_handler = "CementMixture_Button_Func", .truck = 6, .sets_frame_rate = false, .counter_start = -1,
+    .entry = {35, 4}, .wheels = {.entry_turn = kWheelTurn, .stop_at_arrival = true}, .stops = {kStops, 4, 1},
+    .exit = {1500, 4, 1}, .exit_working_art = true, .next_scene = "Construction Scene 08", .next_button = true,
+    .end_particles_delay = 2};
+
 }  // namespace
 
 Construction_Scene_07::Construction_Scene_07()
-    : ConstructionMission({.scene = 7, .tap_handler = "CementMixture_Button_Func", .truck = 6, .sets_frame_rate = false,
-                           .counter_start = -1,
-                           .entry = {.x = 35, .seconds = 4, .wheel_turn = kWheelTurn, .wheels_stop_at_arrival = true},
-                           .next_scene = "Construction Scene 08",
-                           .next_button = true, .end_particles_delay = 2},
-                          {CementMixture_Holder, CementMixture_Static, CementMixture_Animation, nullptr,
-                           {&Tyre_01, &Tyre_02, &Tyre_03}}) {
+    : ConstructionMission(kFrame, {CementMixture_Holder, CementMixture_Static, CementMixture_Animation, nullptr,
+                                   {&Tyre_01, &Tyre_02, &Tyre_03}}) {
   expose("CementMixture_Button_Func", &Construction_Scene_07::CementMixture_Button_Func);
   expose("Cement_Layer_Working", &Construction_Scene_07::Cement_Layer_Working);
   require_fields<GameObject>({{"CementMisture_Drum", CementMisture_Drum}, {"Cement_Layer_01", Cement_Layer_01},
@@ -34,10 +35,6 @@ Construction_Scene_07::Construction_Scene_07()
                               {"Cement_Small_Layer_02", Cement_Small_Layer_02}});
   require_field("Cement_Particles", Cement_Particles);
   require_fields<AudioSource>({{"Cement_Falling_Sound", Cement_Falling_Sound}, {"Tap_To_Start_Sound", Tap_To_Start_Sound}});
-}
-
-void Construction_Scene_07::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Construction_Scene_07::arrive() {
@@ -101,22 +98,19 @@ Routine Construction_Scene_07::Cement_Layer_Working() {
   Transform& spread = (layer == 0 ? Cement_Layer_01 : Cement_Layer_02)->transform();
   tween::scale(spread, {layer == 0 ? 0.9f : -0.9f, 1, 1}, kSpreadSeconds).on_complete([this, layer] {
     if (layer == 0) layer_1_spread();
-    else finale();
+    else layer_2_spread();
   });
 }
 
 void Construction_Scene_07::layer_1_spread() {
   stop_pouring(*Cement_Small_Layer_01);
-  Truck_Sound->play();
-  move_vehicle(kSecondPlaceX, 4, 1, [this] {
-    stop_at_arrival();
+  move_to_stop(1, [this] {
+    stop_wheels();
     settle_and_wait_for_tap(0, *Tap_Again_Sound);
   });
 }
 
-void Construction_Scene_07::finale() {
+void Construction_Scene_07::layer_2_spread() {
   stop_pouring(*Cement_Small_Layer_02);
-  report("Complete");
-  start_finale();
-  drive_away(kExitX, 4, 1);
+  finale();
 }

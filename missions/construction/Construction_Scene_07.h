@@ -24,7 +24,9 @@ class Construction_Scene_07 : public ConstructionMission {
   engine::Routine Cement_Layer_Working();
 
  private:
-  void register_instance() override;
+  void register_instance() override {
+    if (!instance) instance = this;
+  }
   void arrive() override;
   void settle_and_wait_for_tap(double first_delay, engine::AudioSource& prompt);
   void start_pouring();
@@ -32,7 +34,7 @@ class Construction_Scene_07 : public ConstructionMission {
   // The drum's own flip-book; a drum without one is logged once and the layers go on without it.
   OnOff_Script* drum_flip_book();
   void layer_1_spread();
-  void finale();
+  void layer_2_spread();
 
   bool reported_drum_ = false;
 };

@@ -11,7 +11,6 @@ constexpr int kPillars = 4;
 constexpr int kBricksPerPillar = 24;
 constexpr float kPickUpX[kPillars] = {675, 400, -400, -700};
 constexpr float kPickUpY = -285;
-constexpr float kExitX = -1500;
 constexpr float kWheelTurn = 360;
 constexpr side_change::Route kSideChange{.out_seconds = 3, .re_entry_y = -188, .in_seconds = 3.5,
                                          .return_spin = kWheelTurn, .wheels_stop_at_the_stop = true};
@@ -24,22 +23,22 @@ Flight bricks_flight(int pillar, float scale_amount) {
           .settle = {Resize::Kind::By, -scale_amount, 1}, .move_sound = MoveSound::OnLanding};
 }
 
+// The scene's frame values.
+const ConstructionFrame kFrame = {
+    .scene = 8, .tap_handler = "DropSide_Button_Func", .truck = 7, .counter_start = -1, .entry = {150, 4},
+    .wheels = {.entry_turn = kWheelTurn, .stop_at_arrival = true, .exit_turn = -kWheelTurn}, .exit = {-1500, 3.5},
+    .exit_working_art = true, .unlock = LevelUnlock{5, 4}, .next_scene = "Washing", .end_particles_delay = 1.75,
+    .completion_delay = 3.75};
+
 }  // namespace
 
 Construction_Scene_08::Construction_Scene_08()
-    : LoadedTruckMission({.scene = 8, .tap_handler = "DropSide_Button_Func", .truck = 7, .counter_start = -1,
-                          .entry = {.x = 150, .seconds = 4, .wheel_turn = kWheelTurn, .wheels_stop_at_arrival = true},
-                          .unlock = LevelUnlock{5, 4}, .next_scene = "Washing", .end_particles_delay = 1.75,
-                          .completion_delay = 3.75},
-                         kPillars, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kPillars * kBricksPerPillar}) {
+    : LoadedTruckMission(kFrame, kPillars,
+                         {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kPillars * kBricksPerPillar}) {
   expose("DropSide_Button_Func", &Construction_Scene_08::DropSide_Button_Func);
   require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
   require_field("Tap_To_Apply_Bricks_Sound", Tap_To_Apply_Bricks_Sound);
   for (const auto* pillar : {&Pillar_01, &Pillar_02, &Pillar_03, &Pillar_04}) require_list("a brick pillar", *pillar, kBricksPerPillar);
-}
-
-void Construction_Scene_08::register_instance() {
-  if (!instance) instance = this;
 }
 
 // The bricks' places in the scene data become their hop targets.
@@ -67,12 +66,7 @@ void Construction_Scene_08::DropSide_Button_Func() {
 void Construction_Scene_08::stage_done() {
   end_stage(1);
   const int stage = Button_Press_Counter;
-  if (stage == kPillars - 1) {
-    report("Complete");
-    start_finale();
-    drive_away(kExitX, 3.5, 0, -kWheelTurn);
-    return;
-  }
+  if (stage == kPillars - 1) return finale();
   const Ref<ParticleSystem>* bursts[] = {&Hit_01, &Hit_02, &Hit_03};
   mission_steps::play_burst(**bursts[stage]);
   if (stage == 1) return change_sides_then_wait_for_tap(kSideChange, 1, *Tap_To_Apply_Bricks_Sound);

@@ -21,7 +21,9 @@ class Construction_Scene_08 : public LoadedTruckMission {
   void DropSide_Button_Func();
 
  private:
-  void register_instance() override;
+  void register_instance() override {
+    if (!instance) instance = this;
+  }
   void start_own_objects() override;
   void arrive() override;
   void stage_done() override;

@@ -12,7 +12,6 @@ constexpr int kStages = 3;
 constexpr int kRods[kStages] = {5, 8, 9};
 constexpr Vec3 kPickUp[kStages] = {{675, -285, 0}, {675, -285, 0}, {250, -275, 0}};
 constexpr float kLyingAngle = 90;  // the rods of pillars 1 and 2 wait turned
-constexpr float kExitX = -1500;
 constexpr float kWheelTurn = 360;
 constexpr side_change::Route kSideChange{.out_seconds = 2.5, .re_entry_y = -158, .in_seconds = 3.5,
                                          .return_spin = kWheelTurn, .wheels_stop_at_the_stop = true};
@@ -25,24 +24,24 @@ Flight rods_flight(int pillar, float scale_amount) {
           .settle = {Resize::Kind::By, -scale_amount, 1}, .move_sound = MoveSound::OnLanding};
 }
 
+// The scene's frame values: it keeps the hub's frame rate.
+const ConstructionFrame kFrame = {
+    .scene = 9, .tap_handler = "DropSide_Button_Func", .truck = 7, .sets_frame_rate = false, .counter_start = -1,
+    .entry = {150, 3.5}, .wheels = {.entry_turn = kWheelTurn, .stop_at_arrival = true, .exit_turn = -kWheelTurn},
+    .exit = {-1500, 3.5}, .exit_working_art = true, .next_scene = "Construction Scene 10", .next_button = true,
+    .end_particles_delay = 2};
+
 }  // namespace
 
 Construction_Scene_09::Construction_Scene_09()
-    : LoadedTruckMission({.scene = 9, .tap_handler = "DropSide_Button_Func", .truck = 7, .sets_frame_rate = false,
-                          .counter_start = -1,
-                          .entry = {.x = 150, .seconds = 3.5, .wheel_turn = kWheelTurn, .wheels_stop_at_arrival = true},
-                          .next_scene = "Construction Scene 10", .next_button = true, .end_particles_delay = 2},
-                         kStages, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kRods[0] + kRods[1] + kRods[2]}) {
+    : LoadedTruckMission(kFrame, kStages,
+                         {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kRods[0] + kRods[1] + kRods[2]}) {
   expose("DropSide_Button_Func", &Construction_Scene_09::DropSide_Button_Func);
   require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
   require_field("Tap_To_Apply_SteelRods_Sound", Tap_To_Apply_SteelRods_Sound);
   require_list("Pillar_01", Pillar_01, kRods[0]);
   require_list("Pillar_02", Pillar_02, kRods[1]);
   require_list("Pillar_03", Pillar_03, kRods[2]);
-}
-
-void Construction_Scene_09::register_instance() {
-  if (!instance) instance = this;
 }
 
 // The rods' places and poses in the scene data become their hop targets; copying goes as far as both
@@ -81,7 +80,5 @@ void Construction_Scene_09::stage_done() {
   mission_steps::play_burst(**bursts[stage]);
   if (stage == 0) return pause_then_wait_for_tap(1.5, *Tap_Again_Sound);
   if (stage == 1) return change_sides_then_wait_for_tap(kSideChange, 1, *Tap_To_Apply_SteelRods_Sound);
-  report("Complete");
-  start_finale();
-  drive_away(kExitX, 3.5, 0, -kWheelTurn);
+  finale();
 }

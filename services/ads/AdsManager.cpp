@@ -5,7 +5,7 @@
 #include "services/ads/MobileToast.h"
 #include "services/ads/ThreadDispatcher.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "shell/Game_AdsManager_Values.h"
+#include "services/AdFlowSettings.h"
 
 // ---- creation ----
 
@@ -152,7 +152,7 @@ void AdsManager::ExtendAdsTime() {
 void AdsManager::ShowBanner() {
   AdNetworkBase* admob = Live(Admob);
   AdNetworkBase* max = Live(Applovin);
-  if (!Game_AdsManager_Values::Banner_Max_Priority) {
+  if (!AdFlowSettings::Banner_Max_Priority) {
     if (admob) admob->ShowBanner_Priorty();  // the adapter calls ShowBanner_Max_BackUp when it requests
     return;
   }
@@ -268,7 +268,10 @@ bool AdsManager::isFirstLaunch() {
 }
 
 void AdsManager::SetAppOpenAutoShow(bool value) {
-  if (isFirstLaunch() && SkipFirstAppopen) return;
+  // Only a request to show counts as the installation's first query. A withdrawal that comes first (a
+  // touch on the app-open standby before the policy is accepted) would otherwise use it up and let the
+  // first launch's own request through.
+  if (value && isFirstLaunch() && SkipFirstAppopen) return;
   if (AdNetworkBase* admob = Live(Admob)) admob->SetShowAppOpenOnLoad(value);
 }
 

@@ -165,7 +165,7 @@ TEST_P(ConstructionFrameTest, AFreeSkipCompletesTheSceneOnceAndItsTapGateStaysCl
   run_until_gate_opens();
   const int counter = mission().Button_Press_Counter;
   ASSERT_TRUE(tap("Skip_Button"));
-  const double completed = Time::time();
+  const double completed = stored_at(mission().mission_frame().skip_key);
   const std::size_t keys = keys_stored();
   ASSERT_TRUE(tap("Skip_Button")) << "the button stays until the scene leaves";
   EXPECT_EQ(keys_stored(), keys) << "a second skip stores nothing and walks no level list";
@@ -180,15 +180,15 @@ TEST_P(ConstructionFrameTest, AVideoSkipCompletesTheSceneWhenTheRewardArrives) {
   if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   max->rewarded_loaded = true;
+  max->hold_events = true;  // the reward comes when the test says, not when the SDK's thread gets to it
   ASSERT_TRUE(tap("Skip_Button_02"));
   EXPECT_EQ(Prefs::get_string("Rewarded_Skip_Scene_Name"), scene());
   EXPECT_EQ(max->rewarded_shown, 1);
   EXPECT_TRUE(mission().Button_Sound[2]->is_playing());
   EXPECT_FALSE(mission().NoVideo_Skip->active_self());
+  max->deliver_held();
   deliver();
-  // The reward may have come during the tap's frames already: the completion's own key says when.
-  const double completed = stored_at(mission().mission_frame().skip_key);
-  expect_completed_then_handed_over(completed);
+  expect_completed_then_handed_over(stored_at(mission().mission_frame().skip_key));
   EXPECT_EQ(custom_events().size(), 1u) << "a skip sends no \"Complete\"";
 }
 
@@ -217,7 +217,7 @@ TEST_P(ConstructionFrameTest, ASkipDuringAStageHandsOverASecondLaterWhileTheStag
   ASSERT_TRUE(tap(vehicle()));
   engine.run_for(1);
   ASSERT_TRUE(tap("Skip_Button"));
-  const double skipped = Time::time();
+  const double skipped = stored_at(mission().mission_frame().skip_key);
   const std::string art = art_state(*mission().Scene_Holder);
   engine.run_for(0.5);
   EXPECT_EQ(Scenes::active_name(), scene());
@@ -281,10 +281,9 @@ TEST_P(ConstructionFrameTest, ARewardDuringTheFinaleCancelsItsPendingCompletionA
   EXPECT_TRUE(mission().is_invoking(mission().mission_frame().completion));
   max->deliver_held();
   deliver();
-  const double completed = stored_at(mission().mission_frame().skip_key);
   EXPECT_FALSE(mission().is_invoking(mission().mission_frame().completion));
   EXPECT_FALSE(mission().is_invoking("Show_End_Particles"));
-  expect_completed_then_handed_over(completed);
+  expect_completed_then_handed_over(stored_at(mission().mission_frame().skip_key));
 }
 
 TEST_P(ConstructionFrameTest, TheChildPlayingToTheEndGetsTheConfettiAndTheCompletionOnTime) {
