@@ -8,8 +8,8 @@
 //
 // How a new scene uses it: its controller derives from its category's frame (ConstructionMission in
 // missions/construction/, DestructionMission beside it), which derives from this base. The controller
-//   - declares `static inline engine::Ref<Its_Class> instance;` and registers itself in
-//     register_instance();
+//   - derives through Registered<Its_Class, Its_Frame> (missions/Registered.h), which gives the class
+//     its static `instance` and registers the controller in it when the scene starts;
 //   - passes its frame values and its vehicle to the frame's constructor;
 //   - declares its own scene-data fields (require_field, require_list) and exposes its tap handler;
 //   - writes its own steps: the arrival and the stages (the frame's finale calls start_finale());

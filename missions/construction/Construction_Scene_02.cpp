@@ -32,7 +32,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_02::Construction_Scene_02()
-    : ConstructionMission(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation, nullptr, {&Tyre_01, &Tyre_02}}) {
+    : Registered(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation, nullptr, {&Tyre_01, &Tyre_02}}) {
   expose("DropSide_Button_Func", &Construction_Scene_02::DropSide_Button_Func);
   require_fields<GameObject>({{"Back_Support", Back_Support}, {"Back_Support_Animation", Back_Support_Animation},
                               {"Small_Hook", Small_Hook}, {"Small_Hook_Animation", Small_Hook_Animation},

@@ -24,7 +24,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_03::Construction_Scene_03()
-    : ConstructionMission(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation, &RoadRoller_Button,
+    : Registered(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation, &RoadRoller_Button,
                                    {&Tyre_01, &Tyre_02}}) {
   expose("DropSide_Button_Func", &Construction_Scene_03::DropSide_Button_Func);
   expose("Brake", &Construction_Scene_03::Brake);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "missions/Registered.h"
 #include "missions/construction/ConstructionMission.h"
 #include "platform/physics/wheel_joint_2d.h"
 
@@ -9,10 +10,8 @@
 // pass over heap 3 brings the second roller in from the other side; the second tap sends it back over
 // the heaps to the right blockage. The heaps and blockages are the Sand_Collider's to handle, and so is
 // the completion, once every heap is flat; the scene then hands over to "Construction Scene 04".
-class Construction_Scene_03 : public ConstructionMission {
+class Construction_Scene_03 : public Registered<Construction_Scene_03, ConstructionMission> {
  public:
-  static inline engine::Ref<Construction_Scene_03> instance;
-
   engine::Ref<engine::GameObject> DropSide_Holder;     // the first roller
   engine::Ref<engine::GameObject> DropSide_Holder_02;  // the second, hidden until the direction change
   engine::Ref<engine::GameObject> DropSide_Static, DropSide_Animation;  // the first roller's art
@@ -40,9 +39,6 @@ class Construction_Scene_03 : public ConstructionMission {
   void finish_rolling();
 
  private:
-  void register_instance() override {
-    if (!instance) instance = this;
-  }
   void start_own_objects() override;
   void arrive() override;
   void close_tap_gates() override;

@@ -22,7 +22,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_05::Construction_Scene_05()
-    : ConstructionMission(kFrame, {PillerDriver_Holder, PillerDriver_Static, PillerDriver_Animation}) {
+    : Registered(kFrame, {PillerDriver_Holder, PillerDriver_Static, PillerDriver_Animation}) {
   expose("PillerDriver_Button_Func", &Construction_Scene_05::PillerDriver_Button_Func);
   require_fields<GameObject>({{"Moving_Part_Animation", Moving_Part_Animation},
                               {"Moving_Part_Animation_Dummy", Moving_Part_Animation_Dummy},

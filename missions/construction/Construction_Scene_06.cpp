@@ -38,7 +38,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_06::Construction_Scene_06()
-    : LoadedTruckMission(kFrame, kPillars,
+    : Registered(kFrame, kPillars,
                          {&Static_Truck_Rods_Array, &Animation_Truck_Rods_Array, kPillars * kPartsPerPillar}) {
   expose("DropSide_Button_Func", &Construction_Scene_06::DropSide_Button_Func);
   expose("Task_Particles_Play", &Construction_Scene_06::Task_Particles_Play);

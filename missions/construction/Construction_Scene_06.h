@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "missions/Registered.h"
 #include "missions/construction/LoadedTruckMission.h"
 #include "platform/media/sprite.h"
 
@@ -9,10 +10,8 @@
 // pillar of eight parts. After the second pillar the truck changes sides for the last two. After the
 // fourth it drives away, and the completion closes the level, walks the level list and chooses the
 // flow: "Washing", or "Fueling" when "Keldro_Flow" reads 1.
-class Construction_Scene_06 : public LoadedTruckMission {
+class Construction_Scene_06 : public Registered<Construction_Scene_06, LoadedTruckMission> {
  public:
-  static inline engine::Ref<Construction_Scene_06> instance;
-
   part_placement::PartList Pillar_01, Pillar_02, Pillar_03, Pillar_04;  // eight parts each, in placement order
   std::vector<engine::Vec3> Position_Array_01, Position_Array_02, Position_Array_03, Position_Array_04;
   part_placement::PartList Static_Truck_Rods_Array, Animation_Truck_Rods_Array;  // the load, 32 items each
@@ -25,9 +24,6 @@ class Construction_Scene_06 : public LoadedTruckMission {
   void Task_Particles_Play();
 
  private:
-  void register_instance() override {
-    if (!instance) instance = this;
-  }
   void start_own_objects() override;
   void arrive() override;
   void stage_done() override;

@@ -26,7 +26,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_07::Construction_Scene_07()
-    : ConstructionMission(kFrame, {CementMixture_Holder, CementMixture_Static, CementMixture_Animation, nullptr,
+    : Registered(kFrame, {CementMixture_Holder, CementMixture_Static, CementMixture_Animation, nullptr,
                                    {&Tyre_01, &Tyre_02, &Tyre_03}}) {
   expose("CementMixture_Button_Func", &Construction_Scene_07::CementMixture_Button_Func);
   expose("Cement_Layer_Working", &Construction_Scene_07::Cement_Layer_Working);

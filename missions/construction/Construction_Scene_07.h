@@ -1,4 +1,5 @@
 #pragma once
+#include "missions/Registered.h"
 #include "missions/construction/ConstructionMission.h"
 #include "platform/core/routine.h"
 #include "shell/OnOff_Script.h"
@@ -6,10 +7,8 @@
 // "Construction Scene 07": a cement mixer drives in and, at each of two taps, pours one cement layer
 // while its drum turns; the layer spreads, and after the first the mixer moves on to the second place.
 // After the second it drives out to "Construction Scene 08".
-class Construction_Scene_07 : public ConstructionMission {
+class Construction_Scene_07 : public Registered<Construction_Scene_07, ConstructionMission> {
  public:
-  static inline engine::Ref<Construction_Scene_07> instance;
-
   engine::Ref<engine::GameObject> CementMixture_Holder;  // carries the mixer's button, the tap gate
   engine::Ref<engine::GameObject> CementMixture_Static, CementMixture_Animation;
   engine::Ref<engine::GameObject> Tyre_01, Tyre_02, Tyre_03;
@@ -24,9 +23,6 @@ class Construction_Scene_07 : public ConstructionMission {
   engine::Routine Cement_Layer_Working();
 
  private:
-  void register_instance() override {
-    if (!instance) instance = this;
-  }
   void arrive() override;
   void settle_and_wait_for_tap(double first_delay, engine::AudioSource& prompt);
   void start_pouring();

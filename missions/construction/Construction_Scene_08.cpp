@@ -33,7 +33,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_08::Construction_Scene_08()
-    : LoadedTruckMission(kFrame, kPillars,
+    : Registered(kFrame, kPillars,
                          {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kPillars * kBricksPerPillar}) {
   expose("DropSide_Button_Func", &Construction_Scene_08::DropSide_Button_Func);
   require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});

@@ -34,7 +34,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_09::Construction_Scene_09()
-    : LoadedTruckMission(kFrame, kStages,
+    : Registered(kFrame, kStages,
                          {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kRods[0] + kRods[1] + kRods[2]}) {
   expose("DropSide_Button_Func", &Construction_Scene_09::DropSide_Button_Func);
   require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});

@@ -1,16 +1,15 @@
 #pragma once
 #include <vector>
 
+#include "missions/Registered.h"
 #include "missions/construction/LoadedTruckMission.h"
 
 // "Construction Scene 09": a truck loaded with steel rods drives in; its three taps build pillars of 5,
 // 8 and 9 rods. The rods of the first two wait lying and turn back to their poses as they hop. After
 // the second pillar the truck changes sides for the third; after the third it drives away to
 // "Construction Scene 10".
-class Construction_Scene_09 : public LoadedTruckMission {
+class Construction_Scene_09 : public Registered<Construction_Scene_09, LoadedTruckMission> {
  public:
-  static inline engine::Ref<Construction_Scene_09> instance;
-
   part_placement::PartList Pillar_01, Pillar_02, Pillar_03;  // 5, 8 and 9 rods, in placement order
   part_placement::PartList Pillar_04;                        // its places are recorded; no stage uses it
   std::vector<engine::Vec3> Position_Array_01, Position_Array_02, Position_Array_03, Position_Array_04;
@@ -24,9 +23,6 @@ class Construction_Scene_09 : public LoadedTruckMission {
   void DropSide_Button_Func();
 
  private:
-  void register_instance() override {
-    if (!instance) instance = this;
-  }
   void start_own_objects() override;
   void arrive() override;
   void stage_done() override;
