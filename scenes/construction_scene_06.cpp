@@ -43,17 +43,12 @@ void build_construction_scene_06(Engine& e) {
   truck.Hit_02 = &burst(e, "Hit_02", root, {kPillarX[1], -150});
   truck.Hit_03 = &burst(e, "Hit_03", root, {kPillarX[2], -150});
 
-  const Vehicle steel_truck = vehicle(e, "DropSide", root, {-1500, kTruckY}, {700, 380});
-  truck.Tyre_01 = &art(e, "Tyre_01", steel_truck.holder, {-220, -170}, {130, 130}).game_object();
-  truck.Tyre_02 = &art(e, "Tyre_02", steel_truck.holder, {220, -170}, {130, 130}).game_object();
-  // The load on the truck's bed: four rows of eight rods.
-  truck_load(e, steel_truck, "Rod", {kLoadItems, 8, {40, 40}, {30, 20}, {25, 120}}, truck.Static_Truck_Rods_Array,
-             truck.Animation_Truck_Rods_Array);
-  truck.Hand_Indication = &pointing_hand(e, steel_truck, {40, 40});
+  // The truck, its load on the bed: four rows of eight rods.
+  loaded_truck(e, root, truck, {-1500, kTruckY}, "Rod", {kLoadItems, 8, {40, 40}, {30, 20}, {25, 120}},
+               truck.Static_Truck_Rods_Array, truck.Animation_Truck_Rods_Array);
   truck.Construction_Images = construction_level_list();
 
   attach(rig, truck);
-  attach_vehicle(steel_truck, truck);
   truck.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 2, *rig.sounds, 1.2);
   truck.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
   truck.Tap_To_Apply_SteelRods_Sound = &sound(e, "Tap_To_Apply_SteelRods_Sound", *rig.sounds, 2.2);

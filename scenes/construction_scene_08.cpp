@@ -42,16 +42,11 @@ void build_construction_scene_08(Engine& e) {
   truck.Hit_02 = &burst(e, "Hit_02", root, {kPillarX[1], -100});
   truck.Hit_03 = &burst(e, "Hit_03", root, {kPillarX[2], -100});
 
-  const Vehicle bricks_truck = vehicle(e, "DropSide", root, {-1500, kTruckY}, {700, 380});
-  truck.Tyre_01 = &art(e, "Tyre_01", bricks_truck.holder, {-220, -170}, {130, 130}).game_object();
-  truck.Tyre_02 = &art(e, "Tyre_02", bricks_truck.holder, {220, -170}, {130, 130}).game_object();
-  // The load on the truck's bed: eight layers of twelve bricks.
-  truck_load(e, bricks_truck, "Brick", {4 * kBricksPerPillar, 12, {-20, 60}, {25, 14}, {24, 12}},
-             truck.Static_Truck_Bricks_Array, truck.Animation_Truck_Bricks_Array);
-  truck.Hand_Indication = &pointing_hand(e, bricks_truck, {40, 40});
+  // The truck, its load on the bed: eight layers of twelve bricks.
+  loaded_truck(e, root, truck, {-1500, kTruckY}, "Brick", {4 * kBricksPerPillar, 12, {-20, 60}, {25, 14}, {24, 12}},
+               truck.Static_Truck_Bricks_Array, truck.Animation_Truck_Bricks_Array);
 
   attach(rig, truck);
-  attach_vehicle(bricks_truck, truck);
   truck.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 2, *rig.sounds, 1.2);
   truck.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
   truck.Tap_To_Apply_Bricks_Sound = &sound(e, "Tap_To_Apply_Bricks_Sound", *rig.sounds, 2.2);

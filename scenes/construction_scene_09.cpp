@@ -45,16 +45,11 @@ void build_construction_scene_09(Engine& e) {
   truck.Hit_02 = &burst(e, "Hit_02", root, {kPillarX[1], -100});
   truck.Hit_03 = &burst(e, "Hit_03", root, {kPillarX[2], -100});
 
-  const Vehicle rods_truck = vehicle(e, "DropSide", root, {-1500, kTruckY}, {700, 380});
-  truck.Tyre_01 = &art(e, "Tyre_01", rods_truck.holder, {-220, -170}, {130, 130}).game_object();
-  truck.Tyre_02 = &art(e, "Tyre_02", rods_truck.holder, {220, -170}, {130, 130}).game_object();
-  // The load on the truck's bed: two rows of eleven rods.
-  truck_load(e, rods_truck, "Rod", {kRods[0] + kRods[1] + kRods[2], 11, {-20, 50}, {25, 24}, {20, 160}},
-             truck.Static_Truck_Bricks_Array, truck.Animation_Truck_Bricks_Array);
-  truck.Hand_Indication = &pointing_hand(e, rods_truck, {40, 40});
+  // The truck, its load on the bed: two rows of eleven rods.
+  loaded_truck(e, root, truck, {-1500, kTruckY}, "Rod", {kRods[0] + kRods[1] + kRods[2], 11, {-20, 50}, {25, 24}, {20, 160}},
+               truck.Static_Truck_Bricks_Array, truck.Animation_Truck_Bricks_Array);
 
   attach(rig, truck);
-  attach_vehicle(rods_truck, truck);
   truck.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 2, *rig.sounds, 1.2);
   truck.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
   truck.Tap_To_Apply_SteelRods_Sound = &sound(e, "Tap_To_Apply_SteelRods_Sound", *rig.sounds, 2.2);

@@ -15,6 +15,8 @@
 #include "scenes/child_plan.h"
 
 class ConstructionMission;
+class LifterPlatform;
+class LoadedTruckMission;
 class MissionBase;
 
 namespace scenes {
@@ -39,6 +41,9 @@ struct MissionRig {
 
 // Builds the rig over the scene's background art; the truck's engine sound plays the named clip.
 MissionRig build_mission_rig(engine::Engine& e, const std::string& background, const std::string& truck_clip);
+// The rig of the park that ends the construction category: the canvas with the art root, the home
+// button, the quit panel and the loading curtain; the other fields stay empty.
+MissionRig build_park_rig(engine::Engine& e, const std::string& background);
 // Sets the frame's fields of the mission (its art root too) and binds the skip, video-skip and home
 // buttons to its handlers.
 void attach(const MissionRig& rig, MissionBase& mission);
@@ -82,6 +87,17 @@ struct LoadLayout {
 void truck_load(engine::Engine& e, const Vehicle& truck, const std::string& item, const LoadLayout& layout,
                 std::vector<engine::Ref<engine::GameObject>>& on_still_art,
                 std::vector<engine::Ref<engine::GameObject>>& on_driving_art);
+
+// The truck of the scenes that place a load (06, 08 to 13): the "DropSide" vehicle at `start`, its two
+// wheels, its pointing hand, and its load of `item`s drawn on both arts into the scene's two lists.
+// Sets the mission's truck fields and binds the truck's button to its tap handler.
+Vehicle loaded_truck(engine::Engine& e, engine::GameObject& root, LoadedTruckMission& mission, engine::Vec2 start,
+                     const std::string& item, const LoadLayout& load,
+                     std::vector<engine::Ref<engine::GameObject>>& on_still_art,
+                     std::vector<engine::Ref<engine::GameObject>>& on_driving_art);
+// The lifter on a loaded truck (scenes 10 to 13): four arms and the grill, lowered, on the truck's
+// holder, and the lifter's sound.
+void add_lifter(engine::Engine& e, const Vehicle& truck, engine::GameObject& sounds, LifterPlatform& lifter);
 
 // A hidden one-second particle burst at `position` under `parent`, shown when it plays.
 engine::ParticleSystem& burst(engine::Engine& e, const std::string& name, engine::GameObject& parent,

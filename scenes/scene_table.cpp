@@ -11,6 +11,11 @@
 #include "missions/construction/Construction_Scene_07.h"
 #include "missions/construction/Construction_Scene_08.h"
 #include "missions/construction/Construction_Scene_09.h"
+#include "missions/construction/Construction_Scene_10.h"
+#include "missions/construction/Construction_Scene_11.h"
+#include "missions/construction/Construction_Scene_12.h"
+#include "missions/construction/Construction_Scene_13.h"
+#include "missions/construction/Construction_Scene_14.h"
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
 #include "race/track_level.h"
@@ -38,6 +43,11 @@ void build_construction_scene_06(Engine& e);                            // const
 void build_construction_scene_07(Engine& e);                            // construction_scene_07.cpp
 void build_construction_scene_08(Engine& e);                            // construction_scene_08.cpp
 void build_construction_scene_09(Engine& e);                            // construction_scene_09.cpp
+void build_construction_scene_10(Engine& e);                            // construction_scene_10.cpp
+void build_construction_scene_11(Engine& e);                            // construction_scene_11.cpp
+void build_construction_scene_12(Engine& e);                            // construction_scene_12.cpp
+void build_construction_scene_13(Engine& e);                            // construction_scene_13.cpp
+void build_construction_scene_14(Engine& e);                            // construction_scene_14.cpp
 void build_internet_panel(GameObject& root);                            // internet_panel.cpp
 void build_main_menu_carousel(Engine& e);                               // main_menu_carousel_scene.cpp
 void build_page_scrollers(Engine& e);                                   // page_scrollers_scene.cpp
@@ -121,6 +131,32 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .build = build_construction_scene_09,
        .play = tap_each_time_the_hand_shows("DropSide_Holder", 3),
        .skip_reward = on_live_instance<Construction_Scene_09, &Construction_Scene_09::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 10",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_10,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 4),
+       .skip_reward = on_live_instance<Construction_Scene_10, &Construction_Scene_10::Show_Congratulation>},
+      {.name = "Construction Scene 11",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_11,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 3),
+       .skip_reward = on_live_instance<Construction_Scene_11, &Construction_Scene_11::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 12",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_12,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 2),
+       .skip_reward = on_live_instance<Construction_Scene_12, &Construction_Scene_12::Show_Congratulation>},
+      {.name = "Construction Scene 13",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_13,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 1),
+       .skip_reward = on_live_instance<Construction_Scene_13, &Construction_Scene_13::Show_Congratulation_Panel>},
+      // The park: a child taps the button when the hand shows, and again once the grass has rolled out.
+      // It has no skip, so no skip reward.
+      {.name = "Construction Scene 14",
+       .group = G::ConstructionFinale,
+       .build = build_construction_scene_14,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 2)},
       // Scenes that only --start opens. A child turns the carousel on twice and plays the third level.
       {.name = "MainMenu_Carousel",
        .build = build_main_menu_carousel,

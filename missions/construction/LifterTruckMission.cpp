@@ -1,0 +1,48 @@
+#include "missions/construction/LifterTruckMission.h"
+
+#include "missions/mission_steps.h"
+
+using namespace engine;
+using mission_steps::ScaleStep;
+
+namespace {
+
+constexpr float kStillArtSize = 0.8f;
+
+}  // namespace
+
+LifterTruckMission::LifterTruckMission(ConstructionFrame frame, int stages, Load load)
+    : LoadedTruckMission(std::move(frame), stages, load) {
+  require_fields<GameObject>({{"Wood_Stick_01", Wood_Stick_01}, {"Wood_Stick_02", Wood_Stick_02},
+                              {"Wood_Stick_03", Wood_Stick_03}, {"Wood_Stick_04", Wood_Stick_04}, {"Grill", Grill}});
+  require_field("Lifter_Sound", Lifter_Sound);
+}
+
+void LifterTruckMission::arrive_and_raise(AudioSource& prompt, GateOpens gate) {
+  stop_at_arrival();
+  using K = ScaleStep::Kind;
+  mission_steps::scale_steps(*DropSide_Static, {{K::To, kStillArtSize, 0.2, 0.75}, {K::To, kStillArtSize, 0.3}},
+                             [this, &prompt, gate] {
+                               auto open_gate = [this, &prompt] {
+                                 if (wait_for_tap()) prompt.play();
+                               };
+                               if (gate == GateOpens::AtTheRaisesStart) {
+                                 raise_lifter();
+                                 open_gate();
+                               } else {
+                                 raise_lifter(open_gate);
+                               }
+                             });
+}
+
+void LifterTruckMission::settle_still_art(float size, std::function<void()> done) {
+  using K = ScaleStep::Kind;
+  mission_steps::scale_steps(*DropSide_Static, {{K::To, size, 0.2, 1.4}, {K::To, kStillArtSize, 0.3}}, std::move(done));
+}
+
+void LifterTruckMission::play_bursts(std::initializer_list<const Ref<ParticleSystem>*> bursts) {
+  for (const Ref<ParticleSystem>* burst : bursts) {
+    play_task_sound(0);
+    mission_steps::play_burst(**burst);
+  }
+}
