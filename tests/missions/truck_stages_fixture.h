@@ -3,6 +3,7 @@
 // what each stage does: where its parts wait, how fast they leave, which burst and prompt follow, how
 // the truck stands afterwards. Each scene's test gives its table and the fields of its controller.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,8 +38,45 @@ struct TruckFields {
   int lying_parts;  // of the stages whose parts lie
 };
 
+// A batch of the lifter scenes: the parts first .. end - 1 of the one list, and their rhythm.
+struct Batch {
+  int first, end;
+  double leave_every;
+};
+
 class TruckStagesTest : public ConstructionMissionTest {
  protected:
+  // Plays the batches of a lifter scene tap by tap: each tap puts the unplaced parts (and only those)
+  // at the pick-up point, and sends its own batch and no part of the next. `after` checks the scene's
+  // own stage end, at the praise.
+  void play_batches(part_placement::PartList& parts, const std::vector<Batch>& batches, engine::Vec3 pick_up,
+                    const std::function<void(int stage, double tapped)>& after = {}) {
+    std::vector<engine::Vec3> places;
+    for (const auto& part : parts) places.push_back(part->transform().local_position());
+    auto at = [&](int j, engine::Vec3 where) {
+      const engine::Vec3 p = parts[static_cast<std::size_t>(j)]->transform().local_position();
+      return std::abs(p.x - where.x) < 1e-3f && std::abs(p.y - where.y) < 1e-3f;
+    };
+    for (std::size_t s = 0; s < batches.size(); ++s) {
+      const Batch& batch = batches[s];
+      SCOPED_TRACE("batch " + std::to_string(s));
+      run_until_gate_opens(10);
+      const int praise = Instant_Triggers_Script::rand_num_animator;
+      ASSERT_TRUE(tap(live_mission().tap_gate().name()));
+      const double tapped = engine::Time::time();
+      for (int j = 0; j < static_cast<int>(parts.size()); ++j)
+        EXPECT_TRUE(at(j, j < batch.first ? places[static_cast<std::size_t>(j)] : pick_up)) << "part " << j;
+      ASSERT_TRUE(run_until([&] { return Instant_Triggers_Script::rand_num_animator != praise; }, 30));
+      EXPECT_NEAR(engine::Time::time() - tapped, (batch.end - batch.first) * batch.leave_every, 2 * kFrame)
+          << "the praise as the batch's last part leaves";
+      for (int j = batch.end; j < static_cast<int>(parts.size()); ++j) EXPECT_TRUE(at(j, pick_up)) << "part " << j << " waits";
+      if (after) after(static_cast<int>(s), tapped);
+    }
+    engine.run_for(2);
+    for (int j = 0; j < static_cast<int>(parts.size()); ++j)
+      EXPECT_TRUE(at(j, places[static_cast<std::size_t>(j)])) << "part " << j << " rests at its place";
+  }
+
   // The load items gone from the truck: both arts lose the same ones, in list order.
   int items_gone(const TruckFields& f) {
     int gone = 0;
