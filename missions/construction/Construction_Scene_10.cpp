@@ -31,18 +31,11 @@ Flight bricks_flight(int stage, float scale_amount) {
 }  // namespace
 
 Construction_Scene_10::Construction_Scene_10()
-    : Registered(kFrame, kStages,
-                 {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kStages * kBricksPerStage, true}) {
+    : Registered(kFrame, kStages, kStages * kBricksPerStage, Tap_To_Apply_Bricks_Sound, GateOpens::AtTheRaisesStart) {
   expose("DropSide_Button_Func", &Construction_Scene_10::DropSide_Button_Func);
   require_field("Hit_01", Hit_01);
   require_field("Tap_To_Apply_Bricks_Sound", Tap_To_Apply_Bricks_Sound);
-  require_list("Pillar_01", Pillar_01, kStages * kBricksPerStage);
 }
-
-void Construction_Scene_10::start_own_objects() { record_places(Pillar_01, Position_Array_01); }
-
-// The child may tap as soon as the platform starts to rise.
-void Construction_Scene_10::arrive() { arrive_and_raise(*Tap_To_Apply_Bricks_Sound, GateOpens::AtTheRaisesStart); }
 
 // Each tap puts the bricks not yet placed at the pick-up point again and sends the next 16.
 void Construction_Scene_10::DropSide_Button_Func() {

@@ -30,19 +30,11 @@ Flight wood_flight(float scale_amount) {
 }  // namespace
 
 Construction_Scene_11::Construction_Scene_11()
-    : Registered(kFrame, kStages,
-                 {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kFirstPart[kStages], true}) {
+    : Registered(kFrame, kStages, kFirstPart[kStages], Tap_To_Apply_WoodParts_Sound, GateOpens::WhenThePlatformIsUp) {
   expose("DropSide_Button_Func", &Construction_Scene_11::DropSide_Button_Func);
   expose("Task_Particles_Play", &Construction_Scene_11::Task_Particles_Play);
   require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}, {"Hit_04", Hit_04}});
   require_field("Tap_To_Apply_WoodParts_Sound", Tap_To_Apply_WoodParts_Sound);
-  require_list("Pillar_01", Pillar_01, kFirstPart[kStages]);
-}
-
-void Construction_Scene_11::start_own_objects() { record_places(Pillar_01, Position_Array_01); }
-
-void Construction_Scene_11::arrive() {
-  arrive_and_raise(*Tap_To_Apply_WoodParts_Sound, GateOpens::WhenThePlatformIsUp);
 }
 
 // Each tap puts the parts of this stage and the later ones at the pick-up point, unturned.

@@ -33,18 +33,10 @@ Flight bricks_flight(float scale_amount) {
 }  // namespace
 
 Construction_Scene_12::Construction_Scene_12()
-    : Registered(kFrame, kStages,
-                 {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kFirstBrick[kStages], true}) {
+    : Registered(kFrame, kStages, kFirstBrick[kStages], Tap_To_Apply_Bricks_Sound, GateOpens::WhenThePlatformIsUp) {
   expose("DropSide_Button_Func", &Construction_Scene_12::DropSide_Button_Func);
   require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
   require_field("Tap_To_Apply_Bricks_Sound", Tap_To_Apply_Bricks_Sound);
-  require_list("Pillar_01", Pillar_01, kFirstBrick[kStages]);
-}
-
-void Construction_Scene_12::start_own_objects() { record_places(Pillar_01, Position_Array_01); }
-
-void Construction_Scene_12::arrive() {
-  arrive_and_raise(*Tap_To_Apply_Bricks_Sound, GateOpens::WhenThePlatformIsUp);
 }
 
 // Each tap puts the bricks of this stage and the later one at the pick-up point, unturned.

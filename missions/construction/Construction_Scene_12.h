@@ -12,21 +12,15 @@
 // category's list and leaves for scene 13 at once.
 class Construction_Scene_12 : public Registered<Construction_Scene_12, LifterTruckMission> {
  public:
-  part_placement::PartList Pillar_01;  // the 19 bricks, in placement order
-  std::vector<engine::Vec3> Position_Array_01;
-  part_placement::PartList Static_Truck_Bricks_Array, Animation_Truck_Bricks_Array;  // the load, 19 items each
   engine::Ref<engine::ParticleSystem> Hit_01, Hit_02, Hit_03;  // the finale's bursts
   engine::Ref<engine::AudioSource> Tap_To_Apply_Bricks_Sound;
   std::vector<engine::Sprite> Construction_Images, Destruction_Images;  // the category level lists
-  float scale_amount = 0.6f;  // what a brick gains while it is lifted
 
   Construction_Scene_12();
   void DropSide_Button_Func();
   void Show_Congratulation() { Show_Congratulation_Panel(); }  // the completion, by its name in this scene
 
  private:
-  void start_own_objects() override;
-  void arrive() override;
   void stage_done() override;
   std::string choose_next_scene() override;
 };

@@ -33,18 +33,11 @@ Flight mirrors_flight(float scale_amount) {
 }  // namespace
 
 Construction_Scene_13::Construction_Scene_13()
-    : Registered(kFrame, 1, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kParts, true}) {
+    : Registered(kFrame, 1, kParts, Tap_To_Apply_Mirror_Sound, GateOpens::WhenThePlatformIsUp) {
   expose("DropSide_Button_Func", &Construction_Scene_13::DropSide_Button_Func);
   require_fields<GameObject>({{"Wood_Holder_02", Wood_Holder_02}, {"Title_Holder", Title_Holder}});
   require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
   require_field("Tap_To_Apply_Mirror_Sound", Tap_To_Apply_Mirror_Sound);
-  require_list("Pillar_01", Pillar_01, kParts);
-}
-
-void Construction_Scene_13::start_own_objects() { record_places(Pillar_01, Position_Array_01); }
-
-void Construction_Scene_13::arrive() {
-  arrive_and_raise(*Tap_To_Apply_Mirror_Sound, GateOpens::WhenThePlatformIsUp);
 }
 
 // The one tap: every part waits small and unturned on the platform; both halves of the mirror show.

@@ -10,21 +10,15 @@
 // "Construction Scene 14". Here the back key also asks for the medium rectangle.
 class Construction_Scene_13 : public Registered<Construction_Scene_13, LifterTruckMission> {
  public:
-  part_placement::PartList Pillar_01;  // the 8 mirror parts, in placement order
-  std::vector<engine::Vec3> Position_Array_01;
-  part_placement::PartList Static_Truck_Bricks_Array, Animation_Truck_Bricks_Array;  // the load, 8 items each
   engine::Ref<engine::GameObject> Wood_Holder_02;  // shown by the finale
   engine::Ref<engine::GameObject> Title_Holder;    // the title sign, with its flip-book
   engine::Ref<engine::ParticleSystem> Hit_01, Hit_02, Hit_03;  // the finale's bursts
   engine::Ref<engine::AudioSource> Tap_To_Apply_Mirror_Sound;
-  float scale_amount = 0.6f;  // what a part grows by on its way
 
   Construction_Scene_13();
   void DropSide_Button_Func();
 
  private:
-  void start_own_objects() override;
-  void arrive() override;
   void stage_done() override;
   // The quit panel, and the medium rectangle once for each opening of it.
   void on_back_key() override;

@@ -11,28 +11,33 @@ constexpr float kStillArtSize = 0.8f;
 
 }  // namespace
 
-LifterTruckMission::LifterTruckMission(ConstructionFrame frame, int stages, Load load)
-    : LoadedTruckMission(std::move(frame), stages, load) {
+LifterTruckMission::LifterTruckMission(ConstructionFrame frame, int stages, int parts, const Ref<AudioSource>& prompt,
+                                       GateOpens gate)
+    : LoadedTruckMission(std::move(frame), stages, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, parts, true}),
+      prompt_(prompt),
+      gate_(gate) {
   require_fields<GameObject>({{"Wood_Stick_01", Wood_Stick_01}, {"Wood_Stick_02", Wood_Stick_02},
                               {"Wood_Stick_03", Wood_Stick_03}, {"Wood_Stick_04", Wood_Stick_04}, {"Grill", Grill}});
   require_field("Lifter_Sound", Lifter_Sound);
+  require_list("Pillar_01", Pillar_01, static_cast<std::size_t>(parts));
 }
 
-void LifterTruckMission::arrive_and_raise(AudioSource& prompt, GateOpens gate) {
+void LifterTruckMission::start_own_objects() { part_placement::record_places(Pillar_01, Position_Array_01); }
+
+void LifterTruckMission::arrive() {
   stop_at_arrival();
   using K = ScaleStep::Kind;
-  mission_steps::scale_steps(*DropSide_Static, {{K::To, kStillArtSize, 0.2, 0.75}, {K::To, kStillArtSize, 0.3}},
-                             [this, &prompt, gate] {
-                               auto open_gate = [this, &prompt] {
-                                 if (wait_for_tap()) prompt.play();
-                               };
-                               if (gate == GateOpens::AtTheRaisesStart) {
-                                 raise_lifter();
-                                 open_gate();
-                               } else {
-                                 raise_lifter(open_gate);
-                               }
-                             });
+  mission_steps::scale_steps(*DropSide_Static, {{K::To, kStillArtSize, 0.2, 0.75}, {K::To, kStillArtSize, 0.3}}, [this] {
+    auto open_gate = [this] {
+      if (wait_for_tap()) prompt_->play();
+    };
+    if (gate_ == GateOpens::AtTheRaisesStart) {
+      raise_lifter();
+      open_gate();
+    } else {
+      raise_lifter(open_gate);
+    }
+  });
 }
 
 void LifterTruckMission::settle_still_art(float size, std::function<void()> done) {
