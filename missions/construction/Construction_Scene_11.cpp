@@ -48,18 +48,10 @@ void Construction_Scene_11::DropSide_Button_Func() {
 
 // At the moment the stage's last part starts its hop.
 void Construction_Scene_11::stage_done() {
-  if (Button_Press_Counter < kStages - 1) {
-    end_stage(std::nullopt, true);
-    settle_still_art(0.8f, [this] {
-      if (wait_for_tap()) Tap_Again_Sound->play();
-    });
-    return;
-  }
-  end_stage(std::nullopt);
-  lower_lifter([this] {
+  if (Button_Press_Counter < kStages - 1) return wait_for_the_next_batch();
+  lower_then_finale([this] {
     invoke("Task_Particles_Play", 0.5);
     invoke("Task_Particles_Play", 2);
-    finale();
   });
 }
 

@@ -50,18 +50,8 @@ void Construction_Scene_12::DropSide_Button_Func() {
 
 // At the moment the stage's last brick starts its hop.
 void Construction_Scene_12::stage_done() {
-  if (Button_Press_Counter == 0) {
-    end_stage(std::nullopt, true);
-    settle_still_art(0.8f, [this] {
-      if (wait_for_tap()) Tap_Again_Sound->play();
-    });
-    return;
-  }
-  end_stage(std::nullopt);
-  lower_lifter([this] {
-    play_bursts({&Hit_01, &Hit_02, &Hit_03});
-    finale();
-  });
+  if (Button_Press_Counter == 0) return wait_for_the_next_batch();
+  lower_then_finale([this] { play_bursts({&Hit_01, &Hit_02, &Hit_03}); });
 }
 
 // The level chain moves one entry on in the list of the category in play, and the truck with it; in

@@ -51,11 +51,9 @@ void Construction_Scene_13::DropSide_Button_Func() {
 
 // At the moment the last part starts its hop.
 void Construction_Scene_13::stage_done() {
-  end_stage(std::nullopt);
-  lower_lifter([this] {
+  lower_then_finale([this] {
     play_bursts({&Hit_01, &Hit_02, &Hit_03});
     show_the_title();
-    finale();
   });
 }
 

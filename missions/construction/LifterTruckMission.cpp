@@ -45,6 +45,21 @@ void LifterTruckMission::settle_still_art(float size, std::function<void()> done
   mission_steps::scale_steps(*DropSide_Static, {{K::To, size, 0.2, 1.4}, {K::To, kStillArtSize, 0.3}}, std::move(done));
 }
 
+void LifterTruckMission::wait_for_the_next_batch() {
+  end_stage(std::nullopt, true);
+  settle_still_art(kStillArtSize, [this] {
+    if (wait_for_tap()) Tap_Again_Sound->play();
+  });
+}
+
+void LifterTruckMission::lower_then_finale(std::function<void()> at_the_bottom) {
+  end_stage(std::nullopt);
+  lower_lifter([this, at_the_bottom = std::move(at_the_bottom)] {
+    at_the_bottom();
+    finale();
+  });
+}
+
 void LifterTruckMission::play_bursts(std::initializer_list<const Ref<ParticleSystem>*> bursts) {
   for (const Ref<ParticleSystem>* burst : bursts) {
     play_task_sound(0);

@@ -27,6 +27,11 @@ class LifterTruckMission : public LoadedTruckMission, public LifterPlatform {
   // The still art's two scale steps after a stage: to `size` over 0.2 s after 1.4 s, then back to 0.8
   // over 0.3 s; then `done`.
   void settle_still_art(float size, std::function<void()> done);
+  // The end of a batch but the last: the still art settles, then the gate, the hand and Tap_Again_Sound.
+  // Pillar_Index keeps its place in the one list.
+  void wait_for_the_next_batch();
+  // The end of the last batch: the platform comes down; at the bottom `at_the_bottom` runs, then the finale.
+  void lower_then_finale(std::function<void()> at_the_bottom);
   // Each burst with element 0 of Task_Completetion_Sound, all at once.
   void play_bursts(std::initializer_list<const engine::Ref<engine::ParticleSystem>*> bursts);
 
