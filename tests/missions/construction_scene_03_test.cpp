@@ -76,6 +76,8 @@ TEST_F(ConstructionScene03Test, TheFirstRollerWaitsSilentlyUntilItsArrivalAndRol
   const float x = x_of(rollers().DropSide_Holder);
   engine.run_for(1);
   EXPECT_LT(x_of(rollers().DropSide_Holder), x - 100) << "the roller rolls to the left on its drums";
+  ASSERT_TRUE(tap("RoadRoller_Button"));
+  EXPECT_EQ(rollers().Button_Press_Counter, 0) << "a tap while the roller rolls is not taken";
 }
 
 TEST_F(ConstructionScene03Test, EachPassLowersAHeapAndThePassOverHeap3BringsTheSecondRoller) {
