@@ -1,0 +1,53 @@
+#include "missions/destruction/Completion_Screen.h"
+
+#include "platform/anim/tween.h"
+#include "shell/progression_keys.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHeaderY = 484;
+constexpr double kHeaderSeconds = 1, kTextFadeSeconds = 0.5, kFrameFadeSeconds = 1, kFillSeconds = 1.5;
+
+}  // namespace
+
+const std::vector<Completion_Screen::Progress> Completion_Screen::kProgress = {
+    {1, -46, 0.33f, false},
+    {2, 46, 0.66f, false},
+    {3, 136, 1, true},
+};
+
+std::optional<Completion_Screen::Progress> Completion_Screen::progress_for(int value) {
+  for (const Progress& row : kProgress)
+    if (row.value == value) return row;
+  return std::nullopt;
+}
+
+void Completion_Screen::on_enable() { start_routine(Start_Animate()); }
+
+Routine Completion_Screen::Start_Animate() {
+  co_await wait_seconds(0);
+  Ref<Image> text_1 = Text_01, text_2 = Text_02;
+  tween::local_move_y(Header->transform(), kHeaderY, kHeaderSeconds).on_complete([text_1, text_2] {
+    tween::fade(*text_1, 1, kTextFadeSeconds);
+    tween::fade(*text_2, 1, kTextFadeSeconds);
+  });
+  co_await wait_seconds(2);
+  for (const Ref<Image>& part : Frame_Items_Array) tween::fade(*part, 1, kFrameFadeSeconds);
+  co_await wait_seconds(1);
+  Filling_Particles->play();
+  ProgressBar_Sound->play();
+  const int value = progression::read_int(progression::Completion_Screen_Percentage);
+  if (const std::optional<Progress> row = progress_for(value)) {
+    TweenHandle marker = tween::local_move_y(Line->transform(), row->line_y, kFillSeconds);
+    if (row->celebrates) marker.on_complete(celebrate);
+    tween::fill(*Original_Image, row->fill, kFillSeconds);
+  }
+  co_await wait_seconds(kFillSeconds);
+  Filling_Particles->stop();
+  Next_Button->set_active(value != 3);
+  if (Hand_Indication_Holder) Hand_Indication_Holder->set_active(true);
+}
+
+void Completion_Screen::celebrate() {}
