@@ -129,10 +129,10 @@ TEST_F(LoaderTripsTest, TheEntryScrollsDrivesBothVehiclesInAndOpensTheGateWithTh
   EXPECT_TRUE(host->Tap_To_Pick_Debris_Sound->is_playing());
   EXPECT_TRUE(host->DropSide_Static->active_self());
   EXPECT_FALSE(host->truck->is_playing());
-  run(1.0);
+  run(0.9);
   const float y = host->DropSide_Holder->transform().local_position().y;
   EXPECT_TRUE(y > -185 && y < -150) << "each of the eight bounces starts again from its rest";
-  run(1.1);
+  run(1.2);
   EXPECT_FLOAT_EQ(host->DropSide_Holder->transform().local_position().y, -185);
 }
 
