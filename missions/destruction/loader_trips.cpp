@@ -3,6 +3,7 @@
 #include <array>
 
 #include "missions/construction/construction_frame.h"
+#include "missions/destruction/destruction_prompts.h"
 #include "platform/anim/tween.h"
 #include "platform/ui/widgets/button.h"
 #include "shell/Instant_Triggers_Script.h"
@@ -94,12 +95,7 @@ void LoaderTrips::take_loader_step(int& counter) {
   else drive_and_pour(trips_[static_cast<std::size_t>(trip)]);
 }
 
-Routine LoaderTrips::Pick_Prompt() {
-  for (;;) {
-    Tap_To_Pick_Debris_Sound->play();
-    co_await wait_seconds(kPickPromptPeriod);
-  }
-}
+Routine LoaderTrips::Pick_Prompt() { return destruction_prompts::repeat_prompt(Tap_To_Pick_Debris_Sound, 0, kPickPromptPeriod); }
 
 void LoaderTrips::scoop(const LoaderTrip& trip, bool plain_ease) {
   tap_click().play();
