@@ -1,10 +1,9 @@
 #include "missions/destruction/Shreder_Collecting_Collider.h"
 
-#include "missions/construction/construction_frame.h"
+#include "missions/destruction/stones.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/physics/rigid_body_2d.h"
 
 using namespace engine;
 
@@ -64,11 +63,6 @@ Routine Shreder_Collecting_Collider::Stone_Instantiate(Vec3 pos) {
 }
 
 void Shreder_Collecting_Collider::make_stone(Vec3 pos) {
-  GameObject* stone = Objects::instantiate(Stone_Prefeb, Stone_Parent.get());
-  stone->transform().set_euler_angles({0, 0, 0});
-  stone->transform().set_local_position(pos);
-  const float s = RandomRange::range(kStoneScaleMin, kStoneScaleMax);
-  stone->transform().set_local_scale({s, s, 1});
-  construction_frame::component_of<RigidBody2D>(*stone).set_simulated(true);
-  stone->set_name("Stone_" + std::to_string(stone_counter));
+  destruction_stones::spawn(Stone_Prefeb, *Stone_Parent, pos, kStoneScaleMin, kStoneScaleMax,
+                            "Stone_" + std::to_string(stone_counter));
 }
