@@ -1,0 +1,48 @@
+#pragma once
+// Scene-data building blocks that the destruction scenes share: machines with their two pictures, tap
+// hints, falling pieces, the stone template, the screen shake, the progress screen, and the frame's
+// fields. No game logic.
+#include <string>
+
+#include "missions/construction/construction_scene_kit.h"
+#include "missions/destruction/destruction_frame.h"
+#include "platform/core/engine.h"
+
+class Completion_Screen;
+
+namespace destruction_scene_kit {
+
+inline constexpr const char* kStoneTemplate = "Prefabs/Destruction_Stone";
+
+// A machine's holder with its tap button (closed), its resting picture and its hidden working picture.
+Machine machine(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 position,
+                engine::Vec2 size);
+// A pointing hand, hidden until the frame shows it.
+engine::GameObject& hand(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 position);
+// A hidden broken piece that waits, without collision or fall, until the scene lets it drop.
+engine::GameObject& falling_piece(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                                  engine::Vec2 position, engine::Vec2 size);
+// Ground the fallen pieces and stones come to rest on.
+void ground(engine::Engine& e, engine::GameObject& parent, float top_y);
+// A particle system that plays until the scene stops it.
+engine::ParticleSystem& effect(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                               bool loop = false);
+// The stone that bursts and collectors spill: a picture with a rigid body that falls once simulated.
+void register_stone_template(engine::Engine& e);
+
+// The frame's objects from the shared rig, the shaking scene root and the progress prompt sound.
+void set_frame_fields(DestructionMission& mission, const construction_scene_kit::FrameRig& rig);
+// The scene root's animator with the state "Shaking_Effect_Destruction".
+void add_screen_shake(engine::GameObject& scene_holder);
+// The progress screen, hidden; its next button runs the mission's completion entry.
+Completion_Screen& progress_screen(engine::Engine& e, const construction_scene_kit::FrameRig& rig,
+                                   engine::Behaviour* next_button_target);
+
+// How a child plays a destruction mission: each time one of the hands shows, tap its machine.
+struct HandTap {
+  std::string hand, machine;
+  int taps;
+};
+engine::ChildPlan tap_machines(const std::vector<HandTap>& machines, bool then_next_button);
+
+}  // namespace destruction_scene_kit
