@@ -106,6 +106,14 @@ Completion_Screen& progress_screen(Engine& e, const FrameRig& rig, Behaviour* ne
   return screen;
 }
 
+std::vector<Sprite> construction_level_list() {
+  std::vector<Sprite> levels;
+  for (const char* level : {"Construction Scene 01", "Construction Scene 03", "Construction Scene 05", "Construction Scene 07",
+                            "Construction Scene 09", "Construction Scene 11", "Construction Scene 13"})
+    levels.push_back(Sprite{level, {400, 300}});
+  return levels;
+}
+
 ChildPlan tap_machines(const std::vector<HandTap>& machines, bool then_next_button) {
   ChildPlan plan;
   for (const HandTap& m : machines)

@@ -38,6 +38,9 @@ void add_screen_shake(engine::GameObject& scene_holder);
 Completion_Screen& progress_screen(engine::Engine& e, const construction_scene_kit::FrameRig& rig,
                                    engine::Behaviour* next_button_target);
 
+// The construction level list, one sprite per level named after its first scene, as the menu has it.
+std::vector<engine::Sprite> construction_level_list();
+
 // How a child plays a destruction mission: each time one of the hands shows, tap its machine.
 struct HandTap {
   std::string hand, machine;

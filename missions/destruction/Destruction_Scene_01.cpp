@@ -31,7 +31,7 @@ void turn(GameObject& part, float z, double seconds, Ease ease, std::function<vo
 }  // namespace
 
 Destruction_Scene_01::Destruction_Scene_01()
-    : DestructionMission({.number = 1, .level_key = 2, .truck_at_start = 0,
+    : DestructionMission({.number = 1, .level_keys = {2}, .truck_at_start = 0,
                           .next_button_target = "Destruction Scene 02", .completion_percentage = 1}) {
   expose("DemolishingCrane_Button_Func", &Destruction_Scene_01::DemolishingCrane_Button_Func);
   expose("Play_Vibration_01", &Destruction_Scene_01::Play_Vibration_01);

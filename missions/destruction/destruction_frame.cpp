@@ -158,7 +158,7 @@ void DestructionMission::Show_Congratulation_Panel() {
   completing_ = true;
   cancel_invoke("Show_Congratulation_Panel");
   cancel_invoke("Show_End_Particles");
-  destruction_chain::mark_finished(values_.number, values_.level_key);
+  destruction_chain::mark_finished(values_.number, values_.level_keys);
   frame::play_scene_switch(*Scene_Switch_Image);
   start_routine(frame::hand_over_after(kHandOverWait, level_chain_and_next_scene()));
 }

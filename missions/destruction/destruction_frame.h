@@ -20,7 +20,7 @@
 // A destruction scene's numbers in the frame.
 struct DestructionValues {
   int number;                        // N: "SkipLevel_Destruction_Scene_0N"; the unlock counter rises to N
-  int level_key;                     // "DestructionLevel  <level_key>" stored as 0 at completion
+  std::vector<int> level_keys;       // each "DestructionLevel  <k>" stored as 0 at completion
   std::optional<int> truck_at_start;  // "Selected_Destruction_Truck" at the start, when the scene writes it
   std::string next_button_target;    // the fixed scene of Next_Button_Func()
   int completion_percentage;         // "Completion_Screen_Percentage" of Show_Completion_Screen

@@ -18,9 +18,9 @@ void select_construction_truck() {
 
 }  // namespace
 
-void mark_finished(int scene, int level_key) {
+void mark_finished(int scene, const std::vector<int>& level_keys) {
   progression::write_int(progression::destruction_skip_flag(scene), 1);
-  progression::write_int(progression::destruction_mission_level_threshold(level_key), 0);
+  for (int level : level_keys) progression::write_int(progression::destruction_mission_level_threshold(level), 0);
   progression::raise_to_at_least(progression::Video_Counter_to_Unlock_Destruction, scene);
 }
 

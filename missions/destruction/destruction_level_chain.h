@@ -8,9 +8,9 @@
 
 namespace destruction_chain {
 
-// "SkipLevel_Destruction_Scene_<scene>" = 1, "DestructionLevel  <level>" = 0, and the destruction unlock
-// counter raised to `scene` when it is lower.
-void mark_finished(int scene, int level_key);
+// "SkipLevel_Destruction_Scene_<scene>" = 1, each "DestructionLevel  <level>" = 0, and the destruction
+// unlock counter raised to `scene` when it is lower.
+void mark_finished(int scene, const std::vector<int>& level_keys);
 
 // Scene 02's bookkeeping: in construction mode the level position moves one entry along the
 // construction list and the position's truck is chosen; the flow switch then picks the destruction

@@ -128,7 +128,7 @@ class DestructionFinishKeys : public DestructionChainTest, public ::testing::Wit
 TEST_P(DestructionFinishKeys, TheSkipAndLevelKeysAreSetAndTheCounterOnlyRises) {
   const FinishCase& c = GetParam();
   if (c.counter_before) Prefs::set_int("Video_Counter_to_Unlock_Destruction", *c.counter_before);
-  destruction_chain::mark_finished(c.scene, c.level_key);
+  destruction_chain::mark_finished(c.scene, {c.level_key});
   EXPECT_EQ(Prefs::get_int("SkipLevel_Destruction_Scene_0" + std::to_string(c.scene), -1), 1);
   EXPECT_EQ(Prefs::get_int("DestructionLevel  " + std::to_string(c.level_key), -1), 0);
   EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock_Destruction"), c.counter_after);
