@@ -57,7 +57,7 @@ void build_destruction_scene_01(Engine& e) {
 
   auto& mission = e.create_object("Destruction_Scene_01").add_component<Destruction_Scene_01>();
   set_frame_fields(mission, rig);
-  mission.Congratulation_Panel = &progress_screen(e, rig, &mission).game_object();
+  congratulation_panel(e, rig, mission);
   mission.DemolishingCrane_Holder = crane.holder;
   mission.DemolishingCrane_Static = crane.still;
   mission.DemolishingCrane_Animation = crane.working;

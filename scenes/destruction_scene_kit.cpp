@@ -78,8 +78,14 @@ void add_screen_shake(GameObject& scene_holder) {
   animator.set_enabled(false);
 }
 
-Completion_Screen& progress_screen(Engine& e, const FrameRig& rig, Behaviour* next_button_target) {
+Completion_Screen& congratulation_panel(Engine& e, const FrameRig& rig, DestructionMission& mission) {
   GameObject& panel = picture(e, "Congratulation_Panel", *rig.canvas, {0, 0}, {1920, 1080}, true).game_object();
+  Completion_Screen& screen = progress_screen(e, panel, *rig.sounds, &mission);
+  mission.Congratulation_Panel = &panel;
+  return screen;
+}
+
+Completion_Screen& progress_screen(Engine& e, GameObject& panel, GameObject& sounds, Behaviour* next_button_target) {
   auto& screen = panel.add_component<Completion_Screen>();
   screen.Header = &picture(e, "Header", panel, {0, 800}, {900, 160}).game_object();
   auto faded = [&](const std::string& name, Vec2 at, Vec2 size) -> Image& {
@@ -94,8 +100,8 @@ Completion_Screen& progress_screen(Engine& e, const FrameRig& rig, Behaviour* ne
   screen.Original_Image = &filled_picture(e, "Original_Image", panel, {0, -20}, {640, 400}, Image::FillMethod::Vertical);
   screen.Line = &picture(e, "Line", panel, {0, -136}, {700, 12}).game_object();
   screen.Filling_Particles = &particles(e, "Filling_Particles", panel, 1.5, true);
-  screen.ProgressBar_Sound = &sound(e, "ProgressBar_Sound", *rig.sounds, 1.5);
-  screen.Tap_To_Continue_Sound = &sound(e, "Screen_Tap_To_Continue_Sound", *rig.sounds, 2.0);
+  screen.ProgressBar_Sound = &sound(e, "ProgressBar_Sound", sounds, 1.5);
+  screen.Tap_To_Continue_Sound = &sound(e, "Screen_Tap_To_Continue_Sound", sounds, 2.0);
   GameObject& next = picture(e, "Next_Button", panel, {0, -380}, {300, 130}, true).game_object();
   if (next_button_target)
     next.add_component<Button>().on_click().add_binding(MethodBinding::call(*next_button_target, "Show_Congratulation_Panel"));
@@ -119,6 +125,7 @@ ChildPlan tap_machines(const std::vector<HandTap>& machines, bool then_next_butt
   for (const HandTap& m : machines)
     for (int tap = 0; tap < m.taps; ++tap) {
       plan.push_back(ChildStep::wait_for(m.hand, 60));
+      plan.push_back(ChildStep::wait(1.2));  // some machines take taps a moment after their hand shows
       plan.push_back(ChildStep::tap(m.machine));
       plan.push_back(ChildStep::wait(1));
     }

@@ -34,9 +34,13 @@ void register_stone_template(engine::Engine& e);
 void set_frame_fields(DestructionMission& mission, const construction_scene_kit::FrameRig& rig);
 // The scene root's animator with the state "Shaking_Effect_Destruction".
 void add_screen_shake(engine::GameObject& scene_holder);
-// The progress screen, hidden; its next button runs the mission's completion entry.
-Completion_Screen& progress_screen(engine::Engine& e, const construction_scene_kit::FrameRig& rig,
+// The progress screen's parts and behaviour on a panel object, which is then hidden; its next button runs
+// the completion entry of `next_button_target` when one is given.
+Completion_Screen& progress_screen(engine::Engine& e, engine::GameObject& panel, engine::GameObject& sounds,
                                    engine::Behaviour* next_button_target);
+// A mission's "Congratulation_Panel" holding the progress screen.
+Completion_Screen& congratulation_panel(engine::Engine& e, const construction_scene_kit::FrameRig& rig,
+                                        DestructionMission& mission);
 
 // The construction level list, one sprite per level named after its first scene, as the menu has it.
 std::vector<engine::Sprite> construction_level_list();

@@ -16,6 +16,7 @@
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/text.h"
+#include "scenes/destruction_scene_kit.h"
 #include "scenes/scene_registrations.h"
 #include "services/InAppReview.h"
 #include "services/MobileNotificationScript.h"
@@ -316,7 +317,7 @@ void add_completion_and_switch(Engine& e, GameObject& canvas, MainMenu02& menu) 
   Button& completion = button(e, "Completion_Screen", canvas, {0, 0, 0}, kFullScreen);
   closes(completion, completion.game_object());
   on_tap(completion, menu, "ClickOn_CompletionScreen_Func");
-  completion.game_object().set_active(false);
+  destruction_scene_kit::progress_screen(e, completion.game_object(), canvas, nullptr);
   menu.Completion_Screen = &completion.game_object();
 
   GameObject& switch_image = image(e, "Scene_Switch_Image", canvas, {0, 0, 0}, kFullScreen).game_object();

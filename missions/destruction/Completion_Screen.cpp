@@ -1,5 +1,6 @@
 #include "missions/destruction/Completion_Screen.h"
 
+#include "missions/destruction/Destruction_Scene_05.h"
 #include "platform/anim/tween.h"
 #include "shell/progression_keys.h"
 
@@ -50,4 +51,12 @@ Routine Completion_Screen::Start_Animate() {
   if (Hand_Indication_Holder) Hand_Indication_Holder->set_active(true);
 }
 
-void Completion_Screen::celebrate() {}
+// At the full value the last mission, when its scene still runs, plays its confetti and cheer; in the
+// menu that scene has ended and nothing plays.
+void Completion_Screen::celebrate() {
+  Destruction_Scene_05* last = Destruction_Scene_05::instance.get_if_alive();
+  if (!last) return;
+  last->Completion_Confetti_Particles->play();
+  last->Confetti_Sound->play();
+  last->Yee_Sound->play();
+}
