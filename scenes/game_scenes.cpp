@@ -16,6 +16,8 @@ void register_game_scenes(engine::Engine& engine) {
   register_construction_scene_05(engine);
   register_destruction_scene_01(engine);
   register_destruction_scene_02(engine);
+  register_destruction_scene_03(engine);
+  register_destruction_scene_04(engine);
   register_destruction_scene_05(engine);
   register_internet_panel(engine);
 }

@@ -17,6 +17,8 @@ void register_construction_scene_04(engine::Engine& engine);  // construction_sc
 void register_construction_scene_05(engine::Engine& engine);  // construction_scene_05.cpp
 void register_destruction_scene_01(engine::Engine& engine);  // destruction_scene_01.cpp
 void register_destruction_scene_02(engine::Engine& engine);  // destruction_scene_02.cpp
+void register_destruction_scene_03(engine::Engine& engine);  // destruction_scene_03.cpp
+void register_destruction_scene_04(engine::Engine& engine);  // destruction_scene_04.cpp
 void register_destruction_scene_05(engine::Engine& engine);  // destruction_scene_05.cpp
 void register_internet_panel(engine::Engine& engine);  // internet_panel.cpp (template "Prefabs/InternetPanel")
 

@@ -11,7 +11,7 @@ struct SkipRoute {
 };
 
 // A row for a controller class with a static `instance` handle and a completion method.
-template <class Controller, void (Controller::*Completion)()>
+template <class Controller, auto Completion>
 SkipRoute route_to(std::string_view scene) {
   return {scene, [] {
             if (Controller* live = Controller::instance.get_if_alive()) (live->*Completion)();

@@ -1,0 +1,42 @@
+// Scene data of "Destruction Scene 03": debris lies across the site; the shredder comes in from the
+// right, crawls over it to the left and crushes it into one pile, and the scene scrolls to the loading
+// area, where the loader carries the pile to the drop-side truck.
+#include "missions/destruction/Destruction_Scene_03.h"
+#include "platform/core/engine.h"
+#include "scenes/destruction_scene_kit.h"
+#include "scenes/scene_registrations.h"
+#include "scenes/shredder_scene_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace construction_scene_kit;
+using namespace destruction_scene_kit;
+using namespace shredder_scene_kit;
+
+namespace {
+
+constexpr int kDebrisItems = 8;
+
+void build_destruction_scene_03(Engine& e) {
+  auto& mission = e.create_object("Destruction_Scene_03").add_component<Destruction_Scene_03>();
+  ShredderRig rig = build_shredder_rig(e, mission, kDebrisItems, "Debris");
+  congratulation_panel(e, rig.frame, mission);
+  mission.DebrisLayer_01 = &pile(e, rig, "DebrisLayer_01", -780, 0.2f);
+  mission.Loader_Smoke_Particles = &effect(e, "Loader_Smoke_Particles", *mission.Loader_Holder, true);
+  mission.Debris_Smoke_Particles = &effect(e, "Debris_Smoke_Particles", *mission.DebrisLayer_01, true);
+  mission.Tap_to_Collect_Sound = &sound(e, "Tap_to_Collect_Sound", *rig.frame.sounds, 2.0);
+}
+
+}  // namespace
+
+void register_destruction_scene_03(Engine& engine) {
+  // A child taps the shredder twice and the loader three times, each time a hand shows, then the
+  // progress screen's next button.
+  engine.scenes().register_scene("Destruction Scene 03", build_destruction_scene_03,
+                                 tap_machines({{"Hand_Indication_Shreder", "Shreder_Holder", 2},
+                                               {"Hand_Indication_Loader", "Loader_Holder", 3}},
+                                              true));
+}
+
+}  // namespace scenes
