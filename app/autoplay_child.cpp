@@ -1,12 +1,13 @@
 #include "app/autoplay_child.h"
 
 #include "platform/core/engine.h"
+#include "scenes/scene_table.h"
 
 namespace app {
 
-using engine::ChildStep;
+using scenes::ChildStep;
 
-AutoplayChild::AutoplayChild(engine::Engine& engine) : engine_(engine) {
+AutoplayChild::AutoplayChild(engine::Engine& engine, const scenes::SceneTable& table) : engine_(engine), table_(table) {
   engine_.add_stage_hook(engine::FrameStage::Input, [this] { act(); });
 }
 
@@ -19,7 +20,7 @@ void AutoplayChild::begin_scene(const std::string& scene) {
 void AutoplayChild::act() {
   const std::string& active = engine_.scenes().active_scene_name();
   if (active != scene_) begin_scene(active);
-  const engine::ChildPlan* plan = engine_.scenes().child_plan(scene_);
+  const scenes::ChildPlan* plan = table_.child_plan(scene_);
   if (!plan) return;
   while (step_ < plan->size()) {
     if (!step_begun_) {
@@ -33,7 +34,7 @@ void AutoplayChild::act() {
 }
 
 bool AutoplayChild::perform_step() {
-  const ChildStep& step = (*engine_.scenes().child_plan(scene_))[step_];
+  const ChildStep& step = (*table_.child_plan(scene_))[step_];
   const double elapsed = engine_.clock().time() - step_started_;
   engine::TouchInjector* input = engine_.touch_injector();
   if (step.kind == ChildStep::Kind::Wait) return elapsed + engine::FrameClock::kEpsilon >= step.seconds;

@@ -5,14 +5,17 @@
 namespace engine {
 class Engine;
 }
+namespace scenes {
+class SceneTable;
+}
 
 namespace app {
 
-// The scripted child: in every scene it performs the steps the scene's data gives for how a child
+// The scripted child: in every scene it performs the steps the scene table gives for how a child
 // plays it, through the engine's touch injector, so each tap takes the path of a real touch.
 class AutoplayChild {
  public:
-  explicit AutoplayChild(engine::Engine& engine);
+  AutoplayChild(engine::Engine& engine, const scenes::SceneTable& table);
   void act();  // once per frame, at the input stage
 
  private:
@@ -20,6 +23,7 @@ class AutoplayChild {
   bool perform_step();  // true when the current step is over
 
   engine::Engine& engine_;
+  const scenes::SceneTable& table_;
   std::string scene_;
   std::size_t step_ = 0;
   double step_started_ = 0;

@@ -23,6 +23,7 @@ struct RunOptions {
   int screen_height = 1080;
   bool quiet = false;
   bool help = false;
+  std::string max_sdk_key;  // from the environment (TRUCKGAME_MAX_SDK_KEY): a secret of the build, never an argument
 };
 
 struct ParsedCommandLine {

@@ -15,7 +15,7 @@
 #include "platform/sdk/network_reachability.h"
 #include "platform/ui/event_system.h"
 #include "platform/store/key_value_store.h"
-#include "scenes/game_scenes.h"
+#include "scenes/scene_table.h"
 
 namespace app {
 namespace {
@@ -38,10 +38,13 @@ std::string stamp(double t) {
   return buffer;
 }
 
+// The game's own folder under the user's data folder.
+constexpr const char* kDataFolder = "truckgame";
+
 engine::EngineOptions engine_options(const RunOptions& o) {
   engine::EngineOptions e;
   e.seed = o.seed;
-  e.store_file = o.store_file ? *o.store_file : engine::KeyValueStore::default_path();
+  e.store_file = o.store_file ? *o.store_file : engine::KeyValueStore::default_path(kDataFolder);
   e.device.screen_width = o.screen_width;
   e.device.screen_height = o.screen_height;
   return e;
@@ -111,7 +114,8 @@ int run_game(const RunOptions& options, std::ostream& out, std::ostream& err) {
   e.system<engine::Network>().set_online(!options.offline);
   simulate_ad_fill(e, options.ads);
   e.system<engine::EventSystem>();  // input and pointer events, and the touch injector the child uses
-  scenes::register_game_scenes(e);
+  const scenes::SceneTable table({.max_sdk_key = options.max_sdk_key});
+  table.register_all(e);
   for (const auto* named : {&options.start_scene, &options.until_scene}) {
     if (!*named || e.scenes().has_scene(**named)) continue;
     try {
@@ -122,7 +126,7 @@ int run_game(const RunOptions& options, std::ostream& out, std::ostream& err) {
     return kExitBadArguments;
   }
   std::unique_ptr<AutoplayChild> child;
-  if (options.autoplay) child = std::make_unique<AutoplayChild>(e);
+  if (options.autoplay) child = std::make_unique<AutoplayChild>(e, table);
 
   const double limit = options.minutes * 60.0;
   try {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return app::kExitNormal;
   }
-  return app::run_game(*parsed.options, std::cout, std::cerr);
+  app::RunOptions options = *parsed.options;
+  if (const char* key = std::getenv("TRUCKGAME_MAX_SDK_KEY")) options.max_sdk_key = key;
+  return app::run_game(options, std::cout, std::cerr);
 }

@@ -5,7 +5,6 @@
 #include "platform/core/engine.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/method_binding.h"
-#include "scenes/scene_registrations.h"
 
 namespace scenes {
 
@@ -29,6 +28,8 @@ GameObject& earth_mound(Engine& e, const char* name, GameObject& parent, Vec2 po
   mound.set_active(false);
   return mound;
 }
+
+}  // namespace
 
 void build_construction_scene_01(Engine& e) {
   FrameRig rig = build_frame_rig(e, "Bulldozer_Engine");
@@ -74,12 +75,5 @@ void build_construction_scene_01(Engine& e) {
   bind_frame_buttons(rig, mission);
 }
 
-}  // namespace
-
-void register_construction_scene_01(Engine& engine) {
-  // A child taps the bulldozer each time the hand shows on it.
-  engine.scenes().register_scene("Construction Scene 01", build_construction_scene_01,
-                                 tap_each_time_the_hand_shows("Bulldozer_Holder", 2));
-}
 
 }  // namespace scenes

@@ -5,7 +5,6 @@
 #include "platform/core/engine.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/method_binding.h"
-#include "scenes/scene_registrations.h"
 #include "shell/Cement_Mixture_Animation.h"
 
 namespace scenes {
@@ -39,6 +38,8 @@ void swing(GameObject& hook) {
   swing.Animation_Time_Rotate_Z = 0.8f;
   swing.LoopType_Rotate_Z = LoopType::Yoyo;
 }
+
+}  // namespace
 
 void build_construction_scene_02(Engine& e) {
   FrameRig rig = build_frame_rig(e, "DumpTruck_Engine");
@@ -115,12 +116,5 @@ void build_construction_scene_02(Engine& e) {
   bind_frame_buttons(rig, mission);
 }
 
-}  // namespace
-
-void register_construction_scene_02(Engine& engine) {
-  // A child taps the truck each time the hand shows on it.
-  engine.scenes().register_scene("Construction Scene 02", build_construction_scene_02,
-                                 tap_each_time_the_hand_shows("DropSide_Holder", 3));
-}
 
 }  // namespace scenes

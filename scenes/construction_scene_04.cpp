@@ -5,7 +5,6 @@
 #include "platform/core/engine.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/method_binding.h"
-#include "scenes/scene_registrations.h"
 
 namespace scenes {
 
@@ -31,6 +30,8 @@ GameObject& hidden(GameObject& object) {
   object.set_active(false);
   return object;
 }
+
+}  // namespace
 
 void build_construction_scene_04(Engine& e) {
   FrameRig rig = build_frame_rig(e, "TrenchDigger_Engine");
@@ -83,12 +84,5 @@ void build_construction_scene_04(Engine& e) {
   bind_frame_buttons(rig, mission);
 }
 
-}  // namespace
-
-void register_construction_scene_04(Engine& engine) {
-  // A child taps the digger each time the hand shows on it.
-  engine.scenes().register_scene("Construction Scene 04", build_construction_scene_04,
-                                 tap_each_time_the_hand_shows("TrenchDigger_Holder", 4));
-}
 
 }  // namespace scenes

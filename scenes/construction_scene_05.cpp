@@ -5,7 +5,6 @@
 #include "platform/core/engine.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/method_binding.h"
-#include "scenes/scene_registrations.h"
 
 namespace scenes {
 
@@ -26,6 +25,8 @@ GameObject& hidden(GameObject& object) {
   object.set_active(false);
   return object;
 }
+
+}  // namespace
 
 void build_construction_scene_05(Engine& e) {
   FrameRig rig = build_frame_rig(e, "PillerDriver_Engine");
@@ -83,12 +84,5 @@ void build_construction_scene_05(Engine& e) {
   bind_frame_buttons(rig, mission);
 }
 
-}  // namespace
-
-void register_construction_scene_05(Engine& engine) {
-  // A child taps the pile driver each time the hand shows on it.
-  engine.scenes().register_scene("Construction Scene 05", build_construction_scene_05,
-                                 tap_each_time_the_hand_shows("PillerDriver_Holder", 4));
-}
 
 }  // namespace scenes

@@ -16,7 +16,6 @@
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/text.h"
-#include "scenes/scene_registrations.h"
 #include "shell/collisionScript.h"
 #include "shell/cutSceneScript.h"
 
@@ -104,6 +103,8 @@ GameObject& add_bubble(Engine& e, const char* name, Vec3 position) {
   return bubble;
 }
 
+}  // namespace
+
 void build_cut_scene(Engine& e) {
   e.create_object("Main Camera").add_component<Camera>().set_orthographic_size(540);
   GameObject& background = e.create_object("Background");
@@ -162,14 +163,6 @@ void build_cut_scene(Engine& e) {
   intro.footStepsSound = &footsteps;
   intro.Bg_Sound = &bg_sound;
   skip_button.on_click().add_binding(MethodBinding::call(intro, "skipOptionFun"));
-}
-
-}  // namespace
-
-void register_cut_scene(Engine& engine) {
-  // A child watches the characters arrive and, from the second intro on, taps the skip button.
-  ChildPlan plan = {ChildStep::wait(4), ChildStep::tap("Skip_Btn")};
-  engine.scenes().register_scene("_CutScene", build_cut_scene, std::move(plan));
 }
 
 }  // namespace scenes

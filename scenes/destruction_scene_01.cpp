@@ -6,7 +6,6 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "scenes/destruction_scene_kit.h"
-#include "scenes/scene_registrations.h"
 
 namespace scenes {
 
@@ -25,8 +24,9 @@ GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 po
   return object;
 }
 
+}  // namespace
+
 void build_destruction_scene_01(Engine& e) {
-  register_stone_template(e);
   FrameRig rig = build_frame_rig(e, "Crane_Engine");
   GameObject& art = *rig.scene_holder;
   add_screen_shake(art);
@@ -85,14 +85,6 @@ void build_destruction_scene_01(Engine& e) {
 
   crane.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "DemolishingCrane_Button_Func"));
   bind_frame_buttons(rig, mission);
-}
-
-}  // namespace
-
-void register_destruction_scene_01(Engine& engine) {
-  // A child taps the crane each time the hand shows on it, then the progress screen's next button.
-  engine.scenes().register_scene("Destruction Scene 01", build_destruction_scene_01,
-                                 tap_machines({{"Hand_Indication", "DemolishingCrane_Holder", 2}}, true));
 }
 
 }  // namespace scenes

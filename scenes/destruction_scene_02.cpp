@@ -5,7 +5,6 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "scenes/destruction_scene_kit.h"
-#include "scenes/scene_registrations.h"
 
 namespace scenes {
 
@@ -26,6 +25,8 @@ struct TargetData {
 // From right to left, in the order the arm breaks them.
 const TargetData kTargetData[] = {{"Pillar_02", 230, true}, {"Stone_01", 90, false}, {"Stone_02", -110, false},
                                   {"Stone_03", -300, false}, {"Pillar_01", -480, true}};
+
+}  // namespace
 
 void build_destruction_scene_02(Engine& e) {
   FrameRig rig = build_frame_rig(e, "Arm_Engine");
@@ -90,14 +91,6 @@ void build_destruction_scene_02(Engine& e) {
 
   arm.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "DemolishingCrane_Button_Func"));
   bind_frame_buttons(rig, mission);
-}
-
-}  // namespace
-
-void register_destruction_scene_02(Engine& engine) {
-  // A child taps the machine each time the hand shows on it.
-  engine.scenes().register_scene("Destruction Scene 02", build_destruction_scene_02,
-                                 tap_machines({{"Hand_Indication", "DemolishingCrane_Holder", 5}}, false));
 }
 
 }  // namespace scenes

@@ -4,7 +4,6 @@
 #include "missions/destruction/Destruction_Scene_03.h"
 #include "platform/core/engine.h"
 #include "scenes/destruction_scene_kit.h"
-#include "scenes/scene_registrations.h"
 #include "scenes/shredder_scene_kit.h"
 
 namespace scenes {
@@ -18,6 +17,8 @@ namespace {
 
 constexpr int kDebrisItems = 8;
 
+}  // namespace
+
 void build_destruction_scene_03(Engine& e) {
   auto& mission = e.create_object("Destruction_Scene_03").add_component<Destruction_Scene_03>();
   ShredderRig rig = build_shredder_rig(e, mission, kDebrisItems, "Debris");
@@ -26,17 +27,6 @@ void build_destruction_scene_03(Engine& e) {
   mission.Loader_Smoke_Particles = &effect(e, "Loader_Smoke_Particles", *mission.Loader_Holder, true);
   mission.Debris_Smoke_Particles = &effect(e, "Debris_Smoke_Particles", *mission.DebrisLayer_01, true);
   mission.Tap_to_Collect_Sound = &sound(e, "Tap_to_Collect_Sound", *rig.frame.sounds, 2.0);
-}
-
-}  // namespace
-
-void register_destruction_scene_03(Engine& engine) {
-  // A child taps the shredder twice and the loader three times, each time a hand shows, then the
-  // progress screen's next button.
-  engine.scenes().register_scene("Destruction Scene 03", build_destruction_scene_03,
-                                 tap_machines({{"Hand_Indication_Shreder", "Shreder_Holder", 2},
-                                               {"Hand_Indication_Loader", "Loader_Holder", 3}},
-                                              true));
 }
 
 }  // namespace scenes

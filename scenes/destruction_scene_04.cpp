@@ -6,7 +6,6 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "scenes/destruction_scene_kit.h"
-#include "scenes/scene_registrations.h"
 #include "scenes/shredder_scene_kit.h"
 
 namespace scenes {
@@ -45,6 +44,8 @@ void add_tree_extractor(Engine& e, Destruction_Scene_04& mission, const Shredder
   extractor.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "TreeExtractor_Button_Func"));
 }
 
+}  // namespace
+
 void build_destruction_scene_04(Engine& e) {
   auto& mission = e.create_object("Destruction_Scene_04").add_component<Destruction_Scene_04>();
   ShredderRig rig = build_shredder_rig(e, mission, kBushes, "Bush");
@@ -59,16 +60,6 @@ void build_destruction_scene_04(Engine& e) {
   for (int level = 1; level <= 5; ++level)
     mission.Destruction_Images.push_back(Sprite{"Destruction Scene 0" + std::to_string(level), {400, 300}});
   add_tree_extractor(e, mission, rig);
-}
-
-}  // namespace
-
-void register_destruction_scene_04(Engine& engine) {
-  // A child taps the shredder three times and the loader four times, each time a hand shows.
-  engine.scenes().register_scene("Destruction Scene 04", build_destruction_scene_04,
-                                 tap_machines({{"Hand_Indication_Shreder", "Shreder_Holder", 3},
-                                               {"Hand_Indication_Loader", "Loader_Holder", 4}},
-                                              false));
 }
 
 }  // namespace scenes

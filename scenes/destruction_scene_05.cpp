@@ -5,7 +5,6 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "scenes/destruction_scene_kit.h"
-#include "scenes/scene_registrations.h"
 
 namespace scenes {
 
@@ -16,6 +15,8 @@ using namespace destruction_scene_kit;
 namespace {
 
 constexpr float kGroundY = -300;
+
+}  // namespace
 
 void build_destruction_scene_05(Engine& e) {
   FrameRig rig = build_frame_rig(e, "Bulldozer_Engine");
@@ -69,16 +70,6 @@ void build_destruction_scene_05(Engine& e) {
   dozer.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "Bulldozer_Button_Func"));
   roller.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "RoadRoller_Button_Func"));
   bind_frame_buttons(rig, mission);
-}
-
-}  // namespace
-
-void register_destruction_scene_05(Engine& engine) {
-  // A child taps the bulldozer, then the road roller, each time a hand shows on it.
-  engine.scenes().register_scene("Destruction Scene 05", build_destruction_scene_05,
-                                 tap_machines({{"Hand_Indication_Bulldozer", "Bulldozer_Holder", 2},
-                                               {"Hand_Indication_RoadRoller", "RoadRoller_Holder", 2}},
-                                              false));
 }
 
 }  // namespace scenes

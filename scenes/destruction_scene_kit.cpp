@@ -47,14 +47,12 @@ ParticleSystem& effect(Engine& e, const std::string& name, GameObject& parent, b
   return particles(e, name, parent, 1.5, loop);
 }
 
-void register_stone_template(Engine& e) {
-  e.resources().register_template(kStoneTemplate, [](GameObject& stone) {
-    auto& image = stone.add_component<Image>();
-    image.set_sprite(Sprite{"Stone", {90, 80}});
-    image.set_raycast_target(false);
-    stone.add_component<RigidBody2D>().set_simulated(false);
-    stone.add_component<CircleCollider2D>().set_radius(40);
-  });
+void build_destruction_stone(GameObject& stone) {
+  auto& image = stone.add_component<Image>();
+  image.set_sprite(Sprite{"Stone", {90, 80}});
+  image.set_raycast_target(false);
+  stone.add_component<RigidBody2D>().set_simulated(false);
+  stone.add_component<CircleCollider2D>().set_radius(40);
 }
 
 void set_frame_fields(DestructionMission& mission, const FrameRig& rig) {
@@ -120,8 +118,9 @@ std::vector<Sprite> construction_level_list() {
   return levels;
 }
 
-ChildPlan tap_machines(const std::vector<HandTap>& machines, bool then_next_button) {
-  ChildPlan plan;
+scenes::ChildPlan tap_machines(const std::vector<HandTap>& machines, bool then_next_button) {
+  using scenes::ChildStep;
+  scenes::ChildPlan plan;
   for (const HandTap& m : machines)
     for (int tap = 0; tap < m.taps; ++tap) {
       plan.push_back(ChildStep::wait_for(m.hand, 60));

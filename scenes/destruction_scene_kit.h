@@ -7,6 +7,7 @@
 #include "missions/construction/construction_scene_kit.h"
 #include "missions/destruction/destruction_frame.h"
 #include "platform/core/engine.h"
+#include "scenes/child_plan.h"
 
 class Completion_Screen;
 
@@ -27,8 +28,9 @@ void ground(engine::Engine& e, engine::GameObject& parent, float top_y);
 // A particle system that plays until the scene stops it.
 engine::ParticleSystem& effect(engine::Engine& e, const std::string& name, engine::GameObject& parent,
                                bool loop = false);
-// The stone that bursts and collectors spill: a picture with a rigid body that falls once simulated.
-void register_stone_template(engine::Engine& e);
+// The stone that bursts and collectors spill, stored at kStoneTemplate: a picture with a rigid body that
+// falls once simulated.
+void build_destruction_stone(engine::GameObject& stone);
 
 // The frame's objects from the shared rig, the shaking scene root and the progress prompt sound.
 void set_frame_fields(DestructionMission& mission, const construction_scene_kit::FrameRig& rig);
@@ -50,6 +52,6 @@ struct HandTap {
   std::string hand, machine;
   int taps;
 };
-engine::ChildPlan tap_machines(const std::vector<HandTap>& machines, bool then_next_button);
+scenes::ChildPlan tap_machines(const std::vector<HandTap>& machines, bool then_next_button);
 
 }  // namespace destruction_scene_kit

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kAboveEveryScene = 100;
 
+}  // namespace
+
 void build_internet_panel(GameObject& root) {
   Engine& e = root.engine();
   auto& canvas = root.add_component<Canvas>();
@@ -35,9 +37,5 @@ void build_internet_panel(GameObject& root) {
   retry.add_component<Image>().set_sprite(Sprite{"InternetPanel_Retry", {360, 130}});
   retry.add_component<Button>().on_click().add_binding(MethodBinding::call(panel, "Panel_RetryBtn"));
 }
-
-}  // namespace
-
-void register_internet_panel(Engine& engine) { engine.resources().register_template("Prefabs/InternetPanel", build_internet_panel); }
 
 }  // namespace scenes

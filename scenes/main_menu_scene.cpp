@@ -17,7 +17,6 @@
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/text.h"
 #include "scenes/destruction_scene_kit.h"
-#include "scenes/scene_registrations.h"
 #include "services/InAppReview.h"
 #include "services/MobileNotificationScript.h"
 #include "shell/Exit_Panel.h"
@@ -334,6 +333,8 @@ void add_completion_and_switch(Engine& e, GameObject& canvas, MainMenu02& menu) 
   menu.Scene_Switch_Image = &switch_image;
 }
 
+}  // namespace
+
 void build_main_menu(Engine& e) {
   e.create_object("Main Camera").add_component<Camera>().set_orthographic_size(540);
   e.create_object("InAppReview").add_component<InAppReview>();
@@ -372,19 +373,6 @@ void build_main_menu(Engine& e) {
   add_side_panels(e, canvas, menu, sounds);
   add_unlock_video_flow(e, canvas);
   add_completion_and_switch(e, canvas, menu);
-}
-
-}  // namespace
-
-void register_main_menu_scene(Engine& engine) {
-  // A child opens construction and taps its first card; until the destruction levels are finished
-  // that brings up the play-previous panel, whose button leads into the destruction list, where the
-  // child taps the first card. On the very first visit that panel's button starts nothing new: the
-  // destruction list was never shown, so it opens with its entry animation.
-  ChildPlan plan = {ChildStep::wait(1.2), ChildStep::tap("Construction_Button"), ChildStep::wait(2),
-                    ChildStep::tap("Level 01"), ChildStep::wait(0.6), ChildStep::tap("Play_Previous_Button"),
-                    ChildStep::wait(2), ChildStep::tap("DestructionLevel 01")};
-  engine.scenes().register_scene("MainMenu", build_main_menu, std::move(plan));
 }
 
 }  // namespace scenes

@@ -101,7 +101,6 @@ void add_drop_side(Engine& e, ShredderMission& mission, GameObject& layer) {
 }  // namespace
 
 ShredderRig build_shredder_rig(Engine& e, ShredderMission& mission, int debris, const std::string& debris_name) {
-  register_stone_template(e);
   ShredderRig rig{build_frame_rig(e, "Shredder_Engine"), nullptr};
   GameObject& art = *rig.frame.scene_holder;
   GameObject& background = picture(e, "BG_Object", art, {0, 0}, {3840, 1080}).game_object();

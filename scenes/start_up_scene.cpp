@@ -1,7 +1,5 @@
 // Scene data of the start-up scene, the first of the build: the launch holders, the persistent ad
 // object, the privacy-policy gate with its panel template, and the splash the gate continues to.
-#include <cstdlib>
-
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "scenes/ui_layout.h"
@@ -47,13 +45,7 @@ void add_holders(Engine& e) {
 constexpr const char* kPolicyPanelPath = "Prefabs/PolicyPanel (Landscape)";
 constexpr int kPolicyPanelSortOrder = 50;
 
-// The MAX SDK key is a secret of the build: it comes from the build's environment, never from code.
-std::string max_sdk_key() {
-  const char* key = std::getenv("TRUCKGAME_MAX_SDK_KEY");
-  return key ? key : "";
-}
-
-void add_ads(Engine& e) {
+void add_ads(Engine& e, const std::string& max_sdk_key) {
   GameObject& ads = e.create_object("AdsManager");
   auto& manager = ads.add_component<AdsManager>();
   auto& admob = ads.add_component<AdNetworkAdmob>();
@@ -72,13 +64,15 @@ void add_ads(Engine& e) {
   manager.InterstitialID = "ca-app-pub-0000000000000000/1000000003";
   manager.RewardedID = "ca-app-pub-0000000000000000/1000000004";
   manager.AppOpenID = "ca-app-pub-0000000000000000/1000000005";
-  manager.MaxSDKKey = max_sdk_key();
+  manager.MaxSDKKey = max_sdk_key;
   manager.MaxBanner = "max-banner-0001";
   manager.MaxInterstitial = "max-interstitial-0001";
   manager.MaxRewarded = "max-rewarded-0001";
   manager.PrivacyPolicy = "https://www.example.com/truckgame/privacy-policy";
   internet.Visibility = InternetPanelManager::PopupStatus::OnSceneChange;
 }
+
+}  // namespace
 
 // The policy panel template: the gate adds its own handlers to the two buttons when it makes the panel.
 void build_policy_panel(GameObject& root) {
@@ -99,6 +93,8 @@ void build_policy_panel(GameObject& root) {
   policy.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Read", {360, 130}});
   panel.m_PolicyBtn = &policy.add_component<Button>();
 }
+
+namespace {
 
 void add_gate(Engine& e, Splash& splash) {
   auto& gate = e.create_object("SplashManager").add_component<SplashManager>();
@@ -133,15 +129,10 @@ Splash& add_splash(Engine& e) {
 
 }  // namespace
 
-void register_start_up_scene(Engine& engine) {
-  engine.resources().register_template(kPolicyPanelPath, build_policy_panel);
-  // A first launch shows the policy panel; a later one goes straight on, and the wait gives up.
-  ChildPlan plan = {ChildStep::wait_for("Accept_Button", 3), ChildStep::tap("Accept_Button")};
-  engine.scenes().register_scene("StartUp", [](Engine& e) {
-    add_holders(e);
-    add_ads(e);
-    add_gate(e, add_splash(e));
-  }, plan);
+void build_start_up_scene(Engine& e, const std::string& max_sdk_key) {
+  add_holders(e);
+  add_ads(e, max_sdk_key);
+  add_gate(e, add_splash(e));
 }
 
 }  // namespace scenes

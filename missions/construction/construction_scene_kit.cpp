@@ -186,14 +186,4 @@ void bind_frame_buttons(const FrameRig& rig, Behaviour& controller) {
   bind(*rig.home_button, "Home_Button_Clicked");
 }
 
-engine::ChildPlan tap_each_time_the_hand_shows(const std::string& vehicle, int taps) {
-  engine::ChildPlan plan;
-  for (int tap = 0; tap < taps; ++tap) {
-    plan.push_back(engine::ChildStep::wait_for("Hand_Indication", 20));
-    plan.push_back(engine::ChildStep::tap(vehicle));
-    plan.push_back(engine::ChildStep::wait(1));
-  }
-  return plan;
-}
-
 }  // namespace construction_scene_kit

@@ -57,9 +57,6 @@ FrameRig build_frame_rig(engine::Engine& e, const std::string& truck_clip);
 // Binds the skip, video-skip and home buttons to the controller's handlers by method name.
 void bind_frame_buttons(const FrameRig& rig, engine::Behaviour& controller);
 
-// How a child plays a tap mission: each time the pointing hand shows, tap the vehicle, then look a moment.
-engine::ChildPlan tap_each_time_the_hand_shows(const std::string& vehicle, int taps);
-
 // Sets the frame fields that the construction controllers share by name.
 template <class Controller>
 void set_frame_fields(Controller& c, const FrameRig& rig) {

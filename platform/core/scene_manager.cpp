@@ -7,10 +7,10 @@
 
 namespace engine {
 
-void SceneManager::register_scene(std::string name, SceneBuilder builder, ChildPlan plan) {
+void SceneManager::register_scene(std::string name, SceneBuilder builder) {
   if (has_scene(name)) throw EngineError("Scene '" + name + "' is registered twice");
   order_.push_back(name);
-  entries_.push_back({std::move(name), std::move(builder), std::move(plan)});
+  entries_.push_back({std::move(name), std::move(builder)});
 }
 
 bool SceneManager::has_scene(std::string_view name) const { return index_of(name) >= 0; }
@@ -39,11 +39,6 @@ const SceneManager::Entry& SceneManager::entry(std::string_view name) const {
   const int index = index_of(name);
   if (index < 0) throw_unknown(name);
   return entries_[static_cast<std::size_t>(index)];
-}
-
-const ChildPlan* SceneManager::child_plan(std::string_view name) const {
-  const int index = index_of(name);
-  return index < 0 ? nullptr : &entries_[static_cast<std::size_t>(index)].plan;
 }
 
 void SceneManager::load(std::string_view name) {

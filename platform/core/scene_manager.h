@@ -33,36 +33,16 @@ class AsyncOperation {
   std::vector<std::function<void()>> completed_;
 };
 
-// What a child does in a scene, in order: the autoplay child and the scenario tests perform these
-// through the same pointer path as a real touch.
-struct ChildStep {
-  enum class Kind { Wait, Tap, Drag, BackKey, WaitForObject };
-  Kind kind = Kind::Wait;
-  double seconds = 0;        // Wait: scaled seconds; WaitForObject: give up after this many
-  std::string target;        // Tap, Drag (from), WaitForObject: object name or path
-  std::string drag_to;       // Drag: object name or path to drop on
-
-  static ChildStep wait(double scaled_seconds) { return {Kind::Wait, scaled_seconds, "", ""}; }
-  static ChildStep tap(std::string target) { return {Kind::Tap, 0, std::move(target), ""}; }
-  static ChildStep drag(std::string from, std::string to) { return {Kind::Drag, 0, std::move(from), std::move(to)}; }
-  static ChildStep back_key() { return {Kind::BackKey, 0, "", ""}; }
-  static ChildStep wait_for(std::string target, double give_up_after) {
-    return {Kind::WaitForObject, give_up_after, std::move(target), ""};
-  }
-};
-using ChildPlan = std::vector<ChildStep>;
-
 using SceneBuilder = std::function<void(Engine&)>;
 
 // The registry of scenes by name, in build order, and the loads asked for this frame.
 class SceneManager {
  public:
-  void register_scene(std::string name, SceneBuilder builder, ChildPlan plan = {});
+  void register_scene(std::string name, SceneBuilder builder);
   [[nodiscard]] bool has_scene(std::string_view name) const;
   [[nodiscard]] const std::vector<std::string>& build_order() const { return order_; }
   [[nodiscard]] const std::string& name_at(int build_index) const;
   [[nodiscard]] int index_of(std::string_view name) const;  // -1 when unknown
-  [[nodiscard]] const ChildPlan* child_plan(std::string_view name) const;
 
   // Synchronous load: the switch happens at the end of this frame. Unknown names throw.
   void load(std::string_view name);
@@ -82,7 +62,6 @@ class SceneManager {
   struct Entry {
     std::string name;
     SceneBuilder builder;
-    ChildPlan plan;
   };
   struct Listener {
     std::shared_ptr<LifeToken> owner;  // null: lives as long as the engine

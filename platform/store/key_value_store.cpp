@@ -43,8 +43,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::in_memory() {
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(nullptr, {}));
 }
 
-std::filesystem::path KeyValueStore::default_path() {
-  const std::filesystem::path folder = user_data_folder() / "truckgame";
+std::filesystem::path KeyValueStore::default_path(std::string_view app_folder) {
+  const std::filesystem::path folder = user_data_folder() / app_folder;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw StoreError("cannot create the data folder \"" + folder.string() + "\": " + error.message());

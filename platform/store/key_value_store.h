@@ -41,8 +41,9 @@ class KeyValueStore {
                                                   std::vector<std::string>* messages = nullptr);
   // Same behaviour without a file; commits only clear the dirty state.
   static std::unique_ptr<KeyValueStore> in_memory();
-  // $XDG_DATA_HOME (or ~/.local/share)/truckgame/prefs.sqlite; creates the folder. Throws StoreError.
-  static std::filesystem::path default_path();
+  // $XDG_DATA_HOME (or ~/.local/share)/<app_folder>/prefs.sqlite, the application naming its own
+  // folder; creates the folder. Throws StoreError.
+  static std::filesystem::path default_path(std::string_view app_folder);
 
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;

@@ -7,22 +7,26 @@
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/rect_transform.h"
+#include "scenes/scene_table.h"
 
 using namespace engine;
+using scenes::ChildStep;
 
 namespace {
 
-// A scene with one button that opens the next scene; its data says a child taps it after a second.
-void register_button_scene(Engine& e, const std::string& name, const std::string& next) {
-  ChildPlan plan = {ChildStep::wait(1.0), ChildStep::wait_for("Play", 1), ChildStep::tap("Play"), ChildStep::tap("Missing")};
-  e.scenes().register_scene(name, [next](Engine& engine) {
-    GameObject& canvas = engine.create_object("Canvas");
-    canvas.add_component<Canvas>();
-    GameObject& play = engine.create_object("Play", &canvas);
-    play.add_component<Image>();
-    RectTransform::of(play).set_size({300, 120});
-    play.add_component<Button>().on_click().add_listener([next] { Scenes::load(next); });
-  }, plan);
+// A scene with one button that opens the next scene; its row says a child taps it after a second.
+scenes::SceneRow button_scene(const std::string& name, const std::string& next) {
+  return {.name = name,
+          .build =
+              [next](Engine& engine) {
+                GameObject& canvas = engine.create_object("Canvas");
+                canvas.add_component<Canvas>();
+                GameObject& play = engine.create_object("Play", &canvas);
+                play.add_component<Image>();
+                RectTransform::of(play).set_size({300, 120});
+                play.add_component<Button>().on_click().add_listener([next] { Scenes::load(next); });
+              },
+          .play = {ChildStep::wait(1.0), ChildStep::wait_for("Play", 1), ChildStep::tap("Play"), ChildStep::tap("Missing")}};
 }
 
 }  // namespace
@@ -30,10 +34,10 @@ void register_button_scene(Engine& e, const std::string& name, const std::string
 TEST(AutoplayChildTest, PlaysEachScenesStepsThroughRealTouches) {
   Engine e;
   e.system<EventSystem>();
-  register_button_scene(e, "First", "Second");
-  register_button_scene(e, "Second", "Third");
-  e.scenes().register_scene("Third", [](Engine&) {});
-  app::AutoplayChild child(e);
+  const scenes::SceneTable table(
+      {button_scene("First", "Second"), button_scene("Second", "Third"), {.name = "Third", .build = [](Engine&) {}}}, {});
+  table.register_all(e);
+  app::AutoplayChild child(e, table);
   e.boot();
   e.run_for(0.9);
   EXPECT_EQ(Scenes::active_name(), "First") << "the child waits as the plan says";
@@ -44,8 +48,9 @@ TEST(AutoplayChildTest, PlaysEachScenesStepsThroughRealTouches) {
 
 TEST(AutoplayChildTest, WithoutInputTheChildSaysSoOnceAndGoesOn) {
   Engine e;
-  register_button_scene(e, "First", "Second");
-  app::AutoplayChild child(e);
+  const scenes::SceneTable table({button_scene("First", "Second")}, {});
+  table.register_all(e);
+  app::AutoplayChild child(e, table);
   e.boot();
   e.run_for(2);
   EXPECT_EQ(Scenes::active_name(), "First");

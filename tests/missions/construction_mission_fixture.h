@@ -9,7 +9,7 @@
 #include "platform/core/facades.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "services/ads_test_fixture.h"
 #include "shell/Game_AdsManager_Values.h"
 #include "shell/Instant_Triggers_Script.h"
@@ -23,11 +23,9 @@ class ConstructionMissionTest : public AdsFixture {
   void SetUp() override {
     Game_AdsManager_Values::instance = nullptr;
     engine.system<engine::EventSystem>();
-    scenes::register_loading_scene(engine);
-    scenes::register_construction_scene_01(engine);
-    scenes::register_construction_scene_02(engine);
-    scenes::register_construction_scene_04(engine);
-    scenes::register_construction_scene_05(engine);
+    std::vector<std::string> real = table.names_in(scenes::SceneGroup::ConstructionMission);
+    real.push_back("LoadingScene");
+    table.register_only(engine, real);
     for (const char* stand_in : {"Washing", "MainMenu", "Construction Scene 06"}) engine.scenes().register_scene(stand_in, [](engine::Engine&) {});
     boot_ads();
     engine.create_object("Game_AdsManager_Values").add_component<Game_AdsManager_Values>();
@@ -70,17 +68,18 @@ class ConstructionMissionTest : public AdsFixture {
 
   // Plays the scene's child plan as the autoplay child does, through real taps.
   void play_child_plan(const std::string& scene) {
-    const engine::ChildPlan* plan = engine.scenes().child_plan(scene);
+    const scenes::ChildPlan* plan = table.child_plan(scene);
     ASSERT_NE(plan, nullptr) << scene;
-    for (const engine::ChildStep& step : *plan) {
+    using Kind = scenes::ChildStep::Kind;
+    for (const scenes::ChildStep& step : *plan) {
       switch (step.kind) {
-        case engine::ChildStep::Kind::Wait: engine.run_for(step.seconds); break;
-        case engine::ChildStep::Kind::WaitForObject:
+        case Kind::Wait: engine.run_for(step.seconds); break;
+        case Kind::WaitForObject:
           ASSERT_TRUE(engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds)) << step.target;
           break;
-        case engine::ChildStep::Kind::Tap: ASSERT_TRUE(tap(step.target)) << step.target; break;
-        case engine::ChildStep::Kind::BackKey: back_key(); break;
-        case engine::ChildStep::Kind::Drag: FAIL() << "no drags in the construction scenes"; break;
+        case Kind::Tap: ASSERT_TRUE(tap(step.target)) << step.target; break;
+        case Kind::BackKey: back_key(); break;
+        case Kind::Drag: FAIL() << "no drags in the construction scenes"; break;
       }
     }
   }
@@ -127,6 +126,7 @@ class ConstructionMissionTest : public AdsFixture {
     return from;
   }
 
+  const scenes::SceneTable table;
   double opened_at = 0;
 };
 

@@ -15,7 +15,7 @@
 #include "platform/sdk/consent_information.h"
 #include "platform/sdk/mobile_ads.h"
 #include "platform/sdk/network_reachability.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "services/InternetPanelManager.h"
 #include "services/ads/AdNetworkAdmob.h"
 #include "services/ads/AdNetworkAppLovin.h"
@@ -30,7 +30,7 @@ class AdsStartupFixture : public ::testing::Test {
  protected:
   AdsStartupFixture() {
     reset_game_statics();
-    scenes::register_internet_panel(engine);
+    scenes::SceneTable().register_only(engine, {"Prefabs/InternetPanel"});
   }
 
   engine::Engine engine;

@@ -11,7 +11,7 @@
 #include "platform/sdk/network_reachability.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "services/CheckInternetOverTime.h"
 #include "services/InternetPanelManager.h"
 #include "services/NoInternetPanel.h"
@@ -55,7 +55,7 @@ class InternetPopup : public ::testing::Test {
 
   void boot(Visibility visibility = Visibility::OnSceneChange) {
     engine.system<engine::EventSystem>();
-    scenes::register_internet_panel(engine);
+    scenes::SceneTable().register_only(engine, {"Prefabs/InternetPanel"});
     engine.scenes().register_scene("StartUp", [this, visibility](engine::Engine& e) {
       engine::GameObject& ads = e.create_object("AdsManager");
       manager = &ads.add_component<AdsManager>();

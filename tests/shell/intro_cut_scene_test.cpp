@@ -11,7 +11,7 @@
 #include "platform/physics/shape_colliders_2d.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "shell/collisionScript.h"
 #include "shell/cutSceneScript.h"
 #include "shell/loadingScene.h"
@@ -35,8 +35,7 @@ class IntroTest : public testing_support::EngineTest {
   void boot_intro(std::optional<int> played_before) {
     if (played_before) Prefs::set_int("isCutSceneAlreadyPlay", *played_before);
     engine.system<EventSystem>();
-    scenes::register_loading_scene(engine);
-    scenes::register_cut_scene(engine);
+    scenes::SceneTable().register_only(engine, {"LoadingScene", "_CutScene"});
     engine.scenes().register_scene("MainMenu", [](Engine&) {});
     engine.boot("_CutScene");
     engine.step_frame();
@@ -79,7 +78,7 @@ TEST_F(IntroTest, TheSkipButtonShowsFromTheSecondIntroOfAnInstallationOn) {
   for (const Case c : {Case{std::nullopt, false}, Case{0, false}, Case{1, true}}) {
     Engine launch;
     if (c.played_before) Prefs::set_int("isCutSceneAlreadyPlay", *c.played_before);
-    scenes::register_cut_scene(launch);
+    scenes::SceneTable().register_only(launch, {"_CutScene"});
     launch.boot("_CutScene");
     launch.step_frame();
     auto* script = launch.find_object_of_type<cutSceneScript>();
@@ -155,8 +154,7 @@ TEST_F(IntroTest, SkipHandsTheMenuToTheHubHalfASecondLaterWhateverTheDialogueSte
     loadingScene::reset_run_state();
     Prefs::set_int("isCutSceneAlreadyPlay", 1);
     launch.system<EventSystem>();
-    scenes::register_loading_scene(launch);
-    scenes::register_cut_scene(launch);
+    scenes::SceneTable().register_only(launch, {"LoadingScene", "_CutScene"});
     launch.scenes().register_scene("MainMenu", [](Engine&) {});
     launch.boot("_CutScene");
     launch.step_frame();
@@ -241,15 +239,15 @@ TEST_F(IntroTest, TheChildsPlanSkipsFromTheSecondIntroOnAndWatchesTheFirstToTheE
     loadingScene::reset_run_state();
     if (played_before) Prefs::set_int("isCutSceneAlreadyPlay", 1);
     launch.system<EventSystem>();
-    scenes::register_loading_scene(launch);
-    scenes::register_cut_scene(launch);
-    const ChildPlan* plan = launch.scenes().child_plan("_CutScene");
+    const scenes::SceneTable table;
+    table.register_only(launch, {"LoadingScene", "_CutScene"});
+    const scenes::ChildPlan* plan = table.child_plan("_CutScene");
     ASSERT_NE(plan, nullptr);
     launch.boot("_CutScene");
     bool tapped = false;
-    for (const ChildStep& step : *plan) {
-      if (step.kind == ChildStep::Kind::Wait) launch.run_for(step.seconds);
-      if (step.kind == ChildStep::Kind::Tap) tapped |= launch.system<EventSystem>().scripted().tap(step.target);
+    for (const scenes::ChildStep& step : *plan) {
+      if (step.kind == scenes::ChildStep::Kind::Wait) launch.run_for(step.seconds);
+      if (step.kind == scenes::ChildStep::Kind::Tap) tapped |= launch.system<EventSystem>().scripted().tap(step.target);
     }
     EXPECT_EQ(tapped, played_before) << "the skip button is there to tap only from the second intro on";
     ASSERT_TRUE(launch.run_until([] { return Scenes::active_name() == "LoadingScene"; }, 30));

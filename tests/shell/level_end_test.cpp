@@ -15,7 +15,7 @@
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/rect_transform.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "shell/Congratulations_Panel.h"
 #include "shell/LevelCompleteScreen.h"
 #include "shell/loadingScene.h"
@@ -62,7 +62,7 @@ class LevelEndPanelTest : public testing_support::EngineTest {
   // Opens the scene, taps the button and lets the hand-over happen.
   void tap_in(const std::string& scene, const std::string& button) {
     engine.system<EventSystem>();
-    scenes::register_loading_scene(engine);
+    scenes::SceneTable().register_only(engine, {"LoadingScene"});
     for (const char* name : {"Washing", "Fueling", "Construction Scene 05"}) register_panel_scene(engine, name);
     for (const char* name : {"MainMenu", "Assembling", "Construction Scene 06"})
       engine.scenes().register_scene(name, [](Engine&) {});
@@ -104,7 +104,7 @@ TEST_F(LevelEndPanelTest, NextGoesOnByTheSceneItIsShownIn) {
     Prefs::set_int("Selected_Construction_Truck", 5);
     Prefs::set_string("Next_Scene", "Construction Scene 04");
     e.system<EventSystem>();
-    scenes::register_loading_scene(e);
+    scenes::SceneTable().register_only(e, {"LoadingScene"});
     for (const char* name : {"Washing", "Fueling", "Construction Scene 05"}) register_panel_scene(e, name);
     e.boot(c.scene);
     e.step_frame();

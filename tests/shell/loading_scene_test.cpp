@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/facades.h"
+#include "scenes/scene_table.h"
 #include "services/ads_test_fixture.h"
 #include "shell/loadingScene.h"
 
-namespace scenes {
-void register_loading_scene(engine::Engine& engine);  // scenes/loading_scene.cpp
-}
 
 namespace {
 
@@ -37,7 +35,7 @@ TEST_P(SceneHub, RunsTheAdBreakOnItsScheduleAndLoadsTheTarget) {
   const HubCase& c = GetParam();
   for (const char* name : {"MainMenu", "_CutScene", "Fueling", "Construction Scene 04"})
     engine.scenes().register_scene(name, [](engine::Engine&) {});
-  scenes::register_loading_scene(engine);
+  scenes::SceneTable().register_only(engine, {"LoadingScene"});
   boot_ads(c.with_manager);
   if (c.with_manager) admob->interstitial_loaded = true;
   else engine.destroy(*engine.find("AdsManager"));
@@ -109,7 +107,7 @@ TEST_P(SceneHubFailure, AThrowingInterstitialIsLoggedAndTheHubGoesOn) {
     }
   };
   engine.scenes().register_scene("Fueling", [](engine::Engine&) {});
-  scenes::register_loading_scene(engine);
+  scenes::SceneTable().register_only(engine, {"LoadingScene"});
   engine.scenes().register_scene("Ads", [this](engine::Engine& e) {
     engine::GameObject& ads = e.create_object("AdsManager");
     manager = &ads.add_component<AdsManager>();

@@ -10,7 +10,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "platform/ui/widgets/button.h"
-#include "scenes/scene_registrations.h"
+#include "scenes/scene_table.h"
 #include "services/ads_test_fixture.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/MainMenu02.h"
@@ -22,6 +22,7 @@ namespace testing_support {
 
 class MainMenuFixture : public AdsFixture {
  protected:
+  const scenes::SceneTable table;
   MainMenu02* menu = nullptr;
   double entered = 0;  // scaled time of the menu's first frame
 
@@ -34,8 +35,7 @@ class MainMenuFixture : public AdsFixture {
     WatchRewardVideo::instance = nullptr;
     Game_AdsManager_Values::instance = nullptr;
     engine.system<engine::EventSystem>();
-    scenes::register_loading_scene(engine);
-    scenes::register_main_menu_scene(engine);
+    table.register_only(engine, {"LoadingScene", "MainMenu"});
     for (const char* name : {"Fueling", "Assembling", "Construction Scene 14"})
       engine.scenes().register_scene(name, [](engine::Engine&) {});
     boot_ads();

@@ -395,15 +395,15 @@ TEST_F(MainMenuTest, TheChildPlanStartsALevelOfTheCategoryTheChildMayPlay) {
     const char* level;
     const char* first_scene;
   };
-  const ChildPlan* plan = engine.scenes().child_plan("MainMenu");
+  const scenes::ChildPlan* plan = table.child_plan("MainMenu");
   ASSERT_NE(plan, nullptr);
   for (const Case c : {Case{0, "Destruction Scene 01", "Fueling"}, Case{1, "Construction Scene 01", "Assembling"}}) {
     Prefs::set_int("Destruction_Played_Completely", c.destruction_finished);
     enter_menu();
-    for (const ChildStep& step : *plan) {
+    for (const scenes::ChildStep& step : *plan) {
       if (Scenes::active_name() != "MainMenu") break;
-      if (step.kind == ChildStep::Kind::Wait) engine.run_for(step.seconds);
-      if (step.kind == ChildStep::Kind::Tap && engine.find(step.target)) tap(step.target);
+      if (step.kind == scenes::ChildStep::Kind::Wait) engine.run_for(step.seconds);
+      if (step.kind == scenes::ChildStep::Kind::Tap && engine.find(step.target)) tap(step.target);
     }
     run_until_scene("LoadingScene");
     EXPECT_EQ(progression::read_string(progression::Next_Scene), c.level);

@@ -33,7 +33,7 @@ class FakeMission : public Behaviour {
 class RewardRoutingTest : public testing_support::EngineTest {
  protected:
   std::vector<SkipRoute> routes = {
-      route_to<FakeMission, &FakeMission::Show_Congratulation_Panel>("Fake Scene"),
+      {"Fake Scene", on_live_instance<FakeMission, &FakeMission::Show_Congratulation_Panel>},
   };
   Game_AdsManager_Values* holder = nullptr;
 

@@ -323,17 +323,17 @@ TEST_P(DefaultPath, LiesInTheUsersDataFolderWhichItCreates) {
     setenv("XDG_DATA_HOME", (value.starts_with("/") ? dir.path().string() + value : value).c_str(), 1);
   }
 
-  const auto path = KeyValueStore::default_path();
+  const auto path = KeyValueStore::default_path("a-game");
   EXPECT_EQ(path, dir / test.expected);
   EXPECT_TRUE(std::filesystem::is_directory(path.parent_path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultPath,
-    ::testing::Values(DataHomeCase{"XdgSet", "/data", "data/truckgame/prefs.sqlite"},
-                      DataHomeCase{"XdgUnset", std::nullopt, "home/.local/share/truckgame/prefs.sqlite"},
-                      DataHomeCase{"XdgEmpty", "", "home/.local/share/truckgame/prefs.sqlite"},
-                      DataHomeCase{"XdgRelative", "relative/data", "home/.local/share/truckgame/prefs.sqlite"}),
+    ::testing::Values(DataHomeCase{"XdgSet", "/data", "data/a-game/prefs.sqlite"},
+                      DataHomeCase{"XdgUnset", std::nullopt, "home/.local/share/a-game/prefs.sqlite"},
+                      DataHomeCase{"XdgEmpty", "", "home/.local/share/a-game/prefs.sqlite"},
+                      DataHomeCase{"XdgRelative", "relative/data", "home/.local/share/a-game/prefs.sqlite"}),
     [](const ::testing::TestParamInfo<DataHomeCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,0 +1,184 @@
+#include "scenes/scene_table.h"
+
+#include <algorithm>
+
+#include "missions/construction/Construction_Scene_01.h"
+#include "missions/construction/Construction_Scene_02.h"
+#include "missions/construction/Construction_Scene_04.h"
+#include "missions/construction/Construction_Scene_05.h"
+#include "missions/destruction/Destruction_Scene_01.h"
+#include "missions/destruction/Destruction_Scene_02.h"
+#include "missions/destruction/Destruction_Scene_03.h"
+#include "missions/destruction/Destruction_Scene_04.h"
+#include "missions/destruction/Destruction_Scene_05.h"
+#include "platform/core/engine.h"
+#include "platform/core/errors.h"
+#include "scenes/destruction_scene_kit.h"
+#include "scenes/mission_rig.h"
+#include "shell/skip_routes.h"
+
+namespace scenes {
+
+using engine::Engine;
+using engine::GameObject;
+
+// The builders, one per scene data file of this folder.
+void build_start_up_scene(Engine& e, const std::string& max_sdk_key);  // start_up_scene.cpp
+void build_policy_panel(GameObject& root);                              // start_up_scene.cpp
+void build_loading_scene(Engine& e);                                    // loading_scene.cpp
+void build_cut_scene(Engine& e);                                        // cut_scene.cpp
+void build_main_menu(Engine& e);                                        // main_menu_scene.cpp
+void build_construction_scene_01(Engine& e);                            // construction_scene_01.cpp
+void build_construction_scene_02(Engine& e);                            // construction_scene_02.cpp
+void build_construction_scene_04(Engine& e);                            // construction_scene_04.cpp
+void build_construction_scene_05(Engine& e);                            // construction_scene_05.cpp
+void build_destruction_scene_01(Engine& e);                             // destruction_scene_01.cpp
+void build_destruction_scene_02(Engine& e);                             // destruction_scene_02.cpp
+void build_destruction_scene_03(Engine& e);                             // destruction_scene_03.cpp
+void build_destruction_scene_04(Engine& e);                             // destruction_scene_04.cpp
+void build_destruction_scene_05(Engine& e);                             // destruction_scene_05.cpp
+void build_internet_panel(GameObject& root);                            // internet_panel.cpp
+
+namespace {
+
+using G = SceneGroup;
+using destruction_scene_kit::tap_machines;
+
+std::vector<SceneRow> game_rows(const SceneOptions& options) {
+  return {
+      // A first launch shows the policy panel; a later one goes straight on, and the wait gives up.
+      {.name = "StartUp",
+       .build = [key = options.max_sdk_key](Engine& e) { build_start_up_scene(e, key); },
+       .play = {ChildStep::wait_for("Accept_Button", 3), ChildStep::tap("Accept_Button")}},
+      {.name = "LoadingScene", .build = build_loading_scene},
+      // A child watches the characters arrive and, from the second intro on, taps the skip button.
+      {.name = "_CutScene", .build = build_cut_scene, .play = {ChildStep::wait(4), ChildStep::tap("Skip_Btn")}},
+      // A child opens construction and taps its first card; until the destruction levels are finished
+      // that brings up the play-previous panel, whose button leads into the destruction list, where the
+      // child taps the first card. On the very first visit that panel's button starts nothing new: the
+      // destruction list was never shown, so it opens with its entry animation.
+      {.name = "MainMenu",
+       .build = build_main_menu,
+       .play = {ChildStep::wait(1.2), ChildStep::tap("Construction_Button"), ChildStep::wait(2),
+                ChildStep::tap("Level 01"), ChildStep::wait(0.6), ChildStep::tap("Play_Previous_Button"),
+                ChildStep::wait(2), ChildStep::tap("DestructionLevel 01")}},
+      {.name = "Construction Scene 01",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_01,
+       .play = tap_each_time_the_hand_shows("Bulldozer_Holder", 2),
+       .skip_reward = on_live_instance<Construction_Scene_01, &Construction_Scene_01::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 02",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_02,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 3),
+       .skip_reward = on_live_instance<Construction_Scene_02, &Construction_Scene_02::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 04",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_04,
+       .play = tap_each_time_the_hand_shows("TrenchDigger_Holder", 4),
+       .skip_reward = on_live_instance<Construction_Scene_04, &Construction_Scene_04::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 05",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_05,
+       .play = tap_each_time_the_hand_shows("PillerDriver_Holder", 4),
+       .skip_reward = on_live_instance<Construction_Scene_05, &Construction_Scene_05::Show_Congratulation_Panel>},
+      // In each destruction mission a child taps the machine on which a hand shows, each time it shows;
+      // in scenes 01 and 03 the progress screen's next button follows.
+      {.name = "Destruction Scene 01",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_01,
+       .play = tap_machines({{"Hand_Indication", "DemolishingCrane_Holder", 2}}, true),
+       .skip_reward = on_live_instance<Destruction_Scene_01, &Destruction_Scene_01::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 02",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_02,
+       .play = tap_machines({{"Hand_Indication", "DemolishingCrane_Holder", 5}}, false),
+       .skip_reward = on_live_instance<Destruction_Scene_02, &Destruction_Scene_02::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 03",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_03,
+       .play = tap_machines({{"Hand_Indication_Shreder", "Shreder_Holder", 2}, {"Hand_Indication_Loader", "Loader_Holder", 3}},
+                            true),
+       .skip_reward = on_live_instance<Destruction_Scene_03, &Destruction_Scene_03::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 04",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_04,
+       .play = tap_machines({{"Hand_Indication_Shreder", "Shreder_Holder", 3}, {"Hand_Indication_Loader", "Loader_Holder", 4}},
+                            false),
+       .skip_reward = on_live_instance<Destruction_Scene_04, &Destruction_Scene_04::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 05",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_05,
+       .play = tap_machines({{"Hand_Indication_Bulldozer", "Bulldozer_Holder", 2},
+                             {"Hand_Indication_RoadRoller", "RoadRoller_Holder", 2}},
+                            false),
+       .skip_reward = on_live_instance<Destruction_Scene_05, &Destruction_Scene_05::Show_Congratulation_Panel>},
+      // The stone that the destruction scenes burst and spill.
+      {.name = destruction_scene_kit::kStoneTemplate,
+       .group = G::Template,
+       .build_template = destruction_scene_kit::build_destruction_stone},
+      // The ad framework's no-internet pop-up, and the privacy-policy panel of the start-up gate.
+      {.name = "Prefabs/InternetPanel", .group = G::Template, .build_template = build_internet_panel},
+      {.name = "Prefabs/PolicyPanel (Landscape)", .group = G::Template, .build_template = build_policy_panel},
+  };
+}
+
+bool in_run(const SceneRow& row, const SceneOptions& options) {
+  return !row.only_with || *row.only_with == options.minigames;
+}
+
+}  // namespace
+
+std::vector<SceneRow> SceneTable::every_row(const SceneOptions& options) { return game_rows(options); }
+
+SceneTable::SceneTable(const SceneOptions& options) : SceneTable(every_row(options), options) {}
+
+SceneTable::SceneTable(const std::vector<SceneRow>& every_row, const SceneOptions& options) {
+  for (const SceneRow& row : every_row)
+    if (in_run(row, options)) rows_.push_back(row);
+}
+
+const SceneRow* SceneTable::find(std::string_view name) const {
+  auto it = std::find_if(rows_.begin(), rows_.end(), [&](const SceneRow& row) { return row.name == name; });
+  return it == rows_.end() ? nullptr : &*it;
+}
+
+const ChildPlan* SceneTable::child_plan(std::string_view scene) const {
+  const SceneRow* row = find(scene);
+  return row ? &row->play : nullptr;
+}
+
+std::vector<std::string> SceneTable::names_in(SceneGroup group) const {
+  std::vector<std::string> names;
+  for (const SceneRow& row : rows_)
+    if (row.group == group) names.push_back(row.name);
+  return names;
+}
+
+void SceneTable::register_row(Engine& engine, const SceneRow& row) const {
+  if (row.build_template) engine.resources().register_template(row.name, row.build_template);
+  else engine.scenes().register_scene(row.name, row.build);
+}
+
+void SceneTable::install_routing() const {
+  std::vector<SkipRoute> routes;
+  for (const SceneRow& row : rows_)
+    if (row.skip_reward) routes.push_back({row.name, row.skip_reward});
+  install_skip_routes(std::move(routes));
+}
+
+void SceneTable::register_all(Engine& engine) const {
+  for (const SceneRow& row : rows_) register_row(engine, row);
+  install_routing();
+}
+
+void SceneTable::register_only(Engine& engine, const std::vector<std::string>& names) const {
+  for (const std::string& name : names) {
+    const SceneRow* row = find(name);
+    if (!row) throw engine::EngineError("The scene table has no row named '" + std::string(name) + "'");
+    register_row(engine, *row);
+  }
+  install_routing();
+}
+
+}  // namespace scenes
