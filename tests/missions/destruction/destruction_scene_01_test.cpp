@@ -126,6 +126,26 @@ TEST_F(DestructionScene01Test, TheFinaleShowsTheProgressScreenAtOneThirdAndItsNe
   EXPECT_EQ(loadingScene::sceneToBeLoad, "Washing");
 }
 
+TEST_F(DestructionScene01Test, ASkipDuringTheFinaleCancelsTheConfettiDueBeforeTheHandOver) {
+  Prefs::set_int("SkipLevel_Destruction_Scene_01", 1);
+  open(kScene);
+  tap_crane();
+  tap_crane();
+  ASSERT_TRUE(run_until([&] { return custom_events().size() == 2; }, 12)) << "the finale's \"Complete\"";
+  engine.run_for(0.6);  // the confetti is due 0.9 s from now, the hand-over would come 1 s after a skip
+  ASSERT_TRUE(mission().is_invoking("Show_End_Particles"));
+  mission().Skip_Button_Clicked();
+  const Ref<ParticleSystem> confetti = mission().Confetti_Array[5];
+  const Ref<GameObject> panel = mission().Congratulation_Panel;
+  bool confetti_played = false;
+  ASSERT_TRUE(run_until([&] {
+    confetti_played = confetti_played || (confetti && confetti->is_playing());
+    return Scenes::active_name() == "LoadingScene";
+  }, 2));
+  EXPECT_FALSE(confetti_played) << "the end particles were due 1.5 s into the finale";
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "Washing");
+}
+
 TEST_F(DestructionScene01Test, TheChildsPlayEndsAtTheHandOverToWashing) {
   open(kScene);
   play_child_plan(kScene);
