@@ -1,6 +1,7 @@
 #include "app/autoplay_child.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/touch_injector.h"
 #include "scenes/scene_table.h"
 
 namespace app {
@@ -15,6 +16,10 @@ void AutoplayChild::begin_scene(const std::string& scene) {
   scene_ = scene;
   step_ = 0;
   step_begun_ = false;
+  if (holding_) {  // a finger held over the last scene comes up
+    if (engine::TouchInjector* input = engine_.touch_injector()) input->lift();
+    holding_ = false;
+  }
 }
 
 void AutoplayChild::act() {
@@ -46,6 +51,7 @@ bool AutoplayChild::perform_step() {
     return true;
   }
   if (input->busy()) return false;
+  if (step.kind == ChildStep::Kind::Hold) return hold(step, elapsed, *input);
   switch (step.kind) {
     case ChildStep::Kind::Tap:
       if (!input->tap(step.target)) engine_.log().warning("Autoplay: nothing to tap at '" + step.target + "'");
@@ -57,6 +63,18 @@ bool AutoplayChild::perform_step() {
     case ChildStep::Kind::BackKey: input->press_back(); break;
     default: break;
   }
+  return true;
+}
+
+bool AutoplayChild::hold(const ChildStep& step, double elapsed, engine::TouchInjector& input) {
+  if (!holding_) {
+    holding_ = input.hold(step.target);
+    if (!holding_) engine_.log().warning("Autoplay: nothing to hold at '" + step.target + "'");
+    return !holding_;
+  }
+  if (engine_.find(step.drag_to) == nullptr && elapsed < step.seconds) return false;
+  input.lift();
+  holding_ = false;
   return true;
 }
 

@@ -4,9 +4,11 @@
 
 namespace engine {
 class Engine;
+class TouchInjector;
 }
 namespace scenes {
 class SceneTable;
+struct ChildStep;
 }
 
 namespace app {
@@ -21,6 +23,7 @@ class AutoplayChild {
  private:
   void begin_scene(const std::string& scene);
   bool perform_step();  // true when the current step is over
+  bool hold(const scenes::ChildStep& step, double elapsed, engine::TouchInjector& input);
 
   engine::Engine& engine_;
   const scenes::SceneTable& table_;
@@ -29,6 +32,7 @@ class AutoplayChild {
   double step_started_ = 0;
   bool step_begun_ = false;
   bool warned_no_input_ = false;
+  bool holding_ = false;
 };
 
 }  // namespace app

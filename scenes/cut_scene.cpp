@@ -6,7 +6,7 @@
 #include "platform/anim/tween_animation.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
-#include "scenes/ui_layout.h"
+#include "scenes/scene_kit.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/rigid_body_2d.h"
@@ -138,16 +138,16 @@ void build_cut_scene(Engine& e) {
 
   GameObject& canvas = e.create_object("Canvas");
   canvas.add_component<Canvas>();
-  auto& owner_text = add_ui_element(e, "OwnerText", canvas, {0, 120}, {1200, 100}, {0.5f, 0}).add_component<Text>();
+  auto& owner_text = ui_element(e, "OwnerText", canvas, {0, 120}, {1200, 100}, {0.5f, 0}).add_component<Text>();
   owner_text.set_text("Meet the truck owner!");
-  GameObject& owner_text_1_object = add_ui_element(e, "OwnerText_1", canvas, {0, 120}, {1200, 100}, {0.5f, 0});
+  GameObject& owner_text_1_object = ui_element(e, "OwnerText_1", canvas, {0, 120}, {1200, 100}, {0.5f, 0});
   auto& owner_text_1 = owner_text_1_object.add_component<Text>();
   owner_text_1.set_text("Let's build with the trucks!");
   owner_text_1_object.set_active(false);
-  GameObject& skip = add_ui_element(e, "Skip_Btn", canvas, {-160, -90}, {240, 110}, {1, 1});
+  GameObject& skip = ui_element(e, "Skip_Btn", canvas, {-160, -90}, {240, 110}, {1, 1});
   skip.add_component<Image>().set_sprite(Sprite{"Skip_Button", {240, 110}});
   auto& skip_button = skip.add_component<Button>();
-  GameObject& transition = add_ui_element(e, "TransitionScreen", canvas, {0, 0}, {1920, 1080}, {0.5f, 0.5f});
+  GameObject& transition = ui_element(e, "TransitionScreen", canvas, {0, 0}, {1920, 1080}, {0.5f, 0.5f});
   transition.add_component<Image>().set_sprite(Sprite{"Transition_Screen", {1920, 1080}});
   transition.set_active(false);
 

@@ -10,7 +10,6 @@
 namespace scenes {
 
 using namespace engine;
-using namespace construction_scene_kit;
 using namespace destruction_scene_kit;
 
 namespace {
@@ -19,7 +18,7 @@ constexpr float kGroundY = -330;
 constexpr int kPieces = 21;
 
 GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size, bool shown) {
-  GameObject& object = picture(e, name, parent, position, size).game_object();
+  GameObject& object = art(e, name, parent, position, size).game_object();
   object.set_active(shown);
   return object;
 }
@@ -27,13 +26,13 @@ GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 po
 }  // namespace
 
 void build_destruction_scene_01(Engine& e) {
-  FrameRig rig = build_frame_rig(e, "Crane_Engine");
-  GameObject& art = *rig.scene_holder;
-  add_screen_shake(art);
-  picture(e, "Background_City", art, {0, 0}, {1920, 1080});
-  ground(e, art, kGroundY);
+  MissionRig rig = build_mission_rig(e, "Crane_Engine");
+  GameObject& root = *rig.scene_holder;
+  add_screen_shake(root);
+  art(e, "Background_City", root, {0, 0}, {1920, 1080});
+  ground(e, root, kGroundY);
 
-  GameObject& building = ui_object(e, "Building", art, {-420, kGroundY + 330}, {700, 660});
+  GameObject& building = ui_element(e, "Building", root, {-420, kGroundY + 330}, {700, 660});
   GameObject& original = part(e, "Original_Building", building, {0, 0}, {700, 660}, true);
   GameObject& effected = part(e, "Effected_Building", building, {0, 0}, {700, 660}, true);
   std::vector<Ref<GameObject>> pieces;
@@ -41,19 +40,18 @@ void build_destruction_scene_01(Engine& e) {
     const Vec2 at{-280 + 140.0f * static_cast<float>(i % 5), 260 - 130.0f * static_cast<float>(i / 5)};
     pieces.emplace_back(falling_piece(e, "Building_Piece_" + std::to_string(i + 1), building, at, {120, 110}));
   }
-  GameObject& logo = part(e, "Logo_Holder", art, {-420, kGroundY + 420}, {400, 140}, false);
-  GameObject& pillar_1 = part(e, "Pillar_01", art, {-700, kGroundY + 120}, {80, 240}, false);
-  GameObject& pillar_2 = part(e, "Pillar_02", art, {-140, kGroundY + 120}, {80, 240}, false);
-  GameObject& stone_1 = part(e, "Stone_01", art, {-560, kGroundY + 40}, {140, 80}, false);
-  GameObject& stone_2 = part(e, "Stone_02", art, {-420, kGroundY + 40}, {140, 80}, false);
-  GameObject& stone_3 = part(e, "Stone_03", art, {-280, kGroundY + 40}, {140, 80}, false);
-  GameObject& stones = ui_object(e, "Stone_Parent", art, {-420, kGroundY + 330}, {700, 660});
+  GameObject& logo = part(e, "Logo_Holder", root, {-420, kGroundY + 420}, {400, 140}, false);
+  GameObject& pillar_1 = part(e, "Pillar_01", root, {-700, kGroundY + 120}, {80, 240}, false);
+  GameObject& pillar_2 = part(e, "Pillar_02", root, {-140, kGroundY + 120}, {80, 240}, false);
+  GameObject& stone_1 = part(e, "Stone_01", root, {-560, kGroundY + 40}, {140, 80}, false);
+  GameObject& stone_2 = part(e, "Stone_02", root, {-420, kGroundY + 40}, {140, 80}, false);
+  GameObject& stone_3 = part(e, "Stone_03", root, {-280, kGroundY + 40}, {140, 80}, false);
+  GameObject& stones = ui_element(e, "Stone_Parent", root, {-420, kGroundY + 330}, {700, 660});
 
-  Machine crane = machine(e, "DemolishingCrane", art, {1500, kGroundY + 250}, {700, 500});
-  GameObject& boom = ui_object(e, "Base_of_Rod", *crane.holder, {-120, 150}, {60, 420});
-  GameObject& rod = ui_object(e, "Moving_Rod", boom, {0, 200}, {20, 380});
-  picture(e, "Wrecking_Ball", rod, {0, -200}, {140, 140});
-  GameObject& hint = hand(e, "Hand_Indication", *crane.holder, {60, 40});
+  Machine crane = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kGroundY + 250}, {700, 500});
+  GameObject& boom = ui_element(e, "Base_of_Rod", *crane.holder, {-120, 150}, {60, 420});
+  GameObject& rod = ui_element(e, "Moving_Rod", boom, {0, 200}, {20, 380});
+  art(e, "Wrecking_Ball", rod, {0, -200}, {140, 140});
 
   auto& mission = e.create_object("Destruction_Scene_01").add_component<Destruction_Scene_01>();
   set_frame_fields(mission, rig);
@@ -61,7 +59,7 @@ void build_destruction_scene_01(Engine& e) {
   mission.DemolishingCrane_Holder = crane.holder;
   mission.DemolishingCrane_Static = crane.still;
   mission.DemolishingCrane_Animation = crane.working;
-  mission.Hand_Indication = &hint;
+  mission.Hand_Indication = crane.hand;
   mission.Base_of_Rod = &boom;
   mission.Moving_Rod = &rod;
   mission.All_Items_Array = pieces;
@@ -84,7 +82,6 @@ void build_destruction_scene_01(Engine& e) {
   mission.Tap_On_Ball_Sound = &sound(e, "Tap_On_Ball_Sound", *rig.sounds, 2.0);
 
   crane.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "DemolishingCrane_Button_Func"));
-  bind_frame_buttons(rig, mission);
 }
 
 }  // namespace scenes

@@ -9,7 +9,6 @@
 namespace scenes {
 
 using namespace engine;
-using namespace construction_scene_kit;
 using namespace destruction_scene_kit;
 
 namespace {
@@ -29,18 +28,18 @@ const TargetData kTargetData[] = {{"Pillar_02", 230, true}, {"Stone_01", 90, fal
 }  // namespace
 
 void build_destruction_scene_02(Engine& e) {
-  FrameRig rig = build_frame_rig(e, "Arm_Engine");
-  GameObject& art = *rig.scene_holder;
-  add_screen_shake(art);
-  picture(e, "Background_Quarry", art, {0, 0}, {1920, 1080});
-  ground(e, art, kGroundY);
+  MissionRig rig = build_mission_rig(e, "Arm_Engine");
+  GameObject& root = *rig.scene_holder;
+  add_screen_shake(root);
+  art(e, "Background_Quarry", root, {0, 0}, {1920, 1080});
+  ground(e, root, kGroundY);
 
   auto& mission = e.create_object("Destruction_Scene_02").add_component<Destruction_Scene_02>();
   std::vector<Ref<ParticleSystem>> dust;
   for (std::size_t t = 0; t < std::size(kTargetData); ++t) {
     const TargetData& d = kTargetData[t];
     const Vec2 size = d.pillar ? Vec2{90, 360} : Vec2{170, 150};
-    GameObject& target = picture(e, d.name, art, {d.x, kGroundY + size.y / 2}, size).game_object();
+    GameObject& target = art(e, d.name, root, {d.x, kGroundY + size.y / 2}, size).game_object();
     std::vector<Ref<GameObject>> pieces;
     for (int p = 0; p < kPiecesPerTarget; ++p) {
       const Vec2 piece_size{size.x / 2, size.y / 2};
@@ -52,29 +51,28 @@ void build_destruction_scene_02(Engine& e) {
     Destruction_Scene_02::Target row = Destruction_Scene_02::kTargets[t];
     mission.*row.object = &target;
     mission.*row.pieces = pieces;
-    ParticleSystem& cloud = effect(e, "Dust_Particles_0" + std::to_string(t + 1), art);
+    ParticleSystem& cloud = effect(e, "Dust_Particles_0" + std::to_string(t + 1), root);
     cloud.transform().set_local_position({d.x, kGroundY + 60, 0});
     cloud.game_object().set_active(false);
     dust.emplace_back(cloud);
   }
 
-  Machine arm = machine(e, "DemolishingCrane", art, {1500, kGroundY + 230}, {640, 460});
-  GameObject& rod_1 = ui_object(e, "Moving_Rod_01", *arm.holder, {-100, 120}, {60, 300});
-  GameObject& rod_2 = ui_object(e, "Moving_Rod_02", rod_1, {0, 150}, {50, 260});
-  GameObject& rod_3 = ui_object(e, "Moving_Rod_03", rod_2, {0, 130}, {40, 200});
-  GameObject& hammer = picture(e, "Moving_Rod_ToFro", rod_3, {150, -160}, {90, 90}).game_object();
-  GameObject& hint = hand(e, "Hand_Indication", *arm.holder, {60, 40});
+  Machine arm = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kGroundY + 230}, {640, 460});
+  GameObject& rod_1 = ui_element(e, "Moving_Rod_01", *arm.holder, {-100, 120}, {60, 300});
+  GameObject& rod_2 = ui_element(e, "Moving_Rod_02", rod_1, {0, 150}, {50, 260});
+  GameObject& rod_3 = ui_element(e, "Moving_Rod_03", rod_2, {0, 130}, {40, 200});
+  GameObject& hammer = art(e, "Moving_Rod_ToFro", rod_3, {150, -160}, {90, 90}).game_object();
 
-  Image& bar_bg = picture(e, "FillBar_Bg", *rig.canvas, {0, 440}, {700, 70});
+  Image& bar_bg = art(e, "FillBar_Bg", *rig.canvas, {0, 440}, {700, 70});
   bar_bg.set_alpha(0);
-  Image& bar = filled_picture(e, "FillBar_Filling", bar_bg.game_object(), {0, 0}, {680, 54}, Image::FillMethod::Horizontal);
+  Image& bar = filled_art(e, "FillBar_Filling", bar_bg.game_object(), {0, 0}, {680, 54}, Image::FillMethod::Horizontal);
   bar_bg.game_object().set_active(false);
 
   set_frame_fields(mission, rig);
   mission.DemolishingCrane_Holder = arm.holder;
   mission.DemolishingCrane_Static = arm.still;
   mission.DemolishingCrane_Animation = arm.working;
-  mission.Hand_Indication = &hint;
+  mission.Hand_Indication = arm.hand;
   mission.Moving_Rod_01 = &rod_1;
   mission.Moving_Rod_02 = &rod_2;
   mission.Moving_Rod_03 = &rod_3;
@@ -90,7 +88,6 @@ void build_destruction_scene_02(Engine& e) {
   mission.Construction_Images = construction_level_list();
 
   arm.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "DemolishingCrane_Button_Func"));
-  bind_frame_buttons(rig, mission);
 }
 
 }  // namespace scenes

@@ -9,7 +9,6 @@
 namespace scenes {
 
 using namespace engine;
-using namespace construction_scene_kit;
 using namespace destruction_scene_kit;
 using namespace shredder_scene_kit;
 

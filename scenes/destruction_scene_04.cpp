@@ -11,7 +11,6 @@
 namespace scenes {
 
 using namespace engine;
-using namespace construction_scene_kit;
 using namespace destruction_scene_kit;
 using namespace shredder_scene_kit;
 
@@ -21,24 +20,24 @@ constexpr int kBushes = 6;
 
 void add_tree_extractor(Engine& e, Destruction_Scene_04& mission, const ShredderRig& rig) {
   GameObject& layer = *rig.play_layer;
-  Machine extractor = machine(e, "TreeExtractor", layer, {1800, kGroundY + 200}, {640, 420});
+  Machine extractor = machine(e, "TreeExtractor", "Hand_Indication_TreeExtractor", layer, {1800, kGroundY + 200}, {640, 420});
   extractor.holder->set_active(false);
   mission.TreeExtractor_Holder = extractor.holder;
   mission.TreeExtractor_Static = extractor.still;
   mission.TreeExtractor_Animation = extractor.working;
-  mission.Hand_Indication_TreeExtractor = &hand(e, "Hand_Indication_TreeExtractor", *extractor.holder, {60, 40});
-  mission.TreeExtractor_Wheel_01 = &picture(e, "TreeExtractor_Wheel_01", *extractor.holder, {-150, -180}, {150, 150}).game_object();
-  mission.TreeExtractor_Wheel_02 = &picture(e, "TreeExtractor_Wheel_02", *extractor.holder, {190, -180}, {150, 150}).game_object();
-  GameObject& rod_1 = ui_object(e, "Moving_Rod_Extractor_01", *extractor.holder, {-180, 80}, {60, 260});
-  GameObject& rod_2 = ui_object(e, "Moving_Rod_Extractor_02", rod_1, {0, 130}, {50, 220});
-  GameObject& rod_3 = ui_object(e, "Moving_Rod_Extractor_03", rod_2, {0, 110}, {40, 160});
+  mission.Hand_Indication_TreeExtractor = extractor.hand;
+  mission.TreeExtractor_Wheel_01 = &art(e, "TreeExtractor_Wheel_01", *extractor.holder, {-150, -180}, {150, 150}).game_object();
+  mission.TreeExtractor_Wheel_02 = &art(e, "TreeExtractor_Wheel_02", *extractor.holder, {190, -180}, {150, 150}).game_object();
+  GameObject& rod_1 = ui_element(e, "Moving_Rod_Extractor_01", *extractor.holder, {-180, 80}, {60, 260});
+  GameObject& rod_2 = ui_element(e, "Moving_Rod_Extractor_02", rod_1, {0, 130}, {50, 220});
+  GameObject& rod_3 = ui_element(e, "Moving_Rod_Extractor_03", rod_2, {0, 110}, {40, 160});
   mission.Moving_Rod_Extractor_01 = &rod_1;
   mission.Moving_Rod_Extractor_02 = &rod_2;
   mission.Moving_Rod_Extractor_03 = &rod_3;
-  mission.Jaw_01 = &picture(e, "Jaw_01", rod_3, {-30, 80}, {40, 90}).game_object();
-  mission.Jaw_02 = &picture(e, "Jaw_02", rod_3, {30, 80}, {40, 90}).game_object();
-  mission.Tree_Standing = &picture(e, "Tree_Standing", layer, {-200, kGroundY + 260}, {300, 520}).game_object();
-  GameObject& pulled = picture(e, "Tree_Demo", rod_3, {0, 200}, {300, 520}).game_object();
+  mission.Jaw_01 = &art(e, "Jaw_01", rod_3, {-30, 80}, {40, 90}).game_object();
+  mission.Jaw_02 = &art(e, "Jaw_02", rod_3, {30, 80}, {40, 90}).game_object();
+  mission.Tree_Standing = &art(e, "Tree_Standing", layer, {-200, kGroundY + 260}, {300, 520}).game_object();
+  GameObject& pulled = art(e, "Tree_Demo", rod_3, {0, 200}, {300, 520}).game_object();
   pulled.set_active(false);
   mission.Tree_Demo = &pulled;
   extractor.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "TreeExtractor_Button_Func"));

@@ -10,26 +10,25 @@
 #include "platform/ui/widgets/method_binding.h"
 
 using namespace engine;
-using namespace construction_scene_kit;
+using namespace scenes;
 
 namespace destruction_scene_kit {
 
-Machine machine(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
-  GameObject& holder = vehicle_holder(e, name + "_Holder", parent, position, size);
-  GameObject& still = picture(e, name + "_Static", holder, {0, 0}, size).game_object();
-  GameObject& working = picture(e, name + "_Animation", holder, {0, 0}, size).game_object();
-  working.set_active(false);
-  return {holder, still, working};
+Machine machine(Engine& e, const std::string& name, const std::string& hand_name, GameObject& parent, Vec2 position,
+                Vec2 size) {
+  const Vehicle v = vehicle(e, name, parent, position, size);
+  GameObject* hint = hand_name.empty() ? nullptr : &hand(e, hand_name, v.holder, {60, 40});
+  return {&v.holder, &v.still, &v.moving, hint};
 }
 
 GameObject& hand(Engine& e, const std::string& name, GameObject& parent, Vec2 position) {
-  GameObject& hint = picture(e, name, parent, position, {160, 160}).game_object();
+  GameObject& hint = art(e, name, parent, position, {160, 160}).game_object();
   hint.set_active(false);
   return hint;
 }
 
 GameObject& falling_piece(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
-  GameObject& piece = picture(e, name, parent, position, size).game_object();
+  GameObject& piece = art(e, name, parent, position, size).game_object();
   piece.add_component<RigidBody2D>().set_body_type(RigidbodyType2D::Kinematic);
   auto& box = piece.add_component<BoxCollider2D>();
   box.set_size(size);
@@ -39,7 +38,7 @@ GameObject& falling_piece(Engine& e, const std::string& name, GameObject& parent
 }
 
 void ground(Engine& e, GameObject& parent, float top_y) {
-  GameObject& floor = ui_object(e, "Ground", parent, {0, top_y - 50}, {4000, 100});
+  GameObject& floor = ui_element(e, "Ground", parent, {0, top_y - 50}, {4000, 100});
   floor.add_component<BoxCollider2D>().set_size({4000, 100});
 }
 
@@ -48,16 +47,15 @@ ParticleSystem& effect(Engine& e, const std::string& name, GameObject& parent, b
 }
 
 void build_destruction_stone(GameObject& stone) {
-  auto& image = stone.add_component<Image>();
-  image.set_sprite(Sprite{"Stone", {90, 80}});
-  image.set_raycast_target(false);
+  auto& picture = stone.add_component<Image>();
+  picture.set_sprite(Sprite{"Stone", {90, 80}});
+  picture.set_raycast_target(false);
   stone.add_component<RigidBody2D>().set_simulated(false);
   stone.add_component<CircleCollider2D>().set_radius(40);
 }
 
-void set_frame_fields(DestructionMission& mission, const FrameRig& rig) {
-  construction_scene_kit::set_frame_fields(mission, rig);
-  mission.Scene_Holder = rig.scene_holder;
+void set_frame_fields(DestructionMission& mission, const MissionRig& rig) {
+  attach(rig, mission);
   mission.Tap_To_Continue_Sound = &sound(rig.canvas->engine(), "Tap_To_Continue_Sound", *rig.sounds, 2.0);
 }
 
@@ -76,8 +74,8 @@ void add_screen_shake(GameObject& scene_holder) {
   animator.set_enabled(false);
 }
 
-Completion_Screen& congratulation_panel(Engine& e, const FrameRig& rig, DestructionMission& mission) {
-  GameObject& panel = picture(e, "Congratulation_Panel", *rig.canvas, {0, 0}, {1920, 1080}, true).game_object();
+Completion_Screen& congratulation_panel(Engine& e, const MissionRig& rig, DestructionMission& mission) {
+  GameObject& panel = image(e, "Congratulation_Panel", *rig.canvas, {0, 0}, {1920, 1080}).game_object();
   Completion_Screen& screen = progress_screen(e, panel, *rig.sounds, &mission);
   mission.Congratulation_Panel = &panel;
   return screen;
@@ -85,9 +83,9 @@ Completion_Screen& congratulation_panel(Engine& e, const FrameRig& rig, Destruct
 
 Completion_Screen& progress_screen(Engine& e, GameObject& panel, GameObject& sounds, Behaviour* next_button_target) {
   auto& screen = panel.add_component<Completion_Screen>();
-  screen.Header = &picture(e, "Header", panel, {0, 800}, {900, 160}).game_object();
+  screen.Header = &art(e, "Header", panel, {0, 800}, {900, 160}).game_object();
   auto faded = [&](const std::string& name, Vec2 at, Vec2 size) -> Image& {
-    Image& image = picture(e, name, panel, at, size);
+    Image& image = art(e, name, panel, at, size);
     image.set_alpha(0);
     return image;
   };
@@ -95,12 +93,12 @@ Completion_Screen& progress_screen(Engine& e, GameObject& panel, GameObject& sou
   screen.Text_02 = &faded("Text_02", {0, 250}, {800, 90});
   for (const char* part : {"Frame_Top", "Frame_Bottom", "Frame_Left", "Frame_Right"})
     screen.Frame_Items_Array.emplace_back(faded(part, {0, -20}, {700, 460}));
-  screen.Original_Image = &filled_picture(e, "Original_Image", panel, {0, -20}, {640, 400}, Image::FillMethod::Vertical);
-  screen.Line = &picture(e, "Line", panel, {0, -136}, {700, 12}).game_object();
+  screen.Original_Image = &filled_art(e, "Original_Image", panel, {0, -20}, {640, 400}, Image::FillMethod::Vertical);
+  screen.Line = &art(e, "Line", panel, {0, -136}, {700, 12}).game_object();
   screen.Filling_Particles = &particles(e, "Filling_Particles", panel, 1.5, true);
   screen.ProgressBar_Sound = &sound(e, "ProgressBar_Sound", sounds, 1.5);
   screen.Tap_To_Continue_Sound = &sound(e, "Screen_Tap_To_Continue_Sound", sounds, 2.0);
-  GameObject& next = picture(e, "Next_Button", panel, {0, -380}, {300, 130}, true).game_object();
+  GameObject& next = image(e, "Next_Button", panel, {0, -380}, {300, 130}).game_object();
   if (next_button_target)
     next.add_component<Button>().on_click().add_binding(MethodBinding::call(*next_button_target, "Show_Congratulation_Panel"));
   next.set_active(false);

@@ -4,7 +4,8 @@
 // fields. No game logic.
 #include <string>
 
-#include "missions/construction/construction_scene_kit.h"
+#include "scenes/mission_rig.h"
+#include "scenes/scene_kit.h"
 #include "missions/destruction/destruction_frame.h"
 #include "platform/core/engine.h"
 #include "scenes/child_plan.h"
@@ -15,9 +16,10 @@ namespace destruction_scene_kit {
 
 inline constexpr const char* kStoneTemplate = "Prefabs/Destruction_Stone";
 
-// A machine's holder with its tap button (closed), its resting picture and its hidden working picture.
-Machine machine(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 position,
-                engine::Vec2 size);
+// A machine "<name>_Holder" with its tap button (closed), its resting and hidden working pictures, and
+// its hidden tap hint (none for a machine that takes no taps, with no hand name).
+Machine machine(engine::Engine& e, const std::string& name, const std::string& hand_name, engine::GameObject& parent,
+                engine::Vec2 position, engine::Vec2 size);
 // A pointing hand, hidden until the frame shows it.
 engine::GameObject& hand(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 position);
 // A hidden broken piece that waits, without collision or fall, until the scene lets it drop.
@@ -32,8 +34,8 @@ engine::ParticleSystem& effect(engine::Engine& e, const std::string& name, engin
 // falls once simulated.
 void build_destruction_stone(engine::GameObject& stone);
 
-// The frame's objects from the shared rig, the shaking scene root and the progress prompt sound.
-void set_frame_fields(DestructionMission& mission, const construction_scene_kit::FrameRig& rig);
+// The frame's objects from the shared rig with its buttons bound, and the progress prompt sound.
+void set_frame_fields(DestructionMission& mission, const scenes::MissionRig& rig);
 // The scene root's animator with the state "Shaking_Effect_Destruction".
 void add_screen_shake(engine::GameObject& scene_holder);
 // The progress screen's parts and behaviour on a panel object, which is then hidden; its next button runs
@@ -41,7 +43,7 @@ void add_screen_shake(engine::GameObject& scene_holder);
 Completion_Screen& progress_screen(engine::Engine& e, engine::GameObject& panel, engine::GameObject& sounds,
                                    engine::Behaviour* next_button_target);
 // A mission's "Congratulation_Panel" holding the progress screen.
-Completion_Screen& congratulation_panel(engine::Engine& e, const construction_scene_kit::FrameRig& rig,
+Completion_Screen& congratulation_panel(engine::Engine& e, const scenes::MissionRig& rig,
                                         DestructionMission& mission);
 
 // The construction level list, one sprite per level named after its first scene, as the menu has it.

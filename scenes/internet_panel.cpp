@@ -1,7 +1,7 @@
 // Template data of the ad framework's no-internet pop-up, "Prefabs/InternetPanel": a full-screen
 // overlay canvas above every scene with a message and a retry button.
 #include "platform/core/engine.h"
-#include "scenes/ui_layout.h"
+#include "scenes/scene_kit.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
@@ -28,12 +28,12 @@ void build_internet_panel(GameObject& root) {
   panel.PauseTimeScale = true;
   panel.MuteAudioListner = true;
 
-  add_ui_element(e, "Blocker", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"InternetPanel_Dim", {1920, 1080}});
-  GameObject& frame = add_ui_element(e, "Panel", root, {0, 0}, {900, 600});
+  ui_element(e, "Blocker", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"InternetPanel_Dim", {1920, 1080}});
+  GameObject& frame = ui_element(e, "Panel", root, {0, 0}, {900, 600});
   frame.add_component<Image>().set_sprite(Sprite{"InternetPanel_Frame", {900, 600}});
-  add_ui_element(e, "Title", frame, {0, 160}, {800, 120}).add_component<Text>().set_text("No Internet Connection!");
-  add_ui_element(e, "Message", frame, {0, 20}, {800, 140}).add_component<Text>().set_text("Please check your connection and try again.");
-  GameObject& retry = add_ui_element(e, "Retry_Button", frame, {0, -190}, {360, 130});
+  ui_element(e, "Title", frame, {0, 160}, {800, 120}).add_component<Text>().set_text("No Internet Connection!");
+  ui_element(e, "Message", frame, {0, 20}, {800, 140}).add_component<Text>().set_text("Please check your connection and try again.");
+  GameObject& retry = ui_element(e, "Retry_Button", frame, {0, -190}, {360, 130});
   retry.add_component<Image>().set_sprite(Sprite{"InternetPanel_Retry", {360, 130}});
   retry.add_component<Button>().on_click().add_binding(MethodBinding::call(panel, "Panel_RetryBtn"));
 }

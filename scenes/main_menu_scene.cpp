@@ -14,9 +14,8 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
-#include "platform/ui/widgets/rect_transform.h"
-#include "platform/ui/widgets/text.h"
 #include "scenes/destruction_scene_kit.h"
+#include "scenes/scene_kit.h"
 #include "services/InAppReview.h"
 #include "services/MobileNotificationScript.h"
 #include "shell/Exit_Panel.h"
@@ -34,7 +33,8 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kCardSize{700, 560};  // shown at scale 0.52 once the cards have entered
-constexpr Vec2 kFullScreen{1920, 1080};
+constexpr Vec2 kLabelSize{500, 90};
+constexpr int kLabelFont = 60;
 
 // One level card: the key of its threshold, its default threshold and where it waits off screen.
 struct CardData {
@@ -67,58 +67,15 @@ const std::vector<CardData> kDestructionCards = {
     {"DestructionLevel 05", "DestructionLevel  5", "Level 5", "Destruction Scene 05", 4, {-225, -900, 0}},
 };
 
-GameObject& ui(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size) {
-  GameObject& element = e.create_object(name, &parent);
-  RectTransform& rect = RectTransform::of(element);
-  rect.set_size(size);
-  element.transform().set_local_position(position);
-  return element;
-}
-
-Image& image(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size) {
-  auto& picture = ui(e, name, parent, position, size).add_component<Image>();
-  picture.set_sprite(Sprite{name, size});
-  return picture;
-}
-
-Text& text(Engine& e, const std::string& name, GameObject& parent, Vec3 position, const std::string& value) {
-  auto& label = ui(e, name, parent, position, {500, 90}).add_component<Text>();
-  label.set_text(value);
-  label.set_font_size(60);
-  return label;
-}
-
-Button& button(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size) {
-  Image& picture = image(e, name, parent, position, size);
-  return picture.game_object().add_component<Button>();
-}
-
-void on_tap(Button& b, Behaviour& target, const char* method) { b.on_click().add_binding(MethodBinding::call(target, method)); }
-void on_tap(Button& b, Behaviour& target, const char* method, std::any argument) {
-  b.on_click().add_binding(MethodBinding::call(target, method, std::move(argument)));
-}
-
-// A panel button that also closes its panel.
-void closes(Button& b, GameObject& panel) {
-  auto& closer = b.game_object().add_component<StopAnimation>();
-  closer.disableobj = &panel;
-  on_tap(b, closer, "stopanimate");
-}
-
 GameObject& panel(Engine& e, const std::string& name, GameObject& canvas, Vec2 size = {1100, 700}) {
-  GameObject& p = image(e, name, canvas, {0, 0, 0}, size).game_object();
-  p.set_active(false);
-  return p;
+  return hidden(image(e, name, canvas, {0, 0, 0}, size).game_object());
 }
 
-AudioSource& sound(Engine& e, const std::string& name, GameObject& parent, double length, bool music = false) {
-  auto& source = e.create_object(name, &parent).add_component<AudioSource>();
-  source.set_clip(AudioClip{name, length});
-  if (music) {
-    source.set_loop(true);
-    source.set_play_on_awake(true);
-    source.set_volume(0);  // the menu fades it in
-  }
+// The menu's music: it loops from the start, silent until the menu fades it in.
+AudioSource& music(Engine& e, const std::string& name, GameObject& parent, double length) {
+  AudioSource& source = sound(e, name, parent, length, true);
+  source.set_play_on_awake(true);
+  source.set_volume(0);
   return source;
 }
 
@@ -137,7 +94,7 @@ struct Sounds {
 
 Sounds add_sounds(Engine& e) {
   GameObject& root = e.create_object("Sounds");
-  return {&sound(e, "BG Sound", root, 64, true), &sound(e, "PopUp_Show_Sound", root, 0.4),
+  return {&music(e, "BG Sound", root, 64), &sound(e, "PopUp_Show_Sound", root, 0.4),
           &sound(e, "PopUp_Hide_Sound", root, 0.4),  &sound(e, "Button_Sound", root, 0.3),
           &sound(e, "Zoom_Sound", root, 1.2),        &sound(e, "Whoosh_Sound", root, 0.5),
           &sound(e, "Tap_To_Continue_Sound", root, 1.5), &sound(e, "Wrong_Press_Sound", root, 0.4),
@@ -158,8 +115,8 @@ GameObject& add_card(Engine& e, GameObject& holder, const CardData& data, int in
   lock.Level_Image = &image(e, "Level_Image", card, {0, 40, 0}, {600, 380}).game_object();
   lock.Level_With_Number_Image = &image(e, "Level_With_Number_Image", card, {0, -200, 0}, {300, 100}).game_object();
   lock.Level_With_Number_Image->set_active(false);
-  lock.Header_Text_Obj = &text(e, "Header_Text", card, {0, 230, 0}, "Locked").game_object();
-  lock.Video_Counter_Header_Text_Obj = &text(e, "Video_Counter_Text", card, {0, -120, 0}, "").game_object();
+  lock.Header_Text_Obj = &text(e, "Header_Text", card, {0, 230, 0}, kLabelSize, "Locked", kLabelFont).game_object();
+  lock.Video_Counter_Header_Text_Obj = &text(e, "Video_Counter_Text", card, {0, -120, 0}, kLabelSize, "", kLabelFont).game_object();
   lock.Play_Button = &image(e, "Play_Button", card, {0, 40, 0}, {200, 200}).game_object();
   lock.Play_Button->set_active(false);
   Image& overlay = image(e, "Scene_OnOff_Object", card, {0, 0, 0}, kCardSize);
@@ -218,7 +175,7 @@ void add_card_list(Engine& e, GameObject& holder, const std::vector<CardData>& c
 }
 
 void add_category_screen(Engine& e, GameObject& canvas, MainMenu02& menu) {
-  GameObject& screen = ui(e, "Main_Selection_Holder", canvas, {0, 0, 0}, kFullScreen);
+  GameObject& screen = ui_element(e, "Main_Selection_Holder", canvas, {0, 0, 0}, kFullScreen);
   screen.set_active(false);
   Image& title = image(e, "Main_Selection_Title", screen, {0, 400, 0}, {900, 200});
   Button& destruction = button(e, "Destruction_Button", screen, {-300, 900, 1}, {520, 520});
@@ -295,7 +252,7 @@ void add_side_panels(Engine& e, GameObject& canvas, MainMenu02& menu, const Soun
 
 // The card-unlock video flow: confirm, no internet, no video.
 void add_unlock_video_flow(Engine& e, GameObject& canvas) {
-  GameObject& flow = ui(e, "RewardedVideoCaller", canvas, {0, 0, 0}, {10, 10});
+  GameObject& flow = ui_element(e, "RewardedVideoCaller", canvas, {0, 0, 0}, {10, 10});
   auto& panels = flow.add_component<WatchRewardVideo>();
   GameObject& sure = panel(e, "VideoSure_Panel", flow);
   Button& yes = button(e, "VideoSure_Yes", sure, {-220, -220, 0}, {300, 130});
@@ -319,18 +276,7 @@ void add_completion_and_switch(Engine& e, GameObject& canvas, MainMenu02& menu) 
   destruction_scene_kit::progress_screen(e, completion.game_object(), canvas, nullptr);
   menu.Completion_Screen = &completion.game_object();
 
-  GameObject& switch_image = image(e, "Scene_Switch_Image", canvas, {0, 0, 0}, kFullScreen).game_object();
-  switch_image.get_component<Image>()->set_raycast_target(false);
-  auto controller = std::make_shared<AnimatorController>();
-  AnimatorState in;
-  in.name = "Scene_Switch_Anim_In";
-  in.length = 1;
-  controller->states.push_back(in);
-  auto& animator = switch_image.add_component<Animator>();
-  animator.set_controller(controller);
-  animator.set_enabled(false);
-  switch_image.set_active(false);
-  menu.Scene_Switch_Image = &switch_image;
+  menu.Scene_Switch_Image = &scene_switch_image(e, canvas);
 }
 
 }  // namespace
@@ -361,8 +307,8 @@ void build_main_menu(Engine& e) {
   bg.get_component<Image>()->set_raycast_target(false);
   menu.Bg = &bg;
   add_category_screen(e, canvas, menu);
-  GameObject& construction = ui(e, "Selection_Holder", canvas, {0, 0, 0}, kFullScreen);
-  GameObject& destruction = ui(e, "Selection_Holder_Destruction", canvas, {0, 0, 0}, kFullScreen);
+  GameObject& construction = ui_element(e, "Selection_Holder", canvas, {0, 0, 0}, kFullScreen);
+  GameObject& destruction = ui_element(e, "Selection_Holder_Destruction", canvas, {0, 0, 0}, kFullScreen);
   add_card_list(e, construction, kConstructionCards, true, menu, *sounds.unlock);
   add_card_list(e, destruction, kDestructionCards, false, menu, *sounds.unlock);
   construction.set_active(false);

@@ -1,6 +1,147 @@
 #include "scenes/mission_rig.h"
 
+#include "missions/MissionBase.h"
+#include "missions/construction/ConstructionMission.h"
+#include "platform/anim/animator.h"
+#include "platform/ui/widgets/canvas.h"
+#include "scenes/scene_kit.h"
+#include "shell/Exit_Panel.h"
+#include "shell/Instant_Triggers_Script.h"
+
+using namespace engine;
+
 namespace scenes {
+
+namespace {
+
+void add_overlay_buttons(Engine& e, MissionRig& rig) {
+  GameObject& canvas = *rig.canvas;
+  rig.home_button = &button(e, "Home_Button", canvas, {-850, 430}, {150, 150}).game_object();
+  rig.skip_button = &hidden(button(e, "Skip_Button", canvas, {820, 430}, {220, 120}).game_object());
+  rig.skip_button_02 = &hidden(button(e, "Skip_Button_02", canvas, {820, 430}, {220, 120}).game_object());
+}
+
+void add_panels(Engine& e, MissionRig& rig) {
+  GameObject& canvas = *rig.canvas;
+  // The no-video panel tells the child there is no video, over the scene that plays on; it closes.
+  GameObject& no_video = art(e, "NoVideo_Skip", canvas, {0, 0}, {900, 500}).game_object();
+  art(e, "NoVideo_Text", no_video, {0, 40}, {760, 200});
+  closes(button(e, "NoVideo_Ok", no_video, {0, -170}, {300, 130}), no_video);
+  rig.no_video_skip = &hidden(no_video);
+
+  // The quit panel covers the scene while it is open.
+  GameObject& exit = image(e, "Exit_Panel", canvas, {0, 0}, kFullScreen).game_object();
+  auto& quit = exit.add_component<Exit_Panel>();
+  quit.PopUp_Show_Sound = &sound(e, "Exit_PopUp_Show_Sound", *rig.sounds, 0.6);
+  quit.PopUp_Hide_Sound = &sound(e, "Exit_PopUp_Hide_Sound", *rig.sounds, 0.5);
+  art(e, "Exit_Heading", exit, {0, 180}, {800, 160});
+  on_tap(button(e, "Exit_Yes_Button", exit, {-200, -150}, {260, 130}), quit, "Yes_Button");
+  on_tap(button(e, "Exit_No_Button", exit, {200, -150}, {260, 130}), quit, "No_Button");
+  rig.exit_panel = &hidden(exit);
+
+  rig.scene_switch_image = &scene_switch_image(e, canvas);
+}
+
+void add_confetti(Engine& e, MissionRig& rig) {
+  GameObject& confetti = ui_element(e, "Confetti", *rig.canvas, {0, 0}, kFullScreen);
+  for (int i = 0; i < 6; ++i)
+    rig.confetti.emplace_back(particles(e, "Confetti_" + std::to_string(i + 1), confetti, 2.5, false));
+  rig.confetti_sound = &sound(e, "Confetti_Sound", *rig.sounds, 2.4);
+}
+
+void add_shared_sounds(Engine& e, MissionRig& rig, const std::string& truck_clip) {
+  rig.truck_sound = &sound(e, "Truck_Sound", *rig.sounds, 2.0, true);
+  rig.truck_sound->set_clip(AudioClip{truck_clip, 2.0});
+  rig.tap_again_sound = &sound(e, "Tap_Again_Sound", *rig.sounds, 1.8);
+  rig.popup_show_sound = &sound(e, "PopUp_Show_Sound", *rig.sounds, 0.6);
+  for (int i = 0; i < 3; ++i) rig.button_sounds.emplace_back(sound(e, "Button_Sound_" + std::to_string(i), *rig.sounds, 0.3));
+}
+
+// Three praise words, each with its voice and the four word animations.
+void add_praise_pop_up(Engine& e, MissionRig& rig) {
+  auto& praise = e.create_object("Instant_Triggers").add_component<Instant_Triggers_Script>();
+  const auto states = one_shot_states("Instant_Trigger",
+                                      {"Instant_Trigger_Anim", "Instant_Trigger_Anim_01", "Instant_Trigger_Anim_02",
+                                       "Instant_Trigger_Anim_03"},
+                                      1.5);
+  struct Word {
+    const char* name;
+    double voice_length;
+  };
+  for (const Word& word : {Word{"Great", 1.1}, Word{"Well_Done", 1.3}, Word{"Awesome", 1.2}}) {
+    praise.Instant_Triggers_Sounds_Array.emplace_back(sound(e, std::string(word.name) + "_Voice", *rig.sounds, word.voice_length));
+    GameObject& text = art(e, std::string(word.name) + "_Text", *rig.canvas, {0, 250}, {700, 220}).game_object();
+    auto& animator = text.add_component<Animator>();
+    animator.set_controller(states);
+    animator.set_enabled(false);
+    praise.Instant_Triggers_Text_Array.emplace_back(hidden(text));
+  }
+}
+
+}  // namespace
+
+MissionRig build_mission_rig(Engine& e, const std::string& truck_clip) {
+  MissionRig rig;
+  GameObject& canvas = e.create_object("Canvas");
+  canvas.add_component<Canvas>().set_reference_resolution(kFullScreen);
+  rig.canvas = &canvas;
+  rig.scene_holder = &ui_element(e, "Scene_Holder", canvas, {0, 0}, kFullScreen);
+  rig.sounds = &e.create_object("Sounds");
+  add_shared_sounds(e, rig, truck_clip);
+  add_confetti(e, rig);
+  add_overlay_buttons(e, rig);
+  add_praise_pop_up(e, rig);
+  add_panels(e, rig);
+  return rig;
+}
+
+void attach(const MissionRig& rig, MissionBase& mission) {
+  mission.Scene_Holder = rig.scene_holder;
+  mission.Skip_Button = rig.skip_button;
+  mission.Skip_Button_02 = rig.skip_button_02;
+  mission.NoVideo_Skip = rig.no_video_skip;
+  mission.Exit_Panel = rig.exit_panel;
+  mission.Scene_Switch_Image = rig.scene_switch_image;
+  mission.Confetti_Array = rig.confetti;
+  mission.Confetti_Sound = rig.confetti_sound;
+  mission.Truck_Sound = rig.truck_sound;
+  mission.Tap_Again_Sound = rig.tap_again_sound;
+  mission.PopUp_Show_Sound = rig.popup_show_sound;
+  mission.Button_Sound = rig.button_sounds;
+  on_tap(*rig.skip_button->get_component<Button>(), mission, "Skip_Button_Clicked");
+  on_tap(*rig.skip_button_02->get_component<Button>(), mission, "Show_Rewarded_Unlock_Skip_Panel");
+  on_tap(*rig.home_button->get_component<Button>(), mission, "Home_Button_Clicked");
+}
+
+Vehicle vehicle(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
+  Image& area = image(e, name + "_Holder", parent, position, size);
+  area.set_sprite(std::nullopt);
+  area.set_color({1, 1, 1, 0});
+  GameObject& holder = area.game_object();
+  holder.add_component<Button>().set_enabled(false);
+  GameObject& still = ui_element(e, name + "_Static", holder, {0, 0}, size);
+  art(e, name + "_Body_Static", still, {0, 0}, size);
+  GameObject& moving = hidden(ui_element(e, name + "_Animation", holder, {0, 0}, size));
+  art(e, name + "_Body_Animation", moving, {0, 0}, size);
+  return {holder, still, moving};
+}
+
+void attach_vehicle(const Vehicle& vehicle, ConstructionMission& mission) {
+  const ConstructionVehicle& fields = mission.vehicle_fields();
+  fields.holder = &vehicle.holder;
+  fields.static_art = &vehicle.still;
+  fields.animated_art = &vehicle.moving;
+  on_tap(*vehicle.holder.get_component<Button>(), mission, mission.frame().tap_handler);
+}
+
+WorkingPart working_part(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
+  GameObject& part = hidden(art(e, name, parent, position, size).game_object());
+  return {part, art(e, name + "_Dummy", parent, position, size).game_object()};
+}
+
+GameObject& pointing_hand(Engine& e, const Vehicle& vehicle, Vec2 position) {
+  return hidden(art(e, "Hand_Indication", vehicle.holder, position, {160, 160}).game_object());
+}
 
 ChildPlan tap_each_time_the_hand_shows(const std::string& vehicle, int taps) {
   ChildPlan plan;

@@ -13,8 +13,10 @@
 #include "missions/destruction/Destruction_Scene_05.h"
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
+#include "race/track_level.h"
 #include "scenes/destruction_scene_kit.h"
 #include "scenes/mission_rig.h"
+#include "scenes/race_data.h"
 #include "shell/skip_routes.h"
 
 namespace scenes {
@@ -38,6 +40,11 @@ void build_destruction_scene_03(Engine& e);                             // destr
 void build_destruction_scene_04(Engine& e);                             // destruction_scene_04.cpp
 void build_destruction_scene_05(Engine& e);                             // destruction_scene_05.cpp
 void build_internet_panel(GameObject& root);                            // internet_panel.cpp
+void build_race_menu(Engine& e);                                        // race_menu_scene.cpp
+void build_race_track(Engine& e, int level);                            // race_track_scenes.cpp
+void build_race_car(GameObject& root, int car);                         // race_templates.cpp
+void build_race_music(GameObject& root, const char* clip);              // race_templates.cpp
+void build_race_balloon(GameObject& root, int kind);                    // race_templates.cpp
 
 namespace {
 
@@ -123,13 +130,51 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
   };
 }
 
+// The driving race, reached with --start "MainScene": its menu, its tracks and its templates.
+std::vector<SceneRow> race_rows() {
+  // The child plays, keeps the car shown, takes the first level, buys an engine upgrade when the coins
+  // allow and starts the race.
+  std::vector<SceneRow> rows = {
+      {.name = "MainScene",
+       .group = G::Race,
+       .build = build_race_menu,
+       .play = {ChildStep::wait(1.5), ChildStep::tap("PlayButton"), ChildStep::wait(0.5), ChildStep::tap("ChooseCar"),
+                ChildStep::wait(0.5), ChildStep::tap("Level_0"), ChildStep::wait(0.5), ChildStep::tap("EngineUpgrade"),
+                ChildStep::wait(0.5), ChildStep::tap("StartButton")}}};
+  // On a track the child waits for the pedals to reach the car, holds the gas until a panel with a
+  // home button shows (the finish line's pop-up, or the lost panel) and goes home.
+  const ChildPlan drive = {ChildStep::wait(1), ChildStep::hold("GasPedal", "Home", 240), ChildStep::tap("Home")};
+  for (int level = 0; level < race_data::kLevels; ++level)
+    rows.push_back({.name = race_track_scene(level),
+                    .group = G::Race,
+                    .build = [level](Engine& e) { build_race_track(e, level); },
+                    .play = drive});
+  for (int car = 0; car < race_data::kCars; ++car)
+    rows.push_back({.name = race_data::car_template(car),
+                    .group = G::Template,
+                    .build_template = [car](GameObject& root) { build_race_car(root, car); }});
+  rows.push_back({.name = "Race/LevelMusic", .group = G::Template,
+                  .build_template = [](GameObject& root) { build_race_music(root, "LevelMusic"); }});
+  rows.push_back({.name = "Race/MenuMusic", .group = G::Template,
+                  .build_template = [](GameObject& root) { build_race_music(root, "MenuMusic"); }});
+  for (int kind = 0; kind < race_data::kBalloonKinds; ++kind)
+    rows.push_back({.name = race_data::balloon_template(kind),
+                    .group = G::Template,
+                    .build_template = [kind](GameObject& root) { build_race_balloon(root, kind); }});
+  return rows;
+}
+
 bool in_run(const SceneRow& row, const SceneOptions& options) {
   return !row.only_with || *row.only_with == options.minigames;
 }
 
 }  // namespace
 
-std::vector<SceneRow> SceneTable::every_row(const SceneOptions& options) { return game_rows(options); }
+std::vector<SceneRow> SceneTable::every_row(const SceneOptions& options) {
+  std::vector<SceneRow> rows = game_rows(options);
+  for (SceneRow& row : race_rows()) rows.push_back(std::move(row));
+  return rows;
+}
 
 SceneTable::SceneTable(const SceneOptions& options) : SceneTable(every_row(options), options) {}
 

@@ -4,7 +4,8 @@
 // drop-side truck, and their particle systems and sounds. No game logic.
 #include <string>
 
-#include "missions/construction/construction_scene_kit.h"
+#include "scenes/mission_rig.h"
+#include "scenes/scene_kit.h"
 #include "missions/destruction/shredder_mission.h"
 #include "platform/core/engine.h"
 
@@ -13,7 +14,7 @@ namespace shredder_scene_kit {
 inline constexpr float kGroundY = -300;
 
 struct ShredderRig {
-  construction_scene_kit::FrameRig frame;
+  scenes::MissionRig frame;
   engine::GameObject* play_layer = nullptr;  // Holder_Object: the machines, the debris and the piles
 };
 

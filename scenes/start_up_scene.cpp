@@ -2,7 +2,7 @@
 // object, the privacy-policy gate with its panel template, and the splash the gate continues to.
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
-#include "scenes/ui_layout.h"
+#include "scenes/scene_kit.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
@@ -79,17 +79,17 @@ void build_policy_panel(GameObject& root) {
   Engine& e = root.engine();
   root.add_component<Canvas>().set_sort_order(kPolicyPanelSortOrder);
   auto& panel = root.add_component<SplashPolicyPanel>();
-  add_ui_element(e, "Policy_Dim", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"PolicyPanel_Dim", {1920, 1080}});
-  GameObject& frame = add_ui_element(e, "Policy_Frame", root, {0, 0}, {1100, 700});
+  ui_element(e, "Policy_Dim", root, {0, 0}, {1920, 1080}).add_component<Image>().set_sprite(Sprite{"PolicyPanel_Dim", {1920, 1080}});
+  GameObject& frame = ui_element(e, "Policy_Frame", root, {0, 0}, {1100, 700});
   frame.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Frame", {1100, 700}});
-  add_ui_element(e, "Policy_Title", frame, {0, 230}, {1000, 120}).add_component<Text>().set_text("Privacy Policy");
-  add_ui_element(e, "Policy_Message", frame, {0, 50}, {1000, 200})
+  ui_element(e, "Policy_Title", frame, {0, 230}, {1000, 120}).add_component<Text>().set_text("Privacy Policy");
+  ui_element(e, "Policy_Message", frame, {0, 50}, {1000, 200})
       .add_component<Text>()
       .set_text("Please read and accept our privacy policy to play.");
-  GameObject& accept = add_ui_element(e, "Accept_Button", frame, {200, -230}, {360, 130});
+  GameObject& accept = ui_element(e, "Accept_Button", frame, {200, -230}, {360, 130});
   accept.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Accept", {360, 130}});
   panel.m_AcceptBtn = &accept.add_component<Button>();
-  GameObject& policy = add_ui_element(e, "PrivacyPolicy_Button", frame, {-200, -230}, {360, 130});
+  GameObject& policy = ui_element(e, "PrivacyPolicy_Button", frame, {-200, -230}, {360, 130});
   policy.add_component<Image>().set_sprite(Sprite{"PolicyPanel_Read", {360, 130}});
   panel.m_PolicyBtn = &policy.add_component<Button>();
 }

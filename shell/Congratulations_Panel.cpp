@@ -15,18 +15,6 @@ Congratulations_Panel::Congratulations_Panel() {
   expose("Restart_Button_Func", &Congratulations_Panel::Restart_Button_Func);
 }
 
-std::optional<int> Congratulations_Panel::truck_for(std::string_view scene) {
-  static const std::pair<std::string_view, int> table[] = {
-      {"Construction Scene 01", 1}, {"Construction Scene 02", 1}, {"Construction Scene 03", 2},
-      {"Construction Scene 04", 2}, {"Construction Scene 05", 4}, {"Construction Scene 06", 4},
-      {"Construction Scene 07", 6}, {"Construction Scene 08", 6}, {"Construction Scene 09", 7},
-      {"Construction Scene 10", 7}, {"Construction Scene 11", 8}, {"Construction Scene 12", 8},
-      {"Construction Scene 13", 8}, {"Construction Scene 14", 8}};
-  for (const auto& [name, truck] : table)
-    if (name == scene) return truck;
-  return std::nullopt;
-}
-
 void Congratulations_Panel::Next_Button_Func(std::string SceneName) {
   Button_Sound->play();
   const std::string& active = Scenes::active_name();
@@ -46,7 +34,7 @@ std::string Congratulations_Panel::next_level_from_washing() {
     position = std::next(at) != Construction_Images.end() ? std::next(at)->name : "MainMenu";
     progression::write_string(progression::Next_Scene_Automatically, position);
   }
-  if (const auto truck = truck_for(position)) progression::write_int(progression::Selected_Construction_Truck, *truck);
+  if (const auto truck = progression::construction_truck_for(position)) progression::write_int(progression::Selected_Construction_Truck, *truck);
   return position == "Construction Scene 14" ? "MainMenu" : "Assembling";
 }
 

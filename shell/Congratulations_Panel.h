@@ -22,8 +22,6 @@ class Congratulations_Panel : public engine::Behaviour {
   void Home_Button_Func();
   void Restart_Button_Func();
 
-  // The construction vehicle that a level position selects; none for a name outside the table.
-  [[nodiscard]] static std::optional<int> truck_for(std::string_view scene);
 
  private:
   std::string next_level_from_washing();

@@ -72,19 +72,6 @@ void set_card_buttons_enabled(const MainMenu02::ObjectList& cards, bool on) {
     if (auto* button = card->get_component<Button>()) button->set_enabled(on);
 }
 
-// The vehicle the mini-games show for a construction level, by the scene its level heads to.
-std::optional<int> construction_truck_for(std::string_view scene) {
-  static const std::pair<std::string_view, int> table[] = {
-      {"Construction Scene 01", 1}, {"Construction Scene 02", 1}, {"Construction Scene 03", 2},
-      {"Construction Scene 04", 2}, {"Construction Scene 05", 4}, {"Construction Scene 06", 4},
-      {"Construction Scene 07", 6}, {"Construction Scene 08", 6}, {"Construction Scene 09", 7},
-      {"Construction Scene 10", 7}, {"Construction Scene 11", 8}, {"Construction Scene 12", 8},
-      {"Construction Scene 13", 8}};
-  for (const auto& [name, truck] : table)
-    if (name == scene) return truck;
-  return std::nullopt;
-}
-
 std::optional<int> destruction_truck_for(std::string_view scene) {
   static const std::pair<std::string_view, int> table[] = {{"Destruction Scene 01", 0}, {"Destruction Scene 02", 1},
                                                           {"Destruction Scene 03", 2}, {"Destruction Scene 04", 3},
@@ -99,7 +86,7 @@ std::optional<std::string> first_scene_of_level() {
   const std::string next = progression::read_string(progression::Next_Scene);
   if (AdsIdsDef::Is_Construction) {
     if (next == "Construction Scene 14") return next;
-    if (const auto truck = construction_truck_for(next))
+    if (const auto truck = progression::construction_truck_for(next))
       progression::write_int(progression::Selected_Construction_Truck, *truck);
     return "Assembling";
   }

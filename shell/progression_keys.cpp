@@ -1,6 +1,7 @@
 #include "shell/progression_keys.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/facades.h"
 
@@ -28,6 +29,18 @@ std::string minigame_skip_flag(std::string_view minigame, std::string_view next_
 }
 
 std::string minigame_finished_flag(std::string_view scene) { return std::string(scene) + "start"; }
+
+std::optional<int> construction_truck_for(std::string_view scene) {
+  static const std::pair<std::string_view, int> table[] = {
+      {"Construction Scene 01", 1}, {"Construction Scene 02", 1}, {"Construction Scene 03", 2},
+      {"Construction Scene 04", 2}, {"Construction Scene 05", 4}, {"Construction Scene 06", 4},
+      {"Construction Scene 07", 6}, {"Construction Scene 08", 6}, {"Construction Scene 09", 7},
+      {"Construction Scene 10", 7}, {"Construction Scene 11", 8}, {"Construction Scene 12", 8},
+      {"Construction Scene 13", 8}, {"Construction Scene 14", 8}};
+  for (const auto& [name, truck] : table)
+    if (name == scene) return truck;
+  return std::nullopt;
+}
 
 int read_int(std::string_view key) { return engine::Prefs::get_int(key); }
 std::string read_string(std::string_view key) { return engine::Prefs::get_string(key); }

@@ -2,6 +2,7 @@
 // The stored keys that carry progress, unlocking, skipping and level chaining, in one place. Integers
 // read 0 and strings read "" when absent; a flag uses 1 for set. The spellings are the stored ones:
 // "Contruction_Played_Completely" is misspelled, and "Level  2" (two blanks) is not "Level 02".
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ std::string destruction_skip_flag(int scene);
 std::string minigame_skip_flag(std::string_view minigame, std::string_view next_scene);
 // The active scene's name followed by "start": the mini-game was finished once.
 std::string minigame_finished_flag(std::string_view scene);
+
+// The truck the mini-games show for a construction level, by a scene of the level (the level position
+// or the mission it heads to): 1, 2, 4, 6, 7 or 8; none for a scene in no construction level.
+std::optional<int> construction_truck_for(std::string_view scene);
 
 // Typed access with the conventional defaults.
 int read_int(std::string_view key);

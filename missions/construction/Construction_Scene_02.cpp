@@ -1,25 +1,21 @@
 #include "missions/construction/Construction_Scene_02.h"
 
-#include "missions/construction/construction_frame.h"
+#include "missions/mission_steps.h"
 #include "platform/anim/tween.h"
-#include "platform/core/facades.h"
 #include "platform/ui/widgets/image.h"
 #include "shell/Cement_Mixture_Animation.h"
 #include "shell/Instant_Triggers_Script.h"
-#include "shell/progression_keys.h"
 
 using namespace engine;
-namespace frame = construction_frame;
+using mission_steps::component_of;
 
 namespace {
 
-constexpr float kEntryX = -235;
 constexpr float kSecondSpotX = 35;
 constexpr float kThirdSpotX = 300;
 constexpr float kExitX = 1200;
 constexpr float kWheelTurn = 360;
 constexpr double kWheelTurnSeconds = 1.5;
-constexpr int kTruckIndex = 1;
 
 void turn_to(GameObject& object, float degrees, double seconds, std::function<void()> done = {}) {
   TweenHandle turn = tween::local_rotate(object.transform(), {0, 0, degrees}, seconds);
@@ -28,58 +24,55 @@ void turn_to(GameObject& object, float degrees, double seconds, std::function<vo
 
 void set_angle(GameObject& object, float degrees) { object.transform().set_local_euler_angles({0, 0, degrees}); }
 
+// An endless full turn of a wheel about z (+360 or -360 degrees per turn), linear.
+void spin_wheel(GameObject& wheel, float degrees) {
+  tween::local_rotate(wheel.transform(), {0, 0, degrees}, kWheelTurnSeconds, RotateMode::FastBeyond360)
+      .set_ease(Ease::Linear)
+      .set_loops(-1, LoopType::Restart);
+}
+
 }  // namespace
 
-Construction_Scene_02::Construction_Scene_02() {
-  expose("Start_01", &Construction_Scene_02::Start_01);
+Construction_Scene_02::Construction_Scene_02()
+    : ConstructionMission({.scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1, .entry = {-235, 5},
+                           .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"},
+                          {DropSide_Holder, DropSide_Static, DropSide_Animation}) {
   expose("DropSide_Button_Func", &Construction_Scene_02::DropSide_Button_Func);
-  expose("Show_End_Particles", &Construction_Scene_02::Show_End_Particles);
-  expose("Show_Congratulation_Panel", &Construction_Scene_02::Show_Congratulation_Panel);
-  expose("Skip_Button_Clicked", &Construction_Scene_02::Skip_Button_Clicked);
-  expose("Show_Rewarded_Unlock_Skip_Panel", [this] { Show_Rewarded_Unlock_Skip_Panel(); });
-  expose("Home_Button_Clicked", &Construction_Scene_02::Home_Button_Clicked);
-  expose("Disable_Skip_Options", &Construction_Scene_02::Disable_Skip_Options);
+  require_fields<GameObject>({{"Back_Support", Back_Support}, {"Back_Support_Animation", Back_Support_Animation},
+                              {"Small_Hook", Small_Hook}, {"Small_Hook_Animation", Small_Hook_Animation},
+                              {"Big_Hook", Big_Hook}, {"Big_Hook_Animation", Big_Hook_Animation},
+                              {"Tyre_01", Tyre_01}, {"Tyre_02", Tyre_02}, {"Sand_Particles", Sand_Particles},
+                              {"Sand_01", Sand_01}, {"Sand_02", Sand_02}, {"Sand_03", Sand_03},
+                              {"SandLayer_Inside_DropSide_01", SandLayer_Inside_DropSide_01},
+                              {"SandLayer_Inside_DropSide_02", SandLayer_Inside_DropSide_02}});
+  require_fields<ParticleSystem>({{"Sand_Smoke_01", Sand_Smoke_01}, {"Sand_Smoke_02", Sand_Smoke_02},
+                                  {"Sand_Smoke_03", Sand_Smoke_03}});
+  require_fields<AudioSource>({{"Tap_To_Start_Sound", Tap_To_Start_Sound}, {"Lifter_Sound", Lifter_Sound},
+                               {"Sand_Sound", Sand_Sound}});
 }
 
-void Construction_Scene_02::start() {
-  Time::set_target_frame_rate(60);
+void Construction_Scene_02::register_instance() {
   if (!instance) instance = this;
-  frame::report_mission("Start");
-  aspect = frame::screen_aspect();
-  frame::show_skip_button(progression::construction_skip_flag(2), Skip_Button, Skip_Button_02);
-  frame::fit_screen(aspect, Scene_Holder);
-  progression::write_int(progression::Selected_Construction_Truck, kTruckIndex);
-  invoke("Start_01", 0.1);
 }
 
-void Construction_Scene_02::update() { frame::open_quit_panel_on_back_key(Exit_Panel); }
-
-void Construction_Scene_02::Start_01() {
-  frame::show_working_art(*DropSide_Static, *DropSide_Animation, true);
-  Vehicle_Come_In_Scene();
-}
-
-void Construction_Scene_02::Vehicle_Come_In_Scene() {
-  frame::spin_wheel(*Tyre_01, kWheelTurn, kWheelTurnSeconds);
-  frame::spin_wheel(*Tyre_02, kWheelTurn, kWheelTurnSeconds);
-  Truck_Sound->play();
-  tween::local_move_x(DropSide_Holder->transform(), kEntryX, 5).set_ease(Ease::Linear).on_complete([this] { arrive(); });
+void Construction_Scene_02::prepare_entry() {
+  spin_wheel(*Tyre_01, kWheelTurn);
+  spin_wheel(*Tyre_02, kWheelTurn);
 }
 
 void Construction_Scene_02::arrive() {
   Truck_Sound->stop();
   Tap_To_Start_Sound->play();
-  frame::show_working_art(*DropSide_Static, *DropSide_Animation, false);
+  show_working_art(false);
   set_cement_animation_enabled(*Tyre_01, false);
   set_cement_animation_enabled(*Tyre_02, false);
   set_cement_animation_enabled(*Big_Hook_Animation, false);
   tween::pause(*Big_Hook_Animation);
-  frame::set_tap_gate(*DropSide_Holder, true);
-  Hand_Indication->set_active(true);
+  wait_for_tap();
 }
 
 void Construction_Scene_02::set_cement_animation_enabled(GameObject& object, bool enabled) {
-  frame::component_of<Cement_Mixture_Animation>(object).set_enabled(enabled);
+  component_of<Cement_Mixture_Animation>(object).set_enabled(enabled);
 }
 
 void Construction_Scene_02::DropSide_Button_Func() {
@@ -88,17 +81,17 @@ void Construction_Scene_02::DropSide_Button_Func() {
   switch (Button_Press_Counter) {
     case 0:
       Button_Press_Counter = 1;
-      frame::set_tap_gate(*DropSide_Holder, false);
+      close_tap_gate();
       open_hooks_and_pour();
       break;
     case 1:
       Button_Press_Counter = 2;
-      frame::set_tap_gate(*DropSide_Holder, false);
+      close_tap_gate();
       pour(Sand_Smoke_02, Sand_02, 0.8f);
       break;
     case 2:
       Button_Press_Counter = 3;
-      frame::set_tap_gate(*DropSide_Holder, false);
+      close_tap_gate();
       pour(Sand_Smoke_03, Sand_03, 0);
       break;
     default: break;
@@ -121,7 +114,7 @@ void Construction_Scene_02::open_hooks_and_pour() {
 
 void Construction_Scene_02::pour(Ref<ParticleSystem> smoke, Ref<GameObject> heap, float load_scale) {
   Sand_Sound->play();
-  frame::component_of<ParticleSystem>(*Sand_Particles).play();
+  component_of<ParticleSystem>(*Sand_Particles).play();
   const Vec3 load = load_scale == 0 ? Vec3{0, 0, 0} : Vec3{load_scale, load_scale, 1};
   Ref<GameObject> copy = SandLayer_Inside_DropSide_02;
   tween::scale(SandLayer_Inside_DropSide_01->transform(), load, 3).on_complete([copy, load] {
@@ -129,9 +122,7 @@ void Construction_Scene_02::pour(Ref<ParticleSystem> smoke, Ref<GameObject> heap
   });
   smoke->play();
   const int stage = Button_Press_Counter;
-  tween::fill(frame::component_of<Image>(*heap), 1, 3).set_ease(Ease::Linear).on_complete([this, stage] {
-    end_pour(stage);
-  });
+  tween::fill(component_of<Image>(*heap), 1, 3).set_ease(Ease::Linear).on_complete([this, stage] { end_pour(stage); });
 }
 
 void Construction_Scene_02::end_pour(int stage) {
@@ -139,29 +130,23 @@ void Construction_Scene_02::end_pour(int stage) {
   smokes[stage - 1]->stop();
   Instant_Triggers_Script::Play_On_Live_Instance();
   Sand_Sound->stop();
-  frame::component_of<ParticleSystem>(*Sand_Particles).stop();
-  frame::show_working_art(*DropSide_Static, *DropSide_Animation, true);
+  component_of<ParticleSystem>(*Sand_Particles).stop();
+  show_working_art(true);
   if (stage == 3) return close_up_and_drive_out();
   if (stage == 1) {
-    frame::spin_wheel(*Tyre_01, -kWheelTurn, kWheelTurnSeconds);
-    frame::spin_wheel(*Tyre_02, -kWheelTurn, kWheelTurnSeconds);
+    spin_wheel(*Tyre_01, -kWheelTurn);
+    spin_wheel(*Tyre_02, -kWheelTurn);
   }
   move_to_next_spot(stage == 1 ? kSecondSpotX : kThirdSpotX);
 }
 
 void Construction_Scene_02::move_to_next_spot(float x) {
   Truck_Sound->play();
-  tween::local_move_x(DropSide_Holder->transform(), x, 2).set_delay(0.5).set_ease(Ease::Linear).on_complete([this] {
-    wait_for_next_tap();
+  move_vehicle(x, 2, 0.5, [this] {
+    Truck_Sound->stop();
+    show_working_art(false);
+    if (wait_for_tap()) Tap_Again_Sound->play();
   });
-}
-
-void Construction_Scene_02::wait_for_next_tap() {
-  Truck_Sound->stop();
-  frame::show_working_art(*DropSide_Static, *DropSide_Animation, false);
-  frame::set_tap_gate(*DropSide_Holder, true);
-  Hand_Indication->set_active(true);
-  Tap_Again_Sound->play();
 }
 
 void Construction_Scene_02::close_up_and_drive_out() {
@@ -175,30 +160,9 @@ void Construction_Scene_02::drive_out() {
   set_cement_animation_enabled(*Big_Hook_Animation, true);
   tween::restart(*Big_Hook_Animation, true);
   Truck_Sound->play();
-  Disable_Skip_Options();
-  invoke("Show_Congratulation_Panel", 3.5);
-  invoke("Show_End_Particles", 1.5);
-  tween::local_move_x(DropSide_Holder->transform(), kExitX, 4).set_delay(0.5).set_ease(Ease::Linear).on_complete([this] {
+  start_finale();
+  move_vehicle(kExitX, 4, 0.5, [this] {
     Truck_Sound->stop();
-    frame::report_mission("Complete");
+    report("Complete");
   });
 }
-
-void Construction_Scene_02::Show_End_Particles() { start_routine(Play_Confetti_Particles()); }
-
-Routine Construction_Scene_02::Play_Confetti_Particles() { return frame::play_confetti(Confetti_Array, Confetti_Sound); }
-
-void Construction_Scene_02::Show_Congratulation_Panel() {
-  progression::write_int(progression::construction_skip_flag(2), 1);
-  frame::unlock_next_level(2, 1);
-  frame::play_scene_switch(*Scene_Switch_Image);
-  start_routine(Next_Button_Func("Washing"));
-}
-
-Routine Construction_Scene_02::Next_Button_Func(std::string SceneName) { return frame::hand_over_after(1, std::move(SceneName)); }
-
-void Construction_Scene_02::Skip_Button_Clicked() { Show_Congratulation_Panel(); }
-
-void Construction_Scene_02::Disable_Skip_Options() { frame::disable_skip_options(Skip_Button, Skip_Button_02); }
-
-void Construction_Scene_02::Home_Button_Clicked() { frame::leave_for_menu(); }

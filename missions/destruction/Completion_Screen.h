@@ -9,12 +9,13 @@
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
 #include "platform/ui/widgets/image.h"
+#include "shell/scene_fields.h"
 
 // The destruction progress screen: a picture that fills to the share of the destruction set the child
 // has finished, read from "Completion_Screen_Percentage" (1 a third, 2 two thirds, 3 all of it). It
 // animates itself each time its object is enabled; at the full value the last mission, when it is still
 // alive, celebrates, and no next button shows.
-class Completion_Screen : public engine::Behaviour {
+class Completion_Screen : public engine::Behaviour, public SceneFields {
  public:
   // How far the marker moves and the picture fills for one stored value.
   struct Progress {
@@ -38,6 +39,7 @@ class Completion_Screen : public engine::Behaviour {
   engine::Ref<engine::GameObject> Hand_Indication_Holder;  // may be unset
   engine::Ref<engine::AudioSource> Tap_To_Continue_Sound;  // the host plays it
 
+  Completion_Screen();
   void on_enable() override;
 
  private:

@@ -1,6 +1,6 @@
 #include "missions/destruction/Destruction_Scene_01.h"
 
-#include "missions/construction/construction_frame.h"
+#include "missions/mission_steps.h"
 #include "missions/destruction/stones.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
@@ -32,20 +32,43 @@ void turn(GameObject& part, float z, double seconds, Ease ease, std::function<vo
 
 Destruction_Scene_01::Destruction_Scene_01()
     : DestructionMission({.number = 1, .level_keys = {2}, .truck_at_start = 0,
-                          .next_button_target = "Destruction Scene 02", .completion_percentage = 1}) {
+                          .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
+                          .finale_step = "Show_Completion_Screen"}) {
   expose("DemolishingCrane_Button_Func", &Destruction_Scene_01::DemolishingCrane_Button_Func);
   expose("Play_Vibration_01", &Destruction_Scene_01::Play_Vibration_01);
   expose("Play_Vibration_02", &Destruction_Scene_01::Play_Vibration_02);
   expose("Effecting_Building", &Destruction_Scene_01::Effecting_Building);
+  require_fields<GameObject>({{"DemolishingCrane_Holder", DemolishingCrane_Holder},
+                              {"DemolishingCrane_Static", DemolishingCrane_Static},
+                              {"DemolishingCrane_Animation", DemolishingCrane_Animation},
+                              {"Hand_Indication", Hand_Indication},
+                              {"Base_of_Rod", Base_of_Rod},
+                              {"Moving_Rod", Moving_Rod},
+                              {"Original_Building", Original_Building},
+                              {"Effected_Building", Effected_Building},
+                              {"Logo_Holder", Logo_Holder},
+                              {"Pillar_01", Pillar_01},
+                              {"Pillar_02", Pillar_02},
+                              {"Stone_01", Stone_01},
+                              {"Stone_02", Stone_02},
+                              {"Stone_03", Stone_03},
+                              {"Stone_Parent", Stone_Parent}});
+  require_list("All_Items_Array", All_Items_Array, 21);
+  require_fields<ParticleSystem>({{"Stone_Crushing_Particles", Stone_Crushing_Particles},
+                                  {"Dust_Small_Particles", Dust_Small_Particles},
+                                  {"Dust_Particles", Dust_Particles}});
+  require_fields<AudioSource>({{"Fuel_Button_Sound", Fuel_Button_Sound},
+                               {"Building_Hit_Sound", Building_Hit_Sound},
+                               {"Building_Collaps_Sound", Building_Collaps_Sound},
+                               {"Tap_On_Ball_Sound", Tap_On_Ball_Sound}});
 }
 
 Machine Destruction_Scene_01::crane() const {
-  return {DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation};
+  return {DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation, Hand_Indication};
 }
 
-void Destruction_Scene_01::start() {
-  register_instance(this);
-  start_mission();
+void Destruction_Scene_01::register_instance() {
+  if (!instance) instance = this;
 }
 
 void Destruction_Scene_01::Start_01() {
@@ -66,7 +89,6 @@ void Destruction_Scene_01::Vehicle_Come_In_Scene() {
 void Destruction_Scene_01::Effecting_Building() { Vehicle_Come_In_Scene(); }
 
 void Destruction_Scene_01::DemolishingCrane_Button_Func() {
-  Hand_Indication->set_active(false);
   if (!take_tap(crane(), 2)) return;
   wind_up(Button_Press_Counter - 1, 0);
 }
@@ -137,8 +159,8 @@ void Destruction_Scene_01::building_falls() {
   Dust_Particles->play();
   for (const Ref<GameObject>& piece : All_Items_Array) {
     piece->set_active(true);
-    construction_frame::component_of<BoxCollider2D>(*piece).set_enabled(true);
-    construction_frame::component_of<RigidBody2D>(*piece).set_body_type(RigidbodyType2D::Dynamic);
+    mission_steps::component_of<BoxCollider2D>(*piece).set_enabled(true);
+    mission_steps::component_of<RigidBody2D>(*piece).set_body_type(RigidbodyType2D::Dynamic);
   }
   Building_Collaps_Sound->play();
   for (const Ref<GameObject>& part : {Pillar_01, Pillar_02, Stone_01, Stone_02, Stone_03}) part->set_active(true);
@@ -148,6 +170,6 @@ void Destruction_Scene_01::building_falls() {
 Routine Destruction_Scene_01::fall_finale() {
   Instant_Triggers_Script::Play_On_Live_Instance();
   co_await wait_seconds(kFinaleWait);
-  finale(1.5, "Show_Completion_Screen", 3.5);
+  finale();
   drive_out(crane(), kExitX, kExitSeconds);
 }

@@ -26,7 +26,6 @@ class Destruction_Scene_01 : public DestructionMission {
   static inline engine::Ref<Destruction_Scene_01> instance;
 
   engine::Ref<engine::GameObject> DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation;
-  engine::Ref<engine::GameObject> Hand_Indication;
   engine::Ref<engine::GameObject> Base_of_Rod, Moving_Rod;
   std::vector<engine::Ref<engine::GameObject>> All_Items_Array;  // the building's pieces
   engine::Ref<engine::GameObject> Original_Building, Effected_Building;
@@ -38,8 +37,6 @@ class Destruction_Scene_01 : public DestructionMission {
   engine::Ref<engine::AudioSource> Fuel_Button_Sound, Building_Hit_Sound, Building_Collaps_Sound, Tap_On_Ball_Sound;
 
   Destruction_Scene_01();
-  void start() override;
-
   void Start_01() override;
   void Vehicle_Come_In_Scene();
   void DemolishingCrane_Button_Func();
@@ -48,6 +45,8 @@ class Destruction_Scene_01 : public DestructionMission {
   void Effecting_Building();
 
  protected:
+  void register_instance() override;
+  std::vector<Machine> machines() const override { return {crane()}; }
   std::string level_chain_and_next_scene() override { return "Washing"; }
 
  private:

@@ -1,6 +1,6 @@
 #include "missions/destruction/Destruction_Scene_02.h"
 
-#include "missions/construction/construction_frame.h"
+#include "missions/mission_steps.h"
 #include "missions/destruction/destruction_level_chain.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
@@ -9,7 +9,7 @@
 #include "shell/Instant_Triggers_Script.h"
 
 using namespace engine;
-using construction_frame::component_of;
+using mission_steps::component_of;
 
 namespace {
 
@@ -47,19 +47,44 @@ Destruction_Scene_02::Destruction_Scene_02()
     : DestructionMission({.number = 2, .level_keys = {3}, .truck_at_start = 1,
                           .next_button_target = "Destruction Scene 02", .completion_percentage = 0}) {
   expose("DemolishingCrane_Button_Func", &Destruction_Scene_02::DemolishingCrane_Button_Func);
+  require_fields<GameObject>({{"DemolishingCrane_Holder", DemolishingCrane_Holder},
+                              {"DemolishingCrane_Static", DemolishingCrane_Static},
+                              {"DemolishingCrane_Animation", DemolishingCrane_Animation},
+                              {"Hand_Indication", Hand_Indication},
+                              {"Moving_Rod_01", Moving_Rod_01},
+                              {"Moving_Rod_02", Moving_Rod_02},
+                              {"Moving_Rod_03", Moving_Rod_03},
+                              {"Moving_Rod_ToFro", Moving_Rod_ToFro},
+                              {"Pillar_02", Pillar_02},
+                              {"Stone_01", Stone_01},
+                              {"Stone_02", Stone_02},
+                              {"Stone_03", Stone_03},
+                              {"Pillar_01", Pillar_01}});
+  require_list("Pillar_02_Array", Pillar_02_Array);
+  require_list("Stone_01_Array", Stone_01_Array);
+  require_list("Stone_02_Array", Stone_02_Array);
+  require_list("Stone_03_Array", Stone_03_Array);
+  require_list("Pillar_01_Array", Pillar_01_Array);
+  require_list("Dust_Particles_Array", Dust_Particles_Array, kTargets.size());
+  require_fields<ParticleSystem>({{"Pillar_Crushing_Particles", Pillar_Crushing_Particles},
+                                  {"Stone_Crushing_Particles", Stone_Crushing_Particles}});
+  require_fields<AudioSource>({{"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound},
+                               {"Falling_Stone_Sound", Falling_Stone_Sound},
+                               {"Tap_To_Crush_Sound", Tap_To_Crush_Sound}});
+  require_fields<Image>({{"FillBar_Bg", FillBar_Bg}, {"FillBar_Filling", FillBar_Filling}});
+  require_list("Construction_Images", Construction_Images);
 }
 
 Machine Destruction_Scene_02::arm() const {
-  return {DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation};
+  return {DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation, Hand_Indication};
 }
 
 ParticleSystem& Destruction_Scene_02::crushing(const Target& target) const {
   return target.pillar ? *Pillar_Crushing_Particles : *Stone_Crushing_Particles;
 }
 
-void Destruction_Scene_02::start() {
-  register_instance(this);
-  start_mission();
+void Destruction_Scene_02::register_instance() {
+  if (!instance) instance = this;
 }
 
 void Destruction_Scene_02::Start_01() {
@@ -81,7 +106,6 @@ void Destruction_Scene_02::Vehicle_Come_In_Scene() {
 }
 
 void Destruction_Scene_02::DemolishingCrane_Button_Func() {
-  Hand_Indication->set_active(false);
   if (!take_tap(arm(), static_cast<int>(kTargets.size()))) return;
   const int target = Button_Press_Counter - 1;
   tween::local_rotate(Moving_Rod_01->transform(), {0, 0, kReachAngle}, kReachSeconds).set_ease(Ease::Linear).on_complete([this, target] {
@@ -153,7 +177,7 @@ Routine Destruction_Scene_02::last_target_finale() {
   Ref<Image> background = FillBar_Bg;
   tween::fade(*FillBar_Bg, 0, kBarFadeSeconds).on_complete([background] { background->game_object().set_active(false); });
   FillBar_Filling->set_fill_amount(0);
-  finale(1.5, "Show_Congratulation_Panel", 3.5);
+  finale();
   drive_out(arm(), kTargets.back().next_x, kExitSeconds);
 }
 

@@ -29,7 +29,6 @@ class Destruction_Scene_02 : public DestructionMission {
   static inline engine::Ref<Destruction_Scene_02> instance;
 
   engine::Ref<engine::GameObject> DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation;
-  engine::Ref<engine::GameObject> Hand_Indication;
   engine::Ref<engine::GameObject> Moving_Rod_01, Moving_Rod_02, Moving_Rod_03, Moving_Rod_ToFro;
   engine::Ref<engine::GameObject> Pillar_02, Stone_01, Stone_02, Stone_03, Pillar_01;
   Pieces Pillar_02_Array, Stone_01_Array, Stone_02_Array, Stone_03_Array, Pillar_01_Array;
@@ -40,13 +39,13 @@ class Destruction_Scene_02 : public DestructionMission {
   std::vector<engine::Sprite> Construction_Images;  // the construction level list
 
   Destruction_Scene_02();
-  void start() override;
-
   void Start_01() override;
   void Vehicle_Come_In_Scene();
   void DemolishingCrane_Button_Func();
 
  protected:
+  void register_instance() override;
+  std::vector<Machine> machines() const override { return {arm()}; }
   std::string level_chain_and_next_scene() override;
 
  private:

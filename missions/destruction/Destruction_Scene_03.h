@@ -16,7 +16,6 @@ class Destruction_Scene_03 : public ShredderMission {
   engine::Ref<engine::AudioSource> Tap_to_Collect_Sound;
 
   Destruction_Scene_03();
-  void start() override;
   void Start_01() override;
 
  protected:
@@ -25,4 +24,6 @@ class Destruction_Scene_03 : public ShredderMission {
   engine::ParticleSystem& loader_dust() override { return *Loader_Smoke_Particles; }
   engine::GameObject& pile(int) override { return *DebrisLayer_01; }
   std::string level_chain_and_next_scene() override { return "Washing"; }
+  void register_instance() override;
+  void stop_start_effects() override;
 };

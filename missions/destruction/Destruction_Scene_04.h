@@ -26,7 +26,6 @@ class Destruction_Scene_04 : public ShredderMission {
   engine::Ref<engine::GameObject> Jaw_01, Jaw_02, Tree_Standing, Tree_Demo;
 
   Destruction_Scene_04();
-  void start() override;
   void Start_01() override;
   void Start_00();
   void Vehicle_Come_In_Scene_00();
@@ -38,6 +37,9 @@ class Destruction_Scene_04 : public ShredderMission {
   engine::ParticleSystem& loader_dust() override { return *Loader_Dust_Particles; }
   engine::GameObject& pile(int index) override { return index == 0 ? *DebrisLayer_Bush_01 : *DebrisLayer_Bush_02; }
   std::string level_chain_and_next_scene() override;
+  void register_instance() override;
+  void stop_start_effects() override;
+  std::vector<Machine> machines() const override;
 
  private:
   [[nodiscard]] Machine extractor() const;

@@ -1,6 +1,6 @@
 #include "missions/destruction/Destruction_Scene_05.h"
 
-#include "missions/construction/construction_frame.h"
+#include "missions/mission_steps.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/ui/widgets/image.h"
@@ -8,7 +8,7 @@
 #include "shell/progression_keys.h"
 
 using namespace engine;
-using construction_frame::component_of;
+using mission_steps::component_of;
 
 namespace {
 
@@ -34,21 +34,51 @@ void show_and_play(const Ref<ParticleSystem>& particles) {
 
 Destruction_Scene_05::Destruction_Scene_05()
     : DestructionMission({.number = 5, .level_keys = {5}, .truck_at_start = std::nullopt,
-                          .next_button_target = "Destruction Scene 03", .completion_percentage = 3}) {
+                          .next_button_target = "Destruction Scene 03", .completion_percentage = 3,
+                          .end_particles_delay = 9, .completion_delay = 11.5}) {
   expose("Bulldozer_Button_Func", &Destruction_Scene_05::Bulldozer_Button_Func);
   expose("RoadRoller_Button_Func", &Destruction_Scene_05::RoadRoller_Button_Func);
   expose("RoadRoller_Working_Start", &Destruction_Scene_05::RoadRoller_Working_Start);
+  require_fields<GameObject>({{"Bulldozer_Holder", Bulldozer_Holder},
+                              {"Bulldozer_Static", Bulldozer_Static},
+                              {"Bulldozer_Animation", Bulldozer_Animation},
+                              {"Hand_Indication_Bulldozer", Hand_Indication_Bulldozer},
+                              {"RoadRoller_Holder", RoadRoller_Holder},
+                              {"RoadRoller_Static", RoadRoller_Static},
+                              {"RoadRoller_Animation", RoadRoller_Animation},
+                              {"Hand_Indication_RoadRoller", Hand_Indication_RoadRoller},
+                              {"Mud_Layer_Mask", Mud_Layer_Mask},
+                              {"Mud_Layer_Mask_Smooth", Mud_Layer_Mask_Smooth},
+                              {"Gross_Roll", Gross_Roll}});
+  require_fields<ParticleSystem>({{"Bricks_Falling_Particles", Bricks_Falling_Particles},
+                                  {"Grass_Falling_Particles", Grass_Falling_Particles},
+                                  {"RoadRoller_Dust_Particles", RoadRoller_Dust_Particles},
+                                  {"RoadRoller_Mud_Particles", RoadRoller_Mud_Particles},
+                                  {"End_Particles_01", End_Particles_01},
+                                  {"End_Particles_02", End_Particles_02},
+                                  {"Completion_Confetti_Particles", Completion_Confetti_Particles}});
+  require_fields<AudioSource>({{"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound},
+                               {"Grass_Pluck_Sound", Grass_Pluck_Sound},
+                               {"Tap_To_Clear_Sound", Tap_To_Clear_Sound},
+                               {"Tap_To_Smooth_Sound", Tap_To_Smooth_Sound},
+                               {"Yee_Sound", Yee_Sound}});
 }
 
-Machine Destruction_Scene_05::bulldozer() const { return {Bulldozer_Holder, Bulldozer_Static, Bulldozer_Animation}; }
-Machine Destruction_Scene_05::roller() const { return {RoadRoller_Holder, RoadRoller_Static, RoadRoller_Animation}; }
+Machine Destruction_Scene_05::bulldozer() const {
+  return {Bulldozer_Holder, Bulldozer_Static, Bulldozer_Animation, Hand_Indication_Bulldozer};
+}
+Machine Destruction_Scene_05::roller() const {
+  return {RoadRoller_Holder, RoadRoller_Static, RoadRoller_Animation, Hand_Indication_RoadRoller};
+}
 
-void Destruction_Scene_05::start() {
-  register_instance(this);
+void Destruction_Scene_05::register_instance() {
+  if (!instance) instance = this;
+}
+
+void Destruction_Scene_05::stop_start_effects() {
   for (const Ref<ParticleSystem>& p : {Bricks_Falling_Particles, Grass_Falling_Particles, End_Particles_01, End_Particles_02,
                                        RoadRoller_Dust_Particles, RoadRoller_Mud_Particles})
     p->stop();
-  start_mission();
 }
 
 void Destruction_Scene_05::Start_01() {
@@ -69,7 +99,6 @@ void Destruction_Scene_05::Vehicle_Come_In_Scene() {
 }
 
 void Destruction_Scene_05::Bulldozer_Button_Func() {
-  Hand_Indication_Bulldozer->set_active(false);
   if (!take_tap(bulldozer(), 2)) return;
   show_working(bulldozer(), true);
   Truck_Sound->play();
@@ -132,7 +161,6 @@ Routine Destruction_Scene_05::RoadRoller_Working_Start() {
 }
 
 void Destruction_Scene_05::RoadRoller_Button_Func() {
-  Hand_Indication_RoadRoller->set_active(false);
   if (!take_tap(roller(), 2)) return;
   show_working(roller(), true);
   Truck_Sound->play();
@@ -167,7 +195,7 @@ void Destruction_Scene_05::last_rolling_pass() {
     progression::write_int(progression::Destruction_Played_Completely, 1);
     progression::write_int(progression::Show_Completion_Screen_On_MainMenu, 1);
     progression::write_int(progression::Completion_Screen_Percentage, 3);
-    finale(9, "Show_Congratulation_Panel", 11.5);
+    finale();
     drive(*RoadRoller_Holder, 2155, 10, [this] {
       Instant_Triggers_Script::Play_On_Live_Instance();
       RoadRoller_Mud_Particles->stop();

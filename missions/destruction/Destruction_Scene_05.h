@@ -20,8 +20,6 @@ class Destruction_Scene_05 : public DestructionMission {
       Yee_Sound;
 
   Destruction_Scene_05();
-  void start() override;
-
   void Start_01() override;
   void Vehicle_Come_In_Scene();
   void Bulldozer_Button_Func();
@@ -29,6 +27,9 @@ class Destruction_Scene_05 : public DestructionMission {
   engine::Routine RoadRoller_Working_Start();
 
  protected:
+  void register_instance() override;
+  void stop_start_effects() override;
+  std::vector<Machine> machines() const override { return {bulldozer(), roller()}; }
   std::string level_chain_and_next_scene() override { return "MainMenu"; }
 
  private:

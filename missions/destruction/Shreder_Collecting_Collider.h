@@ -9,12 +9,13 @@
 #include "platform/core/routine.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
+#include "shell/scene_fields.h"
 
 // The trigger at the shredder's mouth. Every debris item it touches hops into the mouth and shrinks
 // away while the crushing plays and stones tumble out; the first item swallowed speeds every fluent
 // tween up to 2.5 until the mission sets the library's time scale back. The mission switches the
 // collector's object on for the crawl and off after it.
-class Shreder_Collecting_Collider : public engine::Behaviour {
+class Shreder_Collecting_Collider : public engine::Behaviour, public SceneFields {
  public:
   static constexpr const char* kOwnName = "ShrederCollectingCollider";  // any other name takes nothing
   static constexpr const char* kDebrisTag = "DebrisItems";
@@ -32,6 +33,7 @@ class Shreder_Collecting_Collider : public engine::Behaviour {
   std::int32_t counter_01 = 0;     // items taken in this scene
   std::int32_t stone_counter = 0;  // running number in the stones' names
 
+  Shreder_Collecting_Collider();
   void start() override;
   void on_trigger_enter_2d(engine::Collider2D& other) override;
 

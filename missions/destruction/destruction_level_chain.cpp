@@ -1,7 +1,6 @@
 #include "missions/destruction/destruction_level_chain.h"
 
 #include "shell/AdsIdsDef.h"
-#include "shell/Congratulations_Panel.h"
 #include "shell/progression_keys.h"
 
 namespace destruction_chain {
@@ -12,7 +11,7 @@ bool flow_switch_on() { return progression::read_int("Keldro_Flow") == 1; }
 
 void select_construction_truck() {
   const std::string position = progression::read_string(progression::Next_Scene_Automatically);
-  if (const auto truck = Congratulations_Panel::truck_for(position))
+  if (const auto truck = progression::construction_truck_for(position))
     progression::write_int(progression::Selected_Construction_Truck, *truck);
 }
 

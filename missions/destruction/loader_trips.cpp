@@ -2,10 +2,8 @@
 
 #include <array>
 
-#include "missions/construction/construction_frame.h"
 #include "missions/destruction/destruction_prompts.h"
 #include "platform/anim/tween.h"
-#include "platform/ui/widgets/button.h"
 #include "shell/Instant_Triggers_Script.h"
 
 using namespace engine;
@@ -90,7 +88,7 @@ void LoaderTrips::take_loader_step(int& counter) {
   const int trip = counter / 2;
   const bool tap = counter % 2 == 0;
   counter += 1;
-  set_loader_button(false);
+  set_loader_gate(false);
   if (tap) scoop(trips_[static_cast<std::size_t>(trip)], trip == 0 && style_.first_bite_plain_ease);
   else drive_and_pour(trips_[static_cast<std::size_t>(trip)]);
 }
@@ -171,7 +169,7 @@ void LoaderTrips::after_pour(const LoaderTrip& trip) {
 }
 
 void LoaderTrips::wait_for_tap() {
-  set_loader_button(true);
+  set_loader_gate(true);
   Hand_Indication_Loader->set_active(true);
   start_pick_prompt();
 }
@@ -180,4 +178,3 @@ void LoaderTrips::bounce_truck() {
   tween::local_move_y(DropSide_Holder->transform(), kTruckBounceY, 0.25).set_loops(kTruckBounces, LoopType::Restart);
 }
 
-void LoaderTrips::set_loader_button(bool on) { construction_frame::component_of<Button>(*Loader_Holder).set_enabled(on); }

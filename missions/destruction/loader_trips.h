@@ -71,6 +71,7 @@ class LoaderTrips {
   virtual void start_pick_prompt() = 0;                           // starts Pick_Prompt on the controller
   virtual void loader_has_left() = 0;                             // the finale
   virtual int& step_counter() = 0;                                // the controller's Button_Press_Counter
+  virtual void set_loader_gate(bool open) = 0;                    // the loader's button
 
  private:
   void scoop(const LoaderTrip& trip, bool plain_ease);
@@ -81,7 +82,6 @@ class LoaderTrips {
   void after_pour(const LoaderTrip& trip);
   void wait_for_tap();
   void bounce_truck();
-  void set_loader_button(bool on);
 
   std::vector<LoaderTrip> trips_;
   LoaderStyle style_;

@@ -30,9 +30,47 @@ ShredderMission::ShredderMission(DestructionValues values, ShredderStyle shredde
   expose("Shreder_Button_Func", &ShredderMission::Shreder_Button_Func);
   expose("Loader_Button_Func", [this] { Loader_Button_Func(); });
   expose("Vehicle_Come_In_Scene", &ShredderMission::Vehicle_Come_In_Scene);
+  require_fields<GameObject>({{"Shreder_Holder", Shreder_Holder},
+                              {"Shreder_Static", Shreder_Static},
+                              {"Shreder_Animation", Shreder_Animation},
+                              {"Hand_Indication_Shreder", Hand_Indication_Shreder},
+                              {"Shreder_Collider", Shreder_Collider},
+                              {"Shreder_Blade_01", Shreder_Blade_01},
+                              {"Shreder_Blade_02", Shreder_Blade_02},
+                              {"Shreder_Wheel_01", Shreder_Wheel_01},
+                              {"Shreder_Wheel_02", Shreder_Wheel_02},
+                              {"Loader_Holder", Loader_Holder},
+                              {"Loader_Static", Loader_Static},
+                              {"Loader_Animation", Loader_Animation},
+                              {"Hand_Indication_Loader", Hand_Indication_Loader},
+                              {"Loader_Wheel_01", Loader_Wheel_01},
+                              {"Loader_Wheel_02", Loader_Wheel_02},
+                              {"Moving_Rod_01", Moving_Rod_01},
+                              {"Moving_Rod_02", Moving_Rod_02},
+                              {"Moving_Rod_03", Moving_Rod_03},
+                              {"DropSide_Holder", DropSide_Holder},
+                              {"DropSide_Static", DropSide_Static},
+                              {"DropSide_Animation", DropSide_Animation},
+                              {"BG_Object", BG_Object},
+                              {"Holder_Object", Holder_Object},
+                              {"DebrisLayer_Demo", DebrisLayer_Demo},
+                              {"DebrisLayer_InDropSide", DebrisLayer_InDropSide}});
+  require_fields<ParticleSystem>({{"Stone_Crushing_Particles", Stone_Crushing_Particles},
+                                  {"Debris_Falling_Particles", Debris_Falling_Particles},
+                                  {"End_Particles_01", End_Particles_01},
+                                  {"End_Particles_02", End_Particles_02}});
+  require_fields<AudioSource>({{"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound},
+                               {"Tap_to_Crush_Sound", Tap_to_Crush_Sound},
+                               {"Loader_Bucket_Swip_Sound", Loader_Bucket_Swip_Sound},
+                               {"Loader_Bucket_Drop_Sound", Loader_Bucket_Drop_Sound},
+                               {"Tap_To_Pick_Debris_Sound", Tap_To_Pick_Debris_Sound}});
 }
 
-Machine ShredderMission::shredder() const { return {Shreder_Holder, Shreder_Static, Shreder_Animation}; }
+Machine ShredderMission::shredder() const {
+  return {Shreder_Holder, Shreder_Static, Shreder_Animation, Hand_Indication_Shreder};
+}
+
+Machine ShredderMission::loader() const { return {Loader_Holder, Loader_Static, Loader_Animation, Hand_Indication_Loader}; }
 
 void ShredderMission::stop_all(std::initializer_list<Ref<ParticleSystem>> systems) {
   for (const Ref<ParticleSystem>& system : systems) system->stop();
@@ -49,7 +87,6 @@ void ShredderMission::Vehicle_Come_In_Scene() {
 }
 
 void ShredderMission::Shreder_Button_Func() {
-  Hand_Indication_Shreder->set_active(false);
   if (!take_tap(shredder(), style_.shredder_taps)) return;
   if (Button_Press_Counter == 1) crawl();
   else crush(Button_Press_Counter);
@@ -129,8 +166,8 @@ void ShredderMission::Loader_Button_Func() {
 void ShredderMission::loader_has_left() {
   Truck_Sound->stop();
   Loader_Holder->set_active(false);
-  show_working({DropSide_Holder, DropSide_Static, DropSide_Animation}, true);
-  finale(1.5, style_.finale_next, 3.5);
+  show_working({DropSide_Holder, DropSide_Static, DropSide_Animation, {}}, true);
+  finale();
   Truck_Sound->play();
   drive(*DropSide_Holder, kLeaveX, kTruckExitSeconds, [this] {
     Truck_Sound->stop();

@@ -14,7 +14,6 @@ struct ShredderStyle {
   double crawl_seconds;       // to the far side, before the first item speeds it up
   bool praise_after_crawl;    // and the way back waits 1.2 s and takes 0.75 s instead of 0.5 s
   double leave_delay;         // before the shredder drives off after its last crush
-  const char* finale_next;    // the finale's call by name after 3.5 s
 };
 
 class ShredderMission : public DestructionMission, public LoaderTrips {
@@ -55,6 +54,9 @@ class ShredderMission : public DestructionMission, public LoaderTrips {
   void start_pick_prompt() override { start_routine(Pick_Prompt()); }
   void loader_has_left() override;
   int& step_counter() override { return Button_Press_Counter; }
+  void set_loader_gate(bool open) override { set_gate(loader(), open); }
+  [[nodiscard]] Machine loader() const;
+  std::vector<Machine> machines() const override { return {shredder(), loader()}; }
 
  private:
   void crawl();

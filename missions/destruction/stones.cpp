@@ -1,6 +1,6 @@
 #include "missions/destruction/stones.h"
 
-#include "missions/construction/construction_frame.h"
+#include "missions/mission_steps.h"
 #include "platform/core/facades.h"
 #include "platform/physics/rigid_body_2d.h"
 
@@ -15,7 +15,7 @@ GameObject& spawn(const std::string& stone_template, GameObject& parent, Vec3 po
   stone->transform().set_local_position(position);
   const float s = RandomRange::range(min_scale, max_scale);
   stone->transform().set_local_scale({s, s, 1});
-  construction_frame::component_of<RigidBody2D>(*stone).set_simulated(true);
+  mission_steps::component_of<RigidBody2D>(*stone).set_simulated(true);
   stone->set_name(std::move(name));
   return *stone;
 }

@@ -78,6 +78,11 @@ struct Objects {
   }
 };
 
+struct QualitySettings {
+  static int get_quality_level() { return Engine::current().device().quality_level(); }
+  static void set_quality_level(int level) { Engine::current().device().set_quality_level(level); }
+};
+
 struct RandomRange {
   static int range(int min, int max) { return Engine::current().random().range(min, max); }
   static float range(float min, float max) { return Engine::current().random().range(min, max); }
@@ -97,7 +102,7 @@ struct Application {
   static void quit() { Engine::current().device().quit(); }
   static const std::string& version() { return Engine::current().device().app_version(); }
   static const std::string& system_language() { return Engine::current().device().system_language(); }
-  static bool is_editor() { return Device::is_editor(); }
+  static bool is_editor() { return Engine::current().device().is_editor(); }
   static int system_memory_mb() { return Engine::current().device().system_memory_mb(); }
   static void set_multi_touch_enabled(bool on) { Engine::current().device().set_multi_touch_enabled(on); }
   static void vibrate(int milliseconds) { Engine::current().device().vibrate(milliseconds); }

@@ -15,6 +15,7 @@ struct DeviceProfile {
   int system_memory_mb = 4096;
   std::string app_version = "1.0";
   std::string system_language = "English";
+  bool editor = false;  // the game runs in the engine's editor (developer tools on); never on a phone
   // Local wall-clock time at start-up; the local clock then runs with simulated time.
   std::chrono::sys_seconds local_start = std::chrono::sys_days{std::chrono::year{2026} / 1 / 5} + std::chrono::hours{10};
 };
@@ -56,7 +57,11 @@ class Device {
   void set_system_memory_mb(int mb) { profile_.system_memory_mb = mb; }
   [[nodiscard]] const std::string& app_version() const { return profile_.app_version; }
   [[nodiscard]] const std::string& system_language() const { return profile_.system_language; }
-  [[nodiscard]] static bool is_editor() { return false; }
+  [[nodiscard]] bool is_editor() const { return profile_.editor; }
+  void set_editor(bool editor) { profile_.editor = editor; }
+  // The engine's quality level (0 lowest); nothing is drawn, so only the value is kept.
+  [[nodiscard]] int quality_level() const { return quality_level_; }
+  void set_quality_level(int level) { quality_level_ = level; }
   [[nodiscard]] static const char* platform_name() { return "Android"; }
 
   [[nodiscard]] LocalDateTime local_now() const;
@@ -69,6 +74,7 @@ class Device {
   int sleep_timeout_ = kSystemSetting;
   bool multi_touch_ = true;
   bool quit_requested_ = false;
+  int quality_level_ = 5;
   Reporter reporter_;
   std::function<double()> uptime_;
 };

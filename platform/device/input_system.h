@@ -86,7 +86,7 @@ class InputSystem : public EngineSystem {
   Vec2 mouse_position_;
   bool mouse_from_touch_ = false;
   std::optional<int> mouse_finger_;  // the finger driving the mouse
-  std::array<Button, 6> keys_{};
+  std::array<Button, kKeyCodeCount> keys_{};
   float horizontal_ = 0;
 };
 

@@ -14,6 +14,7 @@ struct Touch {
   Vec2 raw_position;    // where it first came down
 };
 
-enum class KeyCode { Escape, LeftArrow, RightArrow, A, D, Space };
+enum class KeyCode { Escape, LeftArrow, RightArrow, A, D, Space, H, V };
+inline constexpr int kKeyCodeCount = 8;
 
 }  // namespace engine

@@ -397,11 +397,12 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
       Collider2D* c = collider_of(fixture);
       if (!layer_in(*c, query_.layer_mask) || (!query_.hit_triggers && c->is_trigger())) return -1;
+      const RigidBody2D* rb = c->attached_rigidbody();
       if (query_.ignore) {
         const GameObject& o = c->game_object();
-        const RigidBody2D* rb = c->attached_rigidbody();
         if (o.is_child_of(*query_.ignore) || (rb && &rb->game_object() == query_.ignore)) return -1;
       }
+      if (rb && std::ranges::find(query_.ignore_bodies, rb) != query_.ignore_bodies.end()) return -1;
       hit_.collider = c;
       hit_.point = to_units(point);
       hit_.normal = {normal.x, normal.y};

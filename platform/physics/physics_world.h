@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -25,6 +26,8 @@ struct RaycastQuery {
   std::uint32_t layer_mask = kAllLayers;  // bit n set: colliders on layer n are hit
   // Colliders on this object, below it, or moving with its rigid body are passed through (the caster).
   const GameObject* ignore = nullptr;
+  // Colliders moving with these bodies are passed through as well (a vehicle's wheels, say).
+  std::span<const RigidBody2D* const> ignore_bodies{};
   bool hit_triggers = true;
 };
 

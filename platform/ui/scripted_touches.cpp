@@ -44,6 +44,20 @@ void ScriptedTouches::press_back() {
   queue({[](InputSystem& in) { in.key_down(KeyCode::Escape); }, [](InputSystem& in) { in.key_up(KeyCode::Escape); }});
 }
 
+bool ScriptedTouches::hold(std::string_view target) {
+  const auto pixel = aim_at(target);
+  if (!pixel) return false;
+  held_ = pixel;
+  queue({[p = *pixel](InputSystem& in) { in.touch_down(kScriptFinger, p); }});
+  return true;
+}
+
+void ScriptedTouches::lift() {
+  if (!held_) return;
+  queue({[p = *held_](InputSystem& in) { in.touch_up(kScriptFinger, p); }});
+  held_.reset();
+}
+
 bool ScriptedTouches::busy() const { return !steps_.empty() || input_.has_queued_input(); }
 
 void ScriptedTouches::tap_at(Vec2 pixel) {

@@ -29,6 +29,8 @@ class ScriptedTouches : public TouchInjector {
   bool tap(std::string_view target) override;
   bool drag(std::string_view from, std::string_view to) override;
   void press_back() override;
+  bool hold(std::string_view target) override;
+  void lift() override;
   [[nodiscard]] bool busy() const override;
 
   // Gestures at screen pixels: a tap is a press one frame and a release the next; a drag presses at
@@ -57,6 +59,7 @@ class ScriptedTouches : public TouchInjector {
   EventSystem& events_;
   InputSystem& input_;
   std::deque<Step> steps_;
+  std::optional<Vec2> held_;  // where the held finger is down
 };
 
 }  // namespace engine

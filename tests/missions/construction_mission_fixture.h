@@ -1,16 +1,21 @@
 #pragma once
 // The real construction scenes and scene hub beside the ad manager with two test networks, with
 // stand-ins for the scenes they hand over to. Taps go through the real pointer path.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "missions/construction/ConstructionMission.h"
 #include "platform/core/facades.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
+#include "platform/ui/widgets/button.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
 #include "services/ads_test_fixture.h"
+#include "shell/AdsIdsDef.h"
 #include "shell/Game_AdsManager_Values.h"
 #include "shell/Instant_Triggers_Script.h"
 
@@ -21,14 +26,23 @@ class ConstructionMissionTest : public AdsFixture {
   static constexpr double kFrame = 1.0 / 60;
 
   void SetUp() override {
+    AdsIdsDef::reset_run_state();
     Game_AdsManager_Values::instance = nullptr;
     engine.system<engine::EventSystem>();
     std::vector<std::string> real = table.names_in(scenes::SceneGroup::ConstructionMission);
     real.push_back("LoadingScene");
     table.register_only(engine, real);
-    for (const char* stand_in : {"Washing", "MainMenu", "Construction Scene 06"}) engine.scenes().register_scene(stand_in, [](engine::Engine&) {});
+    register_stand_ins();
     boot_ads();
     engine.create_object("Game_AdsManager_Values").add_component<Game_AdsManager_Values>();
+  }
+
+  // Empty scenes in place of those the missions hand over to that the table does not hold yet.
+  void register_stand_ins() {
+    std::vector<std::string> names = {"Washing", "Fueling", "Assembling", "MainMenu"};
+    for (int scene = 1; scene <= 14; ++scene) names.push_back(scenes::numbered("Construction Scene ", scene));
+    for (const std::string& name : names)
+      if (!engine.scenes().has_scene(name)) engine.scenes().register_scene(name, [](engine::Engine&) {});
   }
 
   // Opens the scene and runs its first frame (its start).
@@ -39,6 +53,20 @@ class ConstructionMissionTest : public AdsFixture {
     ASSERT_EQ(engine::Scenes::active_name(), scene);
     opened_at = engine::Time::time();
   }
+  void TearDown() override { AdsIdsDef::reset_run_state(); }
+
+  // The live controller of the open construction scene.
+  [[nodiscard]] ConstructionMission& live_mission() {
+    auto* live = engine.find_object_of_type<ConstructionMission>();
+    if (!live) throw std::logic_error("no construction mission is live");
+    return *live;
+  }
+  [[nodiscard]] bool gate_open() { return live_mission().vehicle_holder().get_component<engine::Button>()->enabled(); }
+  [[nodiscard]] float holder_x() { return live_mission().vehicle_holder().transform().local_position().x; }
+  void run_until_gate_opens(double max_seconds = 15) {
+    ASSERT_TRUE(run_until([&] { return gate_open(); }, max_seconds)) << "the vehicle never waited for a tap";
+  }
+
   // Scaled seconds since the scene started.
   [[nodiscard]] double since_open() const { return engine::Time::time() - opened_at; }
   void run_to(double after_open) {
@@ -80,6 +108,7 @@ class ConstructionMissionTest : public AdsFixture {
         case Kind::Tap: ASSERT_TRUE(tap(step.target)) << step.target; break;
         case Kind::BackKey: back_key(); break;
         case Kind::Drag: FAIL() << "no drags in the construction scenes"; break;
+        case Kind::Hold: FAIL() << "no holds in the construction scenes"; break;
       }
     }
   }

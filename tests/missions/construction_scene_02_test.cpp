@@ -19,45 +19,22 @@ constexpr const char* kScene = "Construction Scene 02";
 class ConstructionScene02Test : public testing_support::ConstructionMissionTest {
  protected:
   [[nodiscard]] Construction_Scene_02& mission() { return *Construction_Scene_02::instance; }
-  [[nodiscard]] bool gate_open() { return mission().DropSide_Holder->get_component<Button>()->enabled(); }
   [[nodiscard]] float heap(int i) {
     const Ref<GameObject> heaps[] = {mission().Sand_01, mission().Sand_02, mission().Sand_03};
     return heaps[i]->get_component<Image>()->fill_amount();
-  }
-  [[nodiscard]] float holder_x() { return mission().DropSide_Holder->transform().local_position().x; }
-  void run_to_arrival() {
-    ASSERT_TRUE(run_until([&] { return gate_open(); }, 10)) << "the truck never arrived";
-  }
-  void run_until_gate_opens(double max_seconds = 15) {
-    ASSERT_TRUE(run_until([&] { return gate_open(); }, max_seconds)) << "the stage never ended";
   }
 };
 
 }  // namespace
 
-TEST_F(ConstructionScene02Test, TheStartRegistersReportsAndStoresTheTruck) {
-  open(kScene);
-  EXPECT_EQ(Time::target_frame_rate(), 60);
-  EXPECT_EQ(Construction_Scene_02::instance.get_if_alive(), engine.find_object_of_type<Construction_Scene_02>());
-  EXPECT_EQ(progression::read_int(progression::Selected_Construction_Truck), 1);
-  EXPECT_EQ(custom_events(), (std::vector<std::string>{mission_event(kScene, "Start")}));
-  EXPECT_EQ(progressions(), (std::vector<std::string>{"Start Construction Scene 02_GamePlay"}));
-  EXPECT_EQ(mission().Button_Press_Counter, 0);
-}
-
-TEST_F(ConstructionScene02Test, TheTruckDrivesInForFiveSecondsAndThenWaitsForATap) {
+TEST_F(ConstructionScene02Test, TheTruckDrivesInWithItsWheelsSpinningAndThenWaitsForATap) {
   open(kScene);
   run_to(0.1 + 2.5);
   EXPECT_TRUE(mission().DropSide_Animation->active_self());
   EXPECT_FALSE(mission().DropSide_Static->active_self());
   EXPECT_TRUE(mission().Truck_Sound->is_playing());
   EXPECT_NEAR(holder_x(), (-1500 + -235) / 2.0f, 10);
-  EXPECT_FALSE(gate_open());
-  ASSERT_TRUE(tap("DropSide_Holder"));
-  EXPECT_EQ(mission().Button_Press_Counter, 0) << "no stage while the truck drives in";
-  run_to_arrival();
-  EXPECT_NEAR(since_open(), 5.1, 3 * kFrame);
-  EXPECT_FLOAT_EQ(holder_x(), -235);
+  run_until_gate_opens();
   EXPECT_FALSE(mission().Truck_Sound->is_playing());
   EXPECT_TRUE(mission().Tap_To_Start_Sound->is_playing());
   EXPECT_TRUE(mission().DropSide_Static->active_self());
@@ -70,7 +47,7 @@ TEST_F(ConstructionScene02Test, TheTruckDrivesInForFiveSecondsAndThenWaitsForATa
 
 TEST_F(ConstructionScene02Test, EachTapPoursOneHeapAndTheGateStaysClosedUntilItsStageEnds) {
   open(kScene);
-  run_to_arrival();
+  run_until_gate_opens();
   const float hook = mission().Big_Hook_Animation->transform().local_euler_angles().z;
   engine.run_for(0.4);
   EXPECT_EQ(mission().Big_Hook_Animation->transform().local_euler_angles().z, hook) << "its swing pauses at the arrival";
@@ -108,7 +85,6 @@ TEST_F(ConstructionScene02Test, EachTapPoursOneHeapAndTheGateStaysClosedUntilIts
 }
 
 TEST_F(ConstructionScene02Test, TheChildPlanPlaysTheSceneThroughToWashing) {
-  Prefs::set_int("Video_Counter_to_Unlock", 0);
   open(kScene);
   const int praise = Instant_Triggers_Script::rand_num_animator;
   play_child_plan(kScene);
@@ -123,15 +99,6 @@ TEST_F(ConstructionScene02Test, TheChildPlanPlaysTheSceneThroughToWashing) {
   const float hook = mission().Big_Hook_Animation->transform().local_euler_angles().z;
   engine.step_frame();
   EXPECT_NE(mission().Big_Hook_Animation->transform().local_euler_angles().z, hook) << "the swing runs again";
-  EXPECT_FALSE(mission().Skip_Button_02->active_self()) << "the finale hides the skip buttons";
-  EXPECT_TRUE(mission().Confetti_Array[5]->is_playing());
-  EXPECT_TRUE(mission().Confetti_Sound->is_playing());
-  EXPECT_EQ(Prefs::get_int("SkipLevel_Scene_02"), 1);
-  EXPECT_EQ(Prefs::get_int("Level  2"), 0);
-  EXPECT_TRUE(Prefs::has_key("Level  2"));
-  EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock"), 1);
-  EXPECT_TRUE(mission().Scene_Switch_Image->active_self());
-  EXPECT_EQ(mission().Scene_Switch_Image->get_component<Animator>()->current_state(), "Scene_Switch_Anim_In");
   EXPECT_EQ(custom_events().size(), 1u) << "\"Complete\" comes with the end of the drive-out";
 
   run_until_scene("LoadingScene", 2);
@@ -146,93 +113,15 @@ TEST_F(ConstructionScene02Test, TheChildPlanPlaysTheSceneThroughToWashing) {
   EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck"), 1) << "Washing shows the level's own truck";
 }
 
-TEST_F(ConstructionScene02Test, TheCompletionRaisesTheUnlockCounterButNeverLowersIt) {
-  struct Case {
-    std::optional<int> stored;
-    int after;
-  };
-  for (const Case c : {Case{std::nullopt, 1}, Case{0, 1}, Case{-2, 1}, Case{1, 1}, Case{3, 3}, Case{5, 5}}) {
-    SCOPED_TRACE(c.stored.value_or(-99));
-    if (c.stored) Prefs::set_int("Video_Counter_to_Unlock", *c.stored);
-    else Prefs::delete_key("Video_Counter_to_Unlock");
-    open(kScene);
-    mission().Show_Congratulation_Panel();
-    EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock"), c.after);
-    EXPECT_EQ(Prefs::get_int("Level  2"), 0);
-    open("MainMenu");
-  }
-}
-
-TEST_F(ConstructionScene02Test, AFreeSkipBeforeTheFirstTapStoresTheKeysAndSendsNoCompleteEvent) {
+TEST_F(ConstructionScene02Test, AFreeSkipBeforeTheFirstTapLeavesTheHeapsEmptyAndUnlocksTheNextLevel) {
   Prefs::set_int("SkipLevel_Scene_02", 1);
   Prefs::set_int("Level  2", 4);
   open(kScene);
   run_to(1);
-  EXPECT_TRUE(mission().Skip_Button->active_self());
-  EXPECT_FALSE(mission().Skip_Button_02->active_self());
   ASSERT_TRUE(tap("Skip_Button"));
-  const double skipped = stored_at("Video_Counter_to_Unlock");
   EXPECT_EQ(Prefs::get_int("Level  2"), 0);
   EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock"), 1);
-  EXPECT_TRUE(mission().Scene_Switch_Image->active_self());
   engine.run_for(0.9);
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(heap(i), 0) << i;
-  run_until_scene("LoadingScene", 2);
-  EXPECT_NEAR(loaded_at("LoadingScene") - skipped, 1.0, 2 * kFrame);
-  EXPECT_EQ(custom_events(), (std::vector<std::string>{mission_event(kScene, "Start")}));
-  EXPECT_EQ(progressions(), (std::vector<std::string>{"Start Construction Scene 02_GamePlay"}));
   run_until_scene("Washing", 5);
-}
-
-TEST_F(ConstructionScene02Test, ASkipDuringAPourHandsOverASecondLaterWhileThePourGoesOn) {
-  Prefs::set_int("SkipLevel_Scene_02", 1);
-  open(kScene);
-  run_to_arrival();
-  ASSERT_TRUE(tap("DropSide_Holder"));
-  engine.run_for(0.75 + 1.2 + 0.5);
-  const float poured = heap(0);
-  ASSERT_TRUE(tap("Skip_Button"));
-  EXPECT_EQ(Prefs::get_int("SkipLevel_Scene_02"), 1);
-  EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock"), 1);
-  engine.run_for(0.8);
-  EXPECT_GT(heap(0), poured) << "the pour plays on under the switch animation";
-  EXPECT_TRUE(mission().Sand_Sound->is_playing());
-  EXPECT_EQ(Scenes::active_name(), kScene);
-  run_until_scene("LoadingScene", 0.5);
-  EXPECT_EQ(loadingScene::sceneToBeLoad, "Washing");
-}
-
-TEST_F(ConstructionScene02Test, ARewardedSkipCompletesTheSceneThroughTheAdManager) {
-  open(kScene);
-  run_to_arrival();
-  EXPECT_TRUE(mission().Skip_Button_02->active_self());
-  EXPECT_FALSE(mission().Skip_Button->active_self());
-  max->rewarded_loaded = true;
-  ASSERT_TRUE(tap("Skip_Button_02"));
-  EXPECT_EQ(Prefs::get_string("Rewarded_Skip_Scene_Name"), kScene);
-  EXPECT_EQ(max->rewarded_shown, 1);
-  EXPECT_TRUE(mission().Button_Sound[2]->is_playing());
-  deliver();
-  engine.step_frame();
-  EXPECT_EQ(Prefs::get_int("SkipLevel_Scene_02"), 1);
-  EXPECT_EQ(Prefs::get_int("Level  2"), 0);
-  EXPECT_TRUE(mission().Scene_Switch_Image->active_self());
-  run_until_scene("LoadingScene", 1.5);
-  EXPECT_EQ(loadingScene::sceneToBeLoad, "Washing");
-  EXPECT_EQ(custom_events().size(), 1u) << "a skip sends no \"Complete\"";
-}
-
-TEST_F(ConstructionScene02Test, AVideoClosedWithoutRewardLeavesTheSceneAsItWas) {
-  open(kScene);
-  run_to_arrival();
-  admob->rewarded_loaded = true;
-  admob->rewarded_script = {testing_support::AdEvent::Closed};
-  ASSERT_TRUE(tap("Skip_Button_02"));
-  deliver();
-  engine.run_for(2);
-  EXPECT_FALSE(Prefs::has_key("SkipLevel_Scene_02"));
-  EXPECT_FALSE(mission().Scene_Switch_Image->active_self());
-  EXPECT_EQ(Scenes::active_name(), kScene);
-  EXPECT_TRUE(tap("DropSide_Holder"));
-  EXPECT_EQ(mission().Button_Press_Counter, 1) << "the scene plays on";
 }

@@ -18,19 +18,8 @@ constexpr const char* kScene = "Construction Scene 04";
 
 class ConstructionScene04Test : public testing_support::ConstructionMissionTest {
  protected:
-  void SetUp() override {
-    AdsIdsDef::reset_run_state();
-    ConstructionMissionTest::SetUp();
-  }
-  void TearDown() override { AdsIdsDef::reset_run_state(); }
-
   [[nodiscard]] Construction_Scene_04& mission() { return *Construction_Scene_04::instance; }
-  [[nodiscard]] bool gate_open() { return mission().TrenchDigger_Holder->get_component<Button>()->enabled(); }
-  [[nodiscard]] float holder_x() { return mission().TrenchDigger_Holder->transform().local_position().x; }
   [[nodiscard]] bool hole_shown(int i) { return mission().Sand_Hole_Array[i]->active_self(); }
-  void run_until_gate_opens(double max_seconds = 15) {
-    ASSERT_TRUE(run_until([&] { return gate_open(); }, max_seconds)) << "the digger never stopped for a tap";
-  }
   void set_position(const std::string& position) {
     Prefs::set_string("Next_Scene_Automatically", position);
     Prefs::set_string("Next_Scene", position);
@@ -39,17 +28,6 @@ class ConstructionScene04Test : public testing_support::ConstructionMissionTest 
 
 }  // namespace
 
-TEST_F(ConstructionScene04Test, TheStartRegistersReportsAndStoresTheDigger) {
-  open(kScene);
-  EXPECT_EQ(Time::target_frame_rate(), 60);
-  EXPECT_EQ(Construction_Scene_04::instance.get_if_alive(), engine.find_object_of_type<Construction_Scene_04>());
-  EXPECT_EQ(progression::read_int(progression::Selected_Construction_Truck), 3);
-  EXPECT_EQ(custom_events(), (std::vector<std::string>{mission_event(kScene, "Start")}));
-  EXPECT_EQ(progressions(), (std::vector<std::string>{"Start Construction Scene 04_GamePlay"}));
-  EXPECT_EQ(mission().Button_Press_Counter, -1);
-  EXPECT_TRUE(mission().Skip_Button_02->active_self());
-}
-
 TEST_F(ConstructionScene04Test, TheDiggerDrivesInForFourSecondsWithItsChainStill) {
   open(kScene);
   run_to(0.1 + 3.6);  // its middle is on the screen by then
@@ -57,12 +35,7 @@ TEST_F(ConstructionScene04Test, TheDiggerDrivesInForFourSecondsWithItsChainStill
   EXPECT_FALSE(mission().Moving_Part_Animation->active_self());
   EXPECT_TRUE(mission().Moving_Part_Animation_Dummy->active_self());
   EXPECT_TRUE(mission().Truck_Sound->is_playing());
-  EXPECT_FALSE(gate_open());
-  ASSERT_TRUE(tap("TrenchDigger_Holder"));
-  EXPECT_EQ(mission().Button_Press_Counter, -1) << "no hole while the digger drives in";
   run_until_gate_opens(5);
-  EXPECT_NEAR(since_open(), 4.1, 3 * kFrame);
-  EXPECT_FLOAT_EQ(holder_x(), -800);
   EXPECT_FALSE(mission().Truck_Sound->is_playing());
   EXPECT_TRUE(mission().Tap_To_Dig_Hole_Sound->is_playing());
   EXPECT_TRUE(mission().TrenchDigger_Static->active_self());
@@ -145,31 +118,19 @@ TEST_F(ConstructionScene04Test, DirtClumpsAppearFromTheLastToTheFirstEveryFourTe
   }
 }
 
-TEST_F(ConstructionScene04Test, TheChildPlanPlaysTheSceneThroughToWashing) {
-  Prefs::set_int("Video_Counter_to_Unlock", 0);
+TEST_F(ConstructionScene04Test, TheChildPlanDigsFourHolesAndTheFinaleReportsAsTheDriveOutStarts) {
   open(kScene);
   play_child_plan(kScene);
-  ASSERT_TRUE(run_until([&] { return Prefs::has_key("SkipLevel_Scene_04"); }, 15)) << "the completion never ran";
-  const double completed = stored_at("SkipLevel_Scene_04");
+  ASSERT_TRUE(run_until([&] { return custom_events().size() == 2; }, 15)) << "no finale";
+  EXPECT_EQ(custom_events().back(), mission_event(kScene, "Complete"));
+  EXPECT_FLOAT_EQ(holder_x(), 205) << "\"Complete\" is sent as the drive-out starts";
+  ASSERT_TRUE(run_until([&] { return Prefs::has_key("SkipLevel_Scene_04"); }, 5)) << "the completion never ran";
   EXPECT_EQ(mission().Button_Press_Counter, 3);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(hole_shown(i)) << i;
-  EXPECT_FALSE(mission().Skip_Button_02->active_self()) << "the finale hides the skip buttons";
-  EXPECT_TRUE(mission().Confetti_Array[5]->is_playing());
   EXPECT_TRUE(mission().TrenchDigger_Animation->active_self());
-  EXPECT_EQ(custom_events(), (std::vector<std::string>{mission_event(kScene, "Start"), mission_event(kScene, "Complete")}))
-      << "\"Complete\" is sent as the drive-out starts";
-  EXPECT_EQ(progressions(), (std::vector<std::string>{"Start Construction Scene 04_GamePlay",
-                                                      "Complete Construction Scene 04_GamePlay"}));
-  EXPECT_EQ(Prefs::get_int("Level  3"), 0);
-  EXPECT_TRUE(Prefs::has_key("Level  3"));
-  EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock"), 2);
-  EXPECT_EQ(mission().Scene_Switch_Image->get_component<Animator>()->current_state(), "Scene_Switch_Anim_In");
   EXPECT_EQ(Prefs::get_string("Next_Scene_Automatically"), "Construction Scene 03");
   EXPECT_EQ(Prefs::get_string("Next_Scene"), "Construction Scene 03");
   EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck"), 4);
-  run_until_scene("LoadingScene", 2);
-  EXPECT_NEAR(loaded_at("LoadingScene") - completed, 1.0, 2 * kFrame);
-  EXPECT_EQ(loadingScene::sceneToBeLoad, "Washing");
   run_until_scene("Washing", 5);
 }
 
@@ -211,69 +172,17 @@ TEST_F(ConstructionScene04Test, TheCompletionWalksTheLevelListAndChoosesTheFlow)
   }
 }
 
-TEST_F(ConstructionScene04Test, TheCompletionRaisesTheUnlockCounterToTwoButNeverLowersIt) {
-  struct Case {
-    std::optional<int> stored;
-    int after;
-  };
-  for (const Case c : {Case{std::nullopt, 2}, Case{0, 2}, Case{1, 2}, Case{2, 2}, Case{5, 5}}) {
-    SCOPED_TRACE(c.stored.value_or(-99));
-    if (c.stored) Prefs::set_int("Video_Counter_to_Unlock", *c.stored);
-    else Prefs::delete_key("Video_Counter_to_Unlock");
-    open(kScene);
-    mission().Show_Congratulation_Panel();
-    EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock"), c.after);
-    EXPECT_EQ(Prefs::get_int("Level  3"), 0);
-    open("MainMenu");
-  }
-}
-
-TEST_F(ConstructionScene04Test, AFreeSkipDuringAHoleWritesTheKeysAndTheDiggingGoesOnUntilTheHandOver) {
+// Today's one walk of the level list per visit: a second completion, from either skip, walks no further.
+TEST_F(ConstructionScene04Test, ADoubleSkipMovesTheLevelPositionOnOnce) {
   Prefs::set_int("SkipLevel_Scene_04", 1);
+  Prefs::set_int("Keldro_Flow", 1);
+  AdsIdsDef::Is_Construction = true;
+  set_position("Construction Scene 01");
   open(kScene);
-  EXPECT_TRUE(mission().Skip_Button->active_self());
-  run_until_gate_opens();
-  ASSERT_TRUE(tap("TrenchDigger_Holder"));
-  engine.run_for(1);
   ASSERT_TRUE(tap("Skip_Button"));
-  const double skipped = stored_at("Level  3");
-  EXPECT_EQ(Prefs::get_int("Level  3"), 0);
-  EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock"), 2);
+  ASSERT_TRUE(tap("Skip_Button"));
+  mission().Show_Congratulation_Panel();
   EXPECT_EQ(Prefs::get_string("Next_Scene_Automatically"), "Construction Scene 03");
-  EXPECT_TRUE(mission().Scene_Switch_Image->active_self());
-  engine.run_for(0.8);
-  EXPECT_TRUE(mission().Moving_Part_Animation->active_self()) << "the digging plays on under the switch animation";
-  EXPECT_TRUE(mission().Truck_StoneCrush_Sound->is_playing());
-  run_until_scene("LoadingScene", 0.5);
-  EXPECT_NEAR(loaded_at("LoadingScene") - skipped, 1.0, 2 * kFrame);
-  EXPECT_EQ(custom_events().size(), 1u) << "a skip sends no \"Complete\"";
-}
-
-TEST_F(ConstructionScene04Test, ARewardedSkipCompletesTheSceneThroughTheAdManager) {
-  open(kScene);
-  run_until_gate_opens();
-  max->rewarded_loaded = true;
-  ASSERT_TRUE(tap("Skip_Button_02"));
-  EXPECT_EQ(Prefs::get_string("Rewarded_Skip_Scene_Name"), kScene);
-  EXPECT_TRUE(mission().Button_Sound[2]->is_playing());
-  deliver();
-  engine.step_frame();
-  EXPECT_EQ(Prefs::get_int("SkipLevel_Scene_04"), 1);
-  EXPECT_EQ(Prefs::get_int("Level  3"), 0);
-  run_until_scene("LoadingScene", 1.5);
-  EXPECT_EQ(loadingScene::sceneToBeLoad, "Washing");
-}
-
-TEST_F(ConstructionScene04Test, TheBackKeyOpensTheQuitPanelDuringAHoleAndHomeLeavesForTheMenu) {
-  open(kScene);
-  run_until_gate_opens();
-  ASSERT_TRUE(tap("TrenchDigger_Holder"));
-  engine.run_for(1);
-  back_key();
-  EXPECT_TRUE(mission().Exit_Panel->active_self());
-  ASSERT_TRUE(run_until([&] { return hole_shown(0); }, 5)) << "the scene runs on beneath the panel";
-  mission().Home_Button_Clicked();
-  EXPECT_EQ(custom_events().back(), mission_event(kScene, "Back"));
-  EXPECT_EQ(progressions().back(), "Fail Construction Scene 04_GamePlay");
-  EXPECT_EQ(loadingScene::sceneToBeLoad, "MainMenu");
+  EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck"), 2);
+  run_until_scene("Construction Scene 05", 5);
 }

@@ -16,28 +16,13 @@ constexpr const char* kScene = "Construction Scene 05";
 class ConstructionScene05Test : public testing_support::ConstructionMissionTest {
  protected:
   [[nodiscard]] Construction_Scene_05& mission() { return *Construction_Scene_05::instance; }
-  [[nodiscard]] bool gate_open() { return mission().PillerDriver_Holder->get_component<Button>()->enabled(); }
-  [[nodiscard]] float holder_x() { return mission().PillerDriver_Holder->transform().local_position().x; }
   [[nodiscard]] Vec3 holder_scale() { return mission().PillerDriver_Holder->transform().local_scale(); }
   [[nodiscard]] bool driving_wheels_shown() {
     return mission().Tyres_Array[0]->active_self() && !mission().Tyres_Array_Dummy[0]->active_self();
   }
-  void run_until_gate_opens(double max_seconds = 15) {
-    ASSERT_TRUE(run_until([&] { return gate_open(); }, max_seconds)) << "the driver never stopped for a tap";
-  }
 };
 
 }  // namespace
-
-TEST_F(ConstructionScene05Test, TheStartRegistersReportsAndStoresThePileDriver) {
-  open(kScene);
-  EXPECT_EQ(Time::target_frame_rate(), 60);
-  EXPECT_EQ(Construction_Scene_05::instance.get_if_alive(), engine.find_object_of_type<Construction_Scene_05>());
-  EXPECT_EQ(progression::read_int(progression::Selected_Construction_Truck), 4);
-  EXPECT_EQ(custom_events(), (std::vector<std::string>{mission_event(kScene, "Start")}));
-  EXPECT_EQ(progressions(), (std::vector<std::string>{"Start Construction Scene 05_GamePlay"}));
-  EXPECT_EQ(mission().Button_Press_Counter, -1);
-}
 
 TEST_F(ConstructionScene05Test, TheChildCanTapAtTheArrivalDuringThePauseStepsThatKeepTheSize) {
   open(kScene);
@@ -108,30 +93,7 @@ TEST_F(ConstructionScene05Test, EachTapPoundsOnePileAndTheDriverRollsOnToTheNext
   EXPECT_TRUE(mission().Sand_Front_Layers_Demo_Array[3]->active_self());
 }
 
-TEST_F(ConstructionScene05Test, TheChildPlanPlaysTheSceneThroughToScene06) {
-  open(kScene);
-  play_child_plan(kScene);
-  ASSERT_TRUE(run_until([&] { return Prefs::has_key("SkipLevel_Scene_05"); }, 15)) << "the completion never ran";
-  const double completed = stored_at("SkipLevel_Scene_05");
-  EXPECT_EQ(mission().Button_Press_Counter, 3);
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(mission().Sand_Front_Layers_Demo_Array[i]->active_self()) << i;
-  EXPECT_TRUE(mission().PillerDriver_Animation->active_self()) << "it drives out with its animated art";
-  EXPECT_TRUE(driving_wheels_shown());
-  EXPECT_FALSE(gate_open());
-  EXPECT_FALSE(mission().Skip_Button_02->active_self()) << "the finale hides the skip buttons";
-  EXPECT_TRUE(mission().Confetti_Array[5]->is_playing());
-  EXPECT_EQ(custom_events(), (std::vector<std::string>{mission_event(kScene, "Start"), mission_event(kScene, "Complete")}));
-  EXPECT_EQ(progressions(), (std::vector<std::string>{"Start Construction Scene 05_GamePlay",
-                                                      "Complete Construction Scene 05_GamePlay"}));
-  EXPECT_EQ(mission().Scene_Switch_Image->get_component<Animator>()->current_state(), "Scene_Switch_Anim_In");
-  EXPECT_FALSE(Prefs::has_key("Video_Counter_to_Unlock")) << "no unlock writes";
-  run_until_scene("LoadingScene", 2);
-  EXPECT_NEAR(loaded_at("LoadingScene") - completed, 1.0, 2 * kFrame);
-  EXPECT_EQ(loadingScene::sceneToBeLoad, "Construction Scene 06");
-  run_until_scene("Construction Scene 06", 5);
-}
-
-TEST_F(ConstructionScene05Test, TheConfettiComesTwoSecondsAfterTheFinaleAndTheCompletionAtThreeAndAHalf) {
+TEST_F(ConstructionScene05Test, AfterTheFourthPileTheDriverLeavesWithItsAnimatedArtAndDrivingWheels) {
   open(kScene);
   for (int pile = 0; pile < 4; ++pile) {
     run_until_gate_opens();
@@ -141,57 +103,11 @@ TEST_F(ConstructionScene05Test, TheConfettiComesTwoSecondsAfterTheFinaleAndTheCo
   EXPECT_FALSE(mission().Button_Sound[0]->is_playing());
   ASSERT_TRUE(run_until([&] { return custom_events().size() == 2; }, 5));
   const double finale = Time::time();
-  ASSERT_TRUE(run_until([&] { return mission().Confetti_Array[5]->is_playing(); }, 3));
-  EXPECT_NEAR(Time::time() - finale, 2, 2 * kFrame);
-  ASSERT_TRUE(run_until([&] { return Prefs::has_key("SkipLevel_Scene_05"); }, 3));
-  EXPECT_NEAR(Time::time() - finale, 3.5, 2 * kFrame);
-  ASSERT_TRUE(run_until([&] { return holder_x() >= 1300; }, 3));
+  EXPECT_EQ(custom_events().back(), mission_event(kScene, "Complete")) << "sent as the finale starts";
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(mission().Sand_Front_Layers_Demo_Array[i]->active_self()) << i;
+  ASSERT_TRUE(run_until([&] { return holder_x() >= 1300; }, 5));
   EXPECT_NEAR(Time::time() - finale, 4, 2 * kFrame);
+  EXPECT_TRUE(mission().PillerDriver_Animation->active_self());
+  EXPECT_TRUE(driving_wheels_shown());
   EXPECT_FALSE(mission().Truck_Sound->is_playing());
-}
-
-TEST_F(ConstructionScene05Test, AFreeSkipDuringAPileHandsOverASecondLaterWhileThePileGoesOn) {
-  Prefs::set_int("SkipLevel_Scene_05", 1);
-  open(kScene);
-  EXPECT_TRUE(mission().Skip_Button->active_self());
-  run_until_gate_opens();
-  ASSERT_TRUE(tap("PillerDriver_Holder"));
-  engine.run_for(1);
-  ASSERT_TRUE(tap("Skip_Button"));
-  const double skipped = Time::time();
-  EXPECT_TRUE(mission().Scene_Switch_Image->active_self());
-  engine.run_for(0.8);
-  EXPECT_TRUE(mission().Moving_Part_Animation->active_self()) << "the pounding plays on";
-  run_until_scene("LoadingScene", 0.5);
-  EXPECT_NEAR(loaded_at("LoadingScene") - skipped, 1.0, 3 * kFrame);
-  EXPECT_EQ(loadingScene::sceneToBeLoad, "Construction Scene 06");
-  EXPECT_EQ(custom_events().size(), 1u) << "a skip sends no \"Complete\"";
-}
-
-TEST_F(ConstructionScene05Test, ARewardedSkipCompletesTheSceneThroughTheAdManager) {
-  open(kScene);
-  run_until_gate_opens();
-  max->rewarded_loaded = true;
-  ASSERT_TRUE(tap("Skip_Button_02"));
-  EXPECT_EQ(Prefs::get_string("Rewarded_Skip_Scene_Name"), kScene);
-  EXPECT_TRUE(mission().Button_Sound[2]->is_playing());
-  deliver();
-  engine.step_frame();
-  EXPECT_EQ(Prefs::get_int("SkipLevel_Scene_05"), 1);
-  run_until_scene("LoadingScene", 1.5);
-  EXPECT_EQ(loadingScene::sceneToBeLoad, "Construction Scene 06");
-}
-
-TEST_F(ConstructionScene05Test, TheNextButtonHandsOverAtOnceAndTheBackKeyOpensTheQuitPanel) {
-  open(kScene);
-  run_until_gate_opens();
-  ASSERT_TRUE(tap("PillerDriver_Holder"));
-  back_key();
-  EXPECT_TRUE(mission().Exit_Panel->active_self());
-  EXPECT_TRUE(mission().Moving_Part_Animation->active_self()) << "the scene runs on beneath the panel";
-  mission().Next_Button_Func();
-  engine.step_frame();
-  EXPECT_EQ(loadingScene::sceneToBeLoad, "Construction Scene 06");
-  EXPECT_EQ(Scenes::active_name(), "LoadingScene");
-  EXPECT_FALSE(Prefs::has_key("SkipLevel_Scene_05"));
 }

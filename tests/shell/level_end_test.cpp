@@ -134,17 +134,6 @@ TEST_F(LevelEndPanelTest, RestartPlaysTheSceneAgain) {
   ASSERT_TRUE(engine.run_until([] { return Scenes::active_name() == "Construction Scene 05"; }, 5));
 }
 
-TEST(LevelEndTruckTable, EveryLevelPositionSelectsItsVehicle) {
-  const std::vector<std::pair<std::string, std::optional<int>>> table = {
-      {"Construction Scene 01", 1}, {"Construction Scene 02", 1}, {"Construction Scene 03", 2},
-      {"Construction Scene 04", 2}, {"Construction Scene 05", 4}, {"Construction Scene 06", 4},
-      {"Construction Scene 07", 6}, {"Construction Scene 08", 6}, {"Construction Scene 09", 7},
-      {"Construction Scene 10", 7}, {"Construction Scene 11", 8}, {"Construction Scene 12", 8},
-      {"Construction Scene 13", 8}, {"Construction Scene 14", 8}, {"MainMenu", std::nullopt},
-      {"Construction Scene 15", std::nullopt}, {"", std::nullopt}};
-  for (const auto& [scene, truck] : table) EXPECT_EQ(Congratulations_Panel::truck_for(scene), truck) << scene;
-}
-
 namespace {
 
 class BalloonShowerTest : public testing_support::EngineTest {

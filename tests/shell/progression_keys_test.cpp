@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
 #include "shell/progression_keys.h"
@@ -34,4 +38,15 @@ TEST(ProgressionKeysTest, AbsentKeysReadTheirDefaultsAndCountersNeverFall) {
   write_int(mission_level_threshold(2), 0);
   EXPECT_TRUE(engine.store().has_key("Level  2"));
   EXPECT_FALSE(engine.store().has_key("Level 02"));
+}
+
+TEST(ProgressionKeysTest, EveryConstructionLevelPositionSelectsItsVehicle) {
+  const std::vector<std::pair<std::string, std::optional<int>>> table = {
+      {"Construction Scene 01", 1}, {"Construction Scene 02", 1}, {"Construction Scene 03", 2},
+      {"Construction Scene 04", 2}, {"Construction Scene 05", 4}, {"Construction Scene 06", 4},
+      {"Construction Scene 07", 6}, {"Construction Scene 08", 6}, {"Construction Scene 09", 7},
+      {"Construction Scene 10", 7}, {"Construction Scene 11", 8}, {"Construction Scene 12", 8},
+      {"Construction Scene 13", 8}, {"Construction Scene 14", 8}, {"MainMenu", std::nullopt},
+      {"Construction Scene 15", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [scene, truck] : table) EXPECT_EQ(construction_truck_for(scene), truck) << scene;
 }

@@ -18,7 +18,6 @@ class DestructionMissionTest : public ConstructionMissionTest {
     std::vector<std::string> real = table.names_in(scenes::SceneGroup::DestructionMission);
     real.push_back("Prefabs/Destruction_Stone");
     table.register_only(engine, real);
-    for (const char* stand_in : {"Assembling", "Fueling"}) engine.scenes().register_scene(stand_in, [](engine::Engine&) {});
     AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false;
   }
   void TearDown() override { AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false; }

@@ -46,6 +46,7 @@ class LoaderHost : public Behaviour, public LoaderTrips {
   void start_pick_prompt() override { start_routine(Pick_Prompt()); }
   void loader_has_left() override { ++finales; }
   int& step_counter() override { return Button_Press_Counter; }
+  void set_loader_gate(bool open) override { Loader_Holder->get_component<Button>()->set_enabled(open); }
 };
 
 class LoaderTripsTest : public testing_support::EngineTest {

@@ -1,0 +1,120 @@
+#include "missions/construction/ConstructionMission.h"
+
+#include <exception>
+
+#include "missions/mission_steps.h"
+#include "platform/core/facades.h"
+#include "platform/ui/widgets/button.h"
+#include "shell/progression_keys.h"
+
+using namespace engine;
+
+namespace {
+
+MissionFrame mission_frame_of(const ConstructionFrame& f) {
+  return {.mode = "Construction_Mode",
+          .skip_key = progression::construction_skip_flag(f.scene),
+          .completion = f.completion,
+          .next_button_target = f.next_button ? std::optional<std::string>(f.next_scene) : std::nullopt,
+          .hand_over_wait = f.hand_over_wait,
+          .end_particles_delay = f.end_particles_delay,
+          .completion_delay = f.completion_delay};
+}
+
+}  // namespace
+
+ConstructionMission::ConstructionMission(ConstructionFrame frame, ConstructionVehicle vehicle)
+    : MissionBase(mission_frame_of(frame)), frame_(std::move(frame)), vehicle_(vehicle) {
+  if (frame_.counter_start) Button_Press_Counter = *frame_.counter_start;
+  expose("Start_01", &ConstructionMission::Start_01);
+  require_field("the vehicle holder", vehicle_.holder);
+  require_field("the vehicle's static art", vehicle_.static_art);
+  require_field("the vehicle's animated art", vehicle_.animated_art);
+  require_field("Hand_Indication", Hand_Indication);
+  require_field("Skip_Button", Skip_Button);
+  require_field("Skip_Button_02", Skip_Button_02);
+  require_field("Truck_Sound", Truck_Sound);
+  require_field("Tap_Again_Sound", Tap_Again_Sound);
+  if (frame_.fits_screen) require_field("Scene_Holder", Scene_Holder);
+}
+
+void ConstructionMission::start() {
+  if (frame_.sets_frame_rate) Time::set_target_frame_rate(60);
+  register_instance();
+  auto store_truck = [this](ConstructionFrame::Truck when) {
+    if (frame_.truck && frame_.truck_stored == when)
+      progression::write_int(progression::Selected_Construction_Truck, *frame_.truck);
+  };
+  store_truck(ConstructionFrame::Truck::AfterRegistering);
+  report("Start");
+  if (frame_.fits_screen) aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  show_skip_button();
+  if (frame_.fits_screen) fit_screen();
+  store_truck(ConstructionFrame::Truck::AfterScreenFit);
+  if (frame_.counter_start) Button_Press_Counter = *frame_.counter_start;
+  start_own_objects();
+  invoke("Start_01", 0.1);
+}
+
+// Below 1.4 the root shrinks to 7/10 and moves 60 units down; from 1.4 to 1.8 only the z of its scale
+// and position become 1; wider screens (and a ratio that is not a number) keep it. The ratio is formed
+// in single precision, so 7:5 (1.39999998) shrinks and 9:5 (1.79999995) keeps its size.
+void ConstructionMission::fit_screen() {
+  try {
+    Transform& root = Scene_Holder->transform();
+    const Vec3 scale = root.local_scale();
+    const Vec3 position = root.local_position();
+    const double ratio = aspect;
+    if (ratio >= 1.4 && ratio <= 1.8) {
+      root.set_local_scale({scale.x, scale.y, 1});
+      root.set_local_position({position.x, position.y, 1});
+    } else if (ratio < 1.4) {
+      root.set_local_scale({scale.x / 10 * 7, scale.y / 10 * 7, 1});
+      root.set_local_position({position.x, position.y - 60, 1});
+    }
+  } catch (const std::exception& e) {
+    Debug::log(e.what());
+  }
+}
+
+void ConstructionMission::Start_01() {
+  show_working_art(true);
+  Vehicle_Come_In_Scene();
+}
+
+void ConstructionMission::Vehicle_Come_In_Scene() {
+  prepare_entry();
+  Truck_Sound->play();
+  move_vehicle(frame_.entry.x, frame_.entry.seconds, 0, [this] { arrive(); });
+}
+
+void ConstructionMission::show_working_art(bool working) {
+  mission_steps::show_working_art(*vehicle_.static_art, *vehicle_.animated_art, working);
+}
+
+bool ConstructionMission::wait_for_tap() {
+  if (!open_tap_gate(*vehicle_.holder)) return false;
+  Hand_Indication->set_active(true);
+  return true;
+}
+
+void ConstructionMission::close_tap_gate() { MissionBase::close_tap_gate(*vehicle_.holder); }
+
+void ConstructionMission::close_tap_gates() {
+  close_tap_gate();
+  Hand_Indication->set_active(false);
+}
+
+void ConstructionMission::move_vehicle(float x, double seconds, double delay, std::function<void()> done) {
+  mission_steps::move_x(*vehicle_.holder, x, seconds, delay, std::move(done));
+}
+
+void ConstructionMission::complete() {
+  progression::write_int(mission_frame().skip_key, 1);
+  if (frame_.unlock) {
+    progression::write_int(progression::mission_level_threshold(frame_.unlock->level), 0);
+    progression::raise_to_at_least(progression::Video_Counter_to_Unlock, frame_.unlock->counter);
+  }
+  play_scene_switch();
+  hand_over(choose_next_scene());
+}

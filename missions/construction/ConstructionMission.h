@@ -1,0 +1,94 @@
+#pragma once
+// The construction mission frame on the mission base: the scene start with the scene's numbers, the
+// screen fit, the vehicle's entry, its tap gate and art, and the completion with its unlock writes.
+// A controller of "Construction Scene NN" derives from it and gives its frame values and its vehicle:
+//
+//   Construction_Scene_02::Construction_Scene_02()
+//       : ConstructionMission({.scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1, .entry = {-235, 5},
+//                              .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"},
+//                             {DropSide_Holder, DropSide_Static, DropSide_Animation}) { ... }
+//
+// It then writes prepare_entry() (its objects before the drive in, if any), arrive(), its tap handler
+// with the stages, and the finale, which calls start_finale(); a scene that walks the level chain at
+// its completion overrides choose_next_scene().
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "missions/MissionBase.h"
+
+// "Level  <level>" stored 0, and "Video_Counter_to_Unlock" raised to `counter`, never lowered.
+struct LevelUnlock {
+  int level;
+  int counter;
+};
+
+// The scene's frame values.
+struct ConstructionFrame {
+  enum class Truck { AfterRegistering, AfterScreenFit };  // when the scene start stores the truck index
+
+  int scene = 0;             // the NN of "Construction Scene NN": its skip key "SkipLevel_Scene_NN"
+  std::string tap_handler{};  // the method the vehicle's button calls, one stage per tap
+  std::optional<int> truck{};  // stored under "Selected_Construction_Truck" when the scene starts
+  Truck truck_stored = Truck::AfterScreenFit;
+  bool sets_frame_rate = true;                // 60 frames per second when the scene starts
+  bool fits_screen = true;                    // the aspect rule on Scene_Holder
+  std::optional<int> counter_start{};         // Button_Press_Counter when made and at the start; none: 0
+  struct Entry {
+    float x;         // the local x the vehicle holder drives to
+    double seconds;  // linear
+  } entry{0, 0};
+  std::optional<LevelUnlock> unlock{};        // the completion's unlock writes
+  std::string next_scene{};                   // the completion hands over to it (choose_next_scene may differ)
+  bool next_button = false;                   // Next_Button_Func() hands next_scene to the hub at once
+  double end_particles_delay = 1.5;           // e
+  double completion_delay = 3.5;              // c
+  std::optional<double> hand_over_wait = 1;   // none: the completion loads the hub at once
+  std::string completion = "Show_Congratulation_Panel";
+};
+
+// The fields of the scene's vehicle: the holder that moves and carries the tap button, and the art
+// pair of which exactly one is shown.
+struct ConstructionVehicle {
+  engine::Ref<engine::GameObject>& holder;
+  engine::Ref<engine::GameObject>& static_art;
+  engine::Ref<engine::GameObject>& animated_art;
+};
+
+class ConstructionMission : public MissionBase {
+ public:
+  float aspect = 0;  // screen width over height, in the scenes that fit the screen
+
+  void start() override;
+  void Start_01();                // shows the animated art and calls Vehicle_Come_In_Scene
+  void Vehicle_Come_In_Scene();   // the scene's preparations, Truck_Sound and the drive to the entry x
+
+  [[nodiscard]] const ConstructionFrame& frame() const { return frame_; }
+  [[nodiscard]] engine::GameObject& vehicle_holder() const { return *vehicle_.holder; }
+  // The controller's own fields of its vehicle, for the scene data to set.
+  [[nodiscard]] const ConstructionVehicle& vehicle_fields() const { return vehicle_; }
+
+ protected:
+  ConstructionMission(ConstructionFrame frame, ConstructionVehicle vehicle);
+
+  virtual void prepare_entry() {}
+  virtual void arrive() = 0;
+  // The scene's own start steps, the last of the scene start.
+  virtual void start_own_objects() {}
+  // The completion's level-chain writes, in the scenes that have them; the scene to hand over to.
+  virtual std::string choose_next_scene() { return frame_.next_scene; }
+
+  void show_working_art(bool working);
+  // Opens the tap gate and shows the hand; false (and nothing changes) once the scene was completed.
+  bool wait_for_tap();
+  void close_tap_gate();
+  void move_vehicle(float x, double seconds, double delay, std::function<void()> done = {});
+
+ private:
+  void complete() final;
+  void close_tap_gates() final;
+  void fit_screen();
+
+  ConstructionFrame frame_;
+  ConstructionVehicle vehicle_;
+};
