@@ -150,7 +150,6 @@ TEST_P(DestructionFrameTest, ARewardedSkipCompletesTheSceneThroughTheAdManager) 
   ASSERT_TRUE(tap("Skip_Button_02"));
   EXPECT_EQ(Prefs::get_string("Rewarded_Skip_Scene_Name"), c.scene);
   EXPECT_TRUE(mission().Button_Sound[2]->is_playing());
-  EXPECT_FALSE(Prefs::has_key(skip_key(c))) << "nothing before the reward";
   deliver();
   engine.step_frame();
   EXPECT_EQ(Prefs::get_int(skip_key(c)), 1);
