@@ -143,6 +143,9 @@ TEST_P(ShredderScenes, TheLoadersTripsFollowTheScenesTable) {
   for (std::size_t trip = 0; trip < trips.size(); ++trip) {
     SCOPED_TRACE("trip " + std::to_string(trip + 1));
     tap_loader();
+    engine.run_for(1);
+    tap("Loader_Holder");
+    EXPECT_EQ(m.Button_Press_Counter, static_cast<int>(2 * trip + 1)) << "a tap during the trip is not taken";
     if (trips[trip].leaves) break;
     ASSERT_TRUE(until_shown("Hand_Indication_Loader", 10));
     EXPECT_EQ(m.Button_Press_Counter, static_cast<int>(2 * trip + 2));
