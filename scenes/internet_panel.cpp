@@ -8,7 +8,9 @@
 #include "platform/ui/widgets/method_binding.h"
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/text.h"
+#include "platform/ui/event_system_component.h"
 #include "services/NoInternetPanel.h"
+#include "services/ads/EventSystemEnabler.h"
 
 namespace scenes {
 
@@ -36,6 +38,16 @@ void build_internet_panel(GameObject& root) {
   GameObject& retry = ui_element(e, "Retry_Button", frame, {0, -190}, {360, 130});
   retry.add_component<Image>().set_sprite(Sprite{"InternetPanel_Retry", {360, 130}});
   retry.add_component<Button>().on_click().add_binding(MethodBinding::call(panel, "Panel_RetryBtn"));
+
+  // Its own event system, off in the template: switched on only in a scene that has none.
+  GameObject& events = e.create_object("EventSystem", &root);
+  auto& system = events.add_component<EventSystemComponent>();
+  auto& module = events.add_component<StandaloneInputModule>();
+  system.set_enabled(false);
+  module.set_enabled(false);
+  auto& enabler = events.add_component<EventSystemEnabler>();
+  enabler.m_EventSystem = &system;
+  enabler.m_InputModule = &module;
 }
 
 }  // namespace scenes

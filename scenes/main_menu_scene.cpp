@@ -15,10 +15,10 @@
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
 #include "scenes/destruction_scene_kit.h"
+#include "scenes/menu_side_panels.h"
 #include "scenes/scene_kit.h"
 #include "services/InAppReview.h"
 #include "services/MobileNotificationScript.h"
-#include "shell/Exit_Panel.h"
 #include "shell/MainMenu02.h"
 #include "shell/TweenHelperSplash.h"
 #include "shell/Unlock_MainMenu.h"
@@ -66,10 +66,6 @@ const std::vector<CardData> kDestructionCards = {
     {"DestructionLevel 04", "DestructionLevel  4", "Level 4", "Destruction Scene 04", 3, {225, -900, 0}},
     {"DestructionLevel 05", "DestructionLevel  5", "Level 5", "Destruction Scene 05", 4, {-225, -900, 0}},
 };
-
-GameObject& panel(Engine& e, const std::string& name, GameObject& canvas, Vec2 size = {1100, 700}) {
-  return hidden(image(e, name, canvas, {0, 0, 0}, size).game_object());
-}
 
 // The menu's music: it loops from the start, silent until the menu fades it in.
 AudioSource& music(Engine& e, const std::string& name, GameObject& parent, double length) {
@@ -190,21 +186,11 @@ void add_category_screen(Engine& e, GameObject& canvas, MainMenu02& menu) {
 }
 
 void add_corner_buttons(Engine& e, GameObject& canvas, MainMenu02& menu) {
-  Button& rate = button(e, "RateUs_Button", canvas, {-860, 440, 0}, {140, 140});
-  Button& privacy = button(e, "PrivacyPolicy_Button", canvas, {-700, 440, 0}, {140, 140});
-  Button& more = button(e, "MoreGames_Button", canvas, {700, 440, 0}, {140, 140});
-  Button& sound_on = button(e, "Sound_On", canvas, {860, 440, 0}, {140, 140});
-  Button& sound_off = button(e, "Sound_Off", canvas, {860, 440, 0}, {140, 140});
-  on_tap(rate, menu, "Show_RateUs");
-  on_tap(privacy, menu, "Show_Privacy_Policy_Panel");
-  on_tap(more, menu, "MoreGames_Link");
-  on_tap(sound_on, menu, "Sound_OnOFF");
-  on_tap(sound_off, menu, "Sound_OnOFF");
-  sound_off.game_object().set_active(false);
-  menu.RateUsBtn_Image = rate.game_object().get_component<Image>();
-  menu.PrivacyPolicyBtn_Image = privacy.game_object().get_component<Image>();
-  menu.Sound_On = menu.SoundOnBtn_Image = sound_on.game_object().get_component<Image>();
-  menu.Sound_Off = menu.SoundOffBtn_Image = sound_off.game_object().get_component<Image>();
+  const MenuCornerButtons corner = add_menu_corner_buttons(e, canvas, menu);
+  menu.RateUsBtn_Image = corner.rate_us;
+  menu.PrivacyPolicyBtn_Image = corner.privacy_policy;
+  menu.Sound_On = menu.SoundOnBtn_Image = corner.sound_on;
+  menu.Sound_Off = menu.SoundOffBtn_Image = corner.sound_off;
   Button& back = button(e, "Back_Button", canvas, {-860, -440, 0}, {150, 150});
   back.game_object().get_component<Image>()->set_alpha(0);
   back.game_object().set_active(false);
@@ -219,35 +205,13 @@ void add_side_panels(Engine& e, GameObject& canvas, MainMenu02& menu, const Soun
   on_tap(go_destruction, menu, "Back_Button_Func_FromPanel");
   menu.Play_Previous_Panel = &previous;
 
-  GameObject& rate = panel(e, "RateUs_Panel", canvas);
-  on_tap(button(e, "RateUs_Yes", rate, {-200, -220, 0}, {300, 130}), menu, "RateUS_Link");
-  on_tap(button(e, "RateUs_Close", rate, {480, 280, 0}, {110, 110}), menu, "Close_RateUs");
-  menu.RateUs_Panel = &rate;
-
-  GameObject& policy = panel(e, "PrivacyPolicy_Panel", canvas);
-  on_tap(button(e, "PrivacyPolicy_Read", policy, {-220, -220, 0}, {320, 130}), menu, "PrivacyPolicy_Link");
-  on_tap(button(e, "PrivacyPolicy_Accept", policy, {220, -220, 0}, {320, 130}), menu, "Privacyolicy_Accept");
-  menu.PrivacyPolicy_Panel = &policy;
-  GameObject& first = panel(e, "PrivacyPolicy_Panel_01", canvas, {900, 560});
-  Button& show_policy = button(e, "PrivacyPolicy_01_Show", first, {0, -160, 0}, {320, 130});
-  closes(show_policy, first);
-  on_tap(show_policy, menu, "Show_PrivacyPolicy");
-  closes(button(e, "PrivacyPolicy_01_Close", first, {390, 220, 0}, {110, 110}), first);
-  menu.PrivacyPolicy_Panel_01 = &first;
-  GameObject& second = panel(e, "PrivacyPolicy_Panel_02", canvas, {900, 560});
-  Button& visit = button(e, "PrivacyPolicy_02_Visit", second, {0, -160, 0}, {320, 130});
-  closes(visit, second);
-  on_tap(visit, menu, "PrivacyPolicy_Link_JustVisit");
-  closes(button(e, "PrivacyPolicy_02_Close", second, {390, 220, 0}, {110, 110}), second);
-  menu.PrivacyPolicy_Panel_02 = &second;
-
-  GameObject& quit = panel(e, "Exit_Panel", canvas);
-  auto& quit_panel = quit.add_component<Exit_Panel>();
-  quit_panel.PopUp_Show_Sound = sounds.popup_show;
-  quit_panel.PopUp_Hide_Sound = sounds.popup_hide;
-  on_tap(button(e, "Exit_Yes", quit, {-220, -220, 0}, {300, 130}), quit_panel, "Yes_Button");
-  on_tap(button(e, "Exit_No", quit, {220, -220, 0}, {300, 130}), quit_panel, "No_Button");
-  menu.Exit_Panel = &quit;
+  const MenuSidePanels side = add_menu_side_panels(e, canvas, menu, *sounds.popup_show, *sounds.popup_hide,
+                                                   "PrivacyPolicy_Link_JustVisit");
+  menu.RateUs_Panel = side.rate_us;
+  menu.PrivacyPolicy_Panel = side.privacy_policy;
+  menu.PrivacyPolicy_Panel_01 = side.privacy_policy_01;
+  menu.PrivacyPolicy_Panel_02 = side.privacy_policy_02;
+  menu.Exit_Panel = side.exit;
 }
 
 // The card-unlock video flow: confirm, no internet, no video.

@@ -4,6 +4,7 @@
 #include "missions/construction/ConstructionMission.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/widgets/canvas.h"
+#include "scenes/loading_curtain.h"
 #include "scenes/scene_kit.h"
 #include "shell/Exit_Panel.h"
 #include "shell/Instant_Triggers_Script.h"
@@ -92,6 +93,7 @@ MissionRig build_mission_rig(Engine& e, const std::string& truck_clip) {
   add_overlay_buttons(e, rig);
   add_praise_pop_up(e, rig);
   add_panels(e, rig);
+  loading_curtain(e);
   return rig;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The scene data that every mission scene holds the same way: the canvas with the art root, the home
 // and the two skip buttons, the no-video panel with its close button, the quit panel, the scene-switch
-// image, the confetti, the shared sounds and the praise pop-up; and the child's play of a tap mission.
+// image, the confetti, the shared sounds, the praise pop-up and the loading curtain; and the child's play
+// of a tap mission.
 #include <string>
 #include <vector>
 

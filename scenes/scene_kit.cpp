@@ -83,6 +83,10 @@ GameObject& hidden(GameObject& object) {
   return object;
 }
 
+GameObject& panel(Engine& e, const std::string& name, GameObject& parent, Vec2 size) {
+  return hidden(image(e, name, parent, {0, 0, 0}, size).game_object());
+}
+
 AudioSource& sound(Engine& e, const std::string& name, GameObject& parent, double length, bool loop) {
   AudioSource& source = e.create_object(name, &parent).add_component<AudioSource>();
   source.set_clip(AudioClip{name, length});

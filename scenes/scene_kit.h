@@ -54,6 +54,9 @@ engine::Toggle& toggle(engine::Engine& e, const std::string& name, engine::GameO
 std::string numbered(const std::string& stem, int number);
 // The object, made inactive: shown later by the scene's steps.
 engine::GameObject& hidden(engine::GameObject& object);
+// A panel: a hidden picture in the middle of `parent` that takes the taps under it while it shows.
+engine::GameObject& panel(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                          engine::Vec2 size = {1100, 700});
 
 engine::AudioSource& sound(engine::Engine& e, const std::string& name, engine::GameObject& parent, double length,
                            bool loop = false);

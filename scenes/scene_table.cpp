@@ -40,6 +40,10 @@ void build_destruction_scene_03(Engine& e);                             // destr
 void build_destruction_scene_04(Engine& e);                             // destruction_scene_04.cpp
 void build_destruction_scene_05(Engine& e);                             // destruction_scene_05.cpp
 void build_internet_panel(GameObject& root);                            // internet_panel.cpp
+void build_main_menu_carousel(Engine& e);                               // main_menu_carousel_scene.cpp
+void build_page_scrollers(Engine& e);                                   // page_scrollers_scene.cpp
+void build_test_ads(Engine& e, const std::string& max_sdk_key);         // test_ads_scene.cpp
+void build_legacy_ad_callers(Engine& e);                                // legacy_ad_callers_scene.cpp
 void build_race_menu(Engine& e);                                        // race_menu_scene.cpp
 void build_race_track(Engine& e, int level);                            // race_track_scenes.cpp
 void build_race_car(GameObject& root, int car);                         // race_templates.cpp
@@ -53,10 +57,12 @@ using destruction_scene_kit::tap_machines;
 
 std::vector<SceneRow> game_rows(const SceneOptions& options) {
   return {
-      // A first launch shows the policy panel; a later one goes straight on, and the wait gives up.
+      // The child touches the screen after a moment; a first launch then shows the policy panel to
+      // accept, a later one goes straight on, and the wait gives up.
       {.name = "StartUp",
        .build = [key = options.max_sdk_key](Engine& e) { build_start_up_scene(e, key); },
-       .play = {ChildStep::wait_for("Accept_Button", 3), ChildStep::tap("Accept_Button")}},
+       .play = {ChildStep::wait(1.2), ChildStep::tap("AppOpen_Standby"), ChildStep::wait_for("Accept_Button", 3),
+                ChildStep::tap("Accept_Button")}},
       {.name = "LoadingScene", .build = build_loading_scene},
       // A child watches the characters arrive and, from the second intro on, taps the skip button.
       {.name = "_CutScene", .build = build_cut_scene, .play = {ChildStep::wait(4), ChildStep::tap("Skip_Btn")}},
@@ -124,6 +130,31 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
       {.name = destruction_scene_kit::kStoneTemplate,
        .group = G::Template,
        .build_template = destruction_scene_kit::build_destruction_stone},
+      // Scenes that only --start opens. A child turns the carousel on twice and plays the third level.
+      {.name = "MainMenu_Carousel",
+       .build = build_main_menu_carousel,
+       .play = {ChildStep::wait(0.5), ChildStep::tap("Right_Move_Button"), ChildStep::wait(1),
+                ChildStep::tap("Right_Move_Button"), ChildStep::wait(1), ChildStep::tap("Play_Button")}},
+      // A child pages on twice and back once, then drags the strip one panel on.
+      {.name = "Page_Scrollers",
+       .build = build_page_scrollers,
+       .play = {ChildStep::wait(0.5), ChildStep::tap("Next_Page_Button"), ChildStep::wait(1),
+                ChildStep::tap("Next_Page_Button"), ChildStep::wait(1), ChildStep::tap("Previous_Page_Button"),
+                ChildStep::wait(1), ChildStep::drag("Snap_Panel_02", "Snap_Panel_01"), ChildStep::wait(2)}},
+      // A tester watches a rewarded video from the bench and one through the adapter, asks for an
+      // interstitial and the medium rectangle, and hides the banner.
+      {.name = "TestAds",
+       .build = [key = options.max_sdk_key](Engine& e) { build_test_ads(e, key); },
+       .play = {ChildStep::wait(1), ChildStep::tap("ShowRewarded_Button"), ChildStep::wait(2),
+                ChildStep::tap("Rewarded_Adapter_Button"), ChildStep::wait(2), ChildStep::tap("ShowInterstitial_Button"),
+                ChildStep::wait(2), ChildStep::tap("MrecShow_Button"), ChildStep::wait(1),
+                ChildStep::tap("BannerHide_Button")}},
+      // A child closes the privacy panel, opens and closes the rate-us panel with the back key, then
+      // taps the play sprite.
+      {.name = "Legacy_Ad_Callers",
+       .build = build_legacy_ad_callers,
+       .play = {ChildStep::wait(1), ChildStep::tap("GDPR_Close"), ChildStep::wait(1), ChildStep::back_key(),
+                ChildStep::wait(1), ChildStep::back_key(), ChildStep::wait(1), ChildStep::tap("Play_Sprite")}},
       // The ad framework's no-internet pop-up, and the privacy-policy panel of the start-up gate.
       {.name = "Prefabs/InternetPanel", .group = G::Template, .build_template = build_internet_panel},
       {.name = "Prefabs/PolicyPanel (Landscape)", .group = G::Template, .build_template = build_policy_panel},

@@ -2,6 +2,7 @@
 // object, the privacy-policy gate with its panel template, and the splash the gate continues to.
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
+#include "scenes/ad_object.h"
 #include "scenes/scene_kit.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
@@ -9,15 +10,10 @@
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/text.h"
 #include "services/InternetConnectivity.h"
-#include "services/InternetPanelManager.h"
 #include "services/RemoteSettingCloud.h"
 #include "services/SplashManager.h"
 #include "services/SplashPolicyPanel.h"
-#include "services/ads/AdNetworkAdmob.h"
-#include "services/ads/AdNetworkAppLovin.h"
-#include "services/ads/AdsManager.h"
-#include "services/ads/FetchAdsRemoteSettings.h"
-#include "services/consent/AdmobConsentController.h"
+#include "services/ads/AppOpenStandby.h"
 #include "shell/ABTest_Script.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/Game_AdsManager_Values.h"
@@ -44,33 +40,6 @@ void add_holders(Engine& e) {
 
 constexpr const char* kPolicyPanelPath = "Prefabs/PolicyPanel (Landscape)";
 constexpr int kPolicyPanelSortOrder = 50;
-
-void add_ads(Engine& e, const std::string& max_sdk_key) {
-  GameObject& ads = e.create_object("AdsManager");
-  auto& manager = ads.add_component<AdsManager>();
-  auto& admob = ads.add_component<AdNetworkAdmob>();
-  auto& max = ads.add_component<AdNetworkAppLovin>();
-  auto& consent = ads.add_component<AdmobConsentController>();
-  auto& internet = ads.add_component<InternetPanelManager>();
-  auto& remote = ads.add_component<FetchAdsRemoteSettings>();
-  manager.Admob = &admob;
-  manager.Applovin = &max;
-  manager.ConsentSettings = &consent;
-  manager.InternetPanel = &internet;
-  manager.RemoteConfig = &remote;
-  manager.AppID = "ca-app-pub-0000000000000000~0000000000";
-  manager.BannerID = "ca-app-pub-0000000000000000/1000000001";
-  manager.MrecID = "ca-app-pub-0000000000000000/1000000002";
-  manager.InterstitialID = "ca-app-pub-0000000000000000/1000000003";
-  manager.RewardedID = "ca-app-pub-0000000000000000/1000000004";
-  manager.AppOpenID = "ca-app-pub-0000000000000000/1000000005";
-  manager.MaxSDKKey = max_sdk_key;
-  manager.MaxBanner = "max-banner-0001";
-  manager.MaxInterstitial = "max-interstitial-0001";
-  manager.MaxRewarded = "max-rewarded-0001";
-  manager.PrivacyPolicy = "https://www.example.com/truckgame/privacy-policy";
-  internet.Visibility = InternetPanelManager::PopupStatus::OnSceneChange;
-}
 
 }  // namespace
 
@@ -127,12 +96,23 @@ Splash& add_splash(Engine& e) {
   return splash;
 }
 
+// Over the splash (below the policy panel, and letting taps through to it): the child's first touch
+// after a second withdraws the first app-open ad while it is still loading, so a slow one does not pop
+// up over the intro or the menu the child has already gone on to.
+void add_app_open_standby(Engine& e, GameObject& splash_canvas) {
+  Image& overlay = art(e, "AppOpen_Standby", splash_canvas, {0, 0, 0}, kFullScreen);
+  overlay.set_color({0, 0, 0, 0});
+  overlay.game_object().add_component<AppOpenStandby>();
+}
+
 }  // namespace
 
 void build_start_up_scene(Engine& e, const std::string& max_sdk_key) {
   add_holders(e);
-  add_ads(e, max_sdk_key);
-  add_gate(e, add_splash(e));
+  add_ad_object(e, max_sdk_key);
+  Splash& splash = add_splash(e);
+  add_app_open_standby(e, splash.game_object());
+  add_gate(e, splash);
 }
 
 }  // namespace scenes

@@ -9,7 +9,6 @@
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/device/input.h"
-#include "platform/media/audio_system.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/text.h"
@@ -18,6 +17,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/TweenHelperSplash.h"
+#include "shell/menu_panels.h"
 #include "shell/progression_keys.h"
 #include "shell/scene_hand_over.h"
 
@@ -178,14 +178,7 @@ void MainMenu02::fit_narrow_screen() {
   }
 }
 
-void MainMenu02::apply_stored_sound() {
-  const int sound_off = Prefs::get_int("Sound_OnOff");
-  if (sound_off != 0 && sound_off != 1) return;
-  AudioListener::set_volume(sound_off == 0 ? 1.0f : 0.0f);
-  if (sound_off == 1) Prefs::set_int("Sound_OnOff", 1);
-  Sound_On->game_object().set_active(sound_off == 0);
-  Sound_Off->game_object().set_active(sound_off == 1);
-}
+void MainMenu02::apply_stored_sound() { menu_panels::apply_stored_sound(*Sound_On, *Sound_Off); }
 
 void MainMenu02::record_starting_positions() {
   Selection_Holder_Items_StartingPosition.clear();
@@ -493,10 +486,7 @@ void MainMenu02::MoreGames_Link() {
 void MainMenu02::Show_Privacy_Policy_Panel() {
   report("PrivacyPolicy_Clicked");
   PopUp_Show_Sound->play();
-  const int accepted = Prefs::get_int("PrivacyPolicy_Accepted");
-  if (accepted != 0 && accepted != 1) return;
-  PrivacyPolicy_Panel_01->set_active(accepted == 0);
-  PrivacyPolicy_Panel_02->set_active(accepted == 1);
+  menu_panels::choose_privacy_panel(*PrivacyPolicy_Panel_01, *PrivacyPolicy_Panel_02);
 }
 
 void MainMenu02::Show_PrivacyPolicy() {
@@ -522,21 +512,7 @@ void MainMenu02::Privacyolicy_Accept() {
   PrivacyPolicy_Panel->set_active(false);
 }
 
-void MainMenu02::Sound_OnOFF() {
-  const int sound_off = Prefs::get_int("Sound_OnOff");
-  if (sound_off == 0) {
-    AudioListener::set_volume(0);
-    Prefs::set_int("Sound_OnOff", 1);
-  } else if (sound_off == 1) {
-    Button_Sound->play();
-    AudioListener::set_volume(1);
-    Prefs::set_int("Sound_OnOff", 0);
-  } else {
-    return;
-  }
-  Sound_On->game_object().set_active(sound_off == 1);
-  Sound_Off->game_object().set_active(sound_off == 0);
-}
+void MainMenu02::Sound_OnOFF() { menu_panels::toggle_sound(*Sound_On, *Sound_Off, *Button_Sound); }
 
 void MainMenu02::MainSelection_Buttons_FadeIn() {
   for (const auto& part : MainSelection_Parts_To_Fade) fade_part(*part, 1, 2);

@@ -53,6 +53,25 @@ bool Collider2D::overlap_point(Vec2 world_point) const {
 
 Vec2 Collider2D::world_center() const { return transform().transform_point(Vec3(local_center())).xy(); }
 
+Collider2D::Bounds Collider2D::bounds() const {
+  engine().system<PhysicsWorld>().sync_transforms();
+  if (!in_world()) return {transform().position().xy(), {0, 0}};
+  b2Vec2 lo(b2_maxFloat, b2_maxFloat), hi(-b2_maxFloat, -b2_maxFloat);
+  for (const b2Fixture* f : fixtures_) {
+    const b2Shape* shape = f->GetShape();
+    for (int child = 0; child < shape->GetChildCount(); ++child) {
+      b2AABB part;
+      shape->ComputeAABB(&part, body_->GetTransform(), child);
+      // Box2D adds its collision skin around polygons and edges; a circle's radius is its size.
+      const float skin = shape->GetType() == b2Shape::e_circle ? 0 : shape->m_radius;
+      lo = b2Min(lo, part.lowerBound + b2Vec2(skin, skin));
+      hi = b2Max(hi, part.upperBound - b2Vec2(skin, skin));
+    }
+  }
+  const Vec2 low = to_units(lo), high = to_units(hi);
+  return {{(low.x + high.x) / 2, (low.y + high.y) / 2}, {(high.x - low.x) / 2, (high.y - low.y) / 2}};
+}
+
 b2Vec2 Collider2D::Frame::to_body(Vec2 local_units) const {
   const Vec2 world = collider->transform().transform_point(Vec3(local_units)).xy();
   return b2MulT(b2Transform(body_position, b2Rot(body_angle)), to_metres(world));

@@ -39,6 +39,13 @@ class Collider2D : public Component {
   [[nodiscard]] bool overlap_point(Vec2 world_point) const;
   // A point inside the shape (its centre where it has one), in world units; what a tap aims at.
   [[nodiscard]] Vec2 world_center() const;
+  // The world-aligned box around the shape, in units: its centre and half sizes. A collider out of the
+  // world has a box of no size at its object's position.
+  struct Bounds {
+    Vec2 center;
+    Vec2 extents;
+  };
+  [[nodiscard]] Bounds bounds() const;
 
   void on_enable() override;
   void on_disable() override;

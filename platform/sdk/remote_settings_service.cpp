@@ -48,6 +48,27 @@ std::string RemoteSettingsService::get_json(std::string_view key, std::string_vi
   return it == app_config_.end() ? std::string(fallback) : it->second;
 }
 
+namespace {
+
+// The fetched value of a key parsed as JSON; null when it is absent or not valid JSON.
+nlohmann::json parsed(const std::map<std::string, std::string, std::less<>>& config, std::string_view key) {
+  auto it = config.find(key);
+  if (it == config.end()) return nullptr;
+  return nlohmann::json::parse(it->second, nullptr, /*allow_exceptions=*/false);
+}
+
+}  // namespace
+
+int RemoteSettingsService::get_int(std::string_view key, int fallback) const {
+  const nlohmann::json value = parsed(app_config_, key);
+  return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+bool RemoteSettingsService::get_bool(std::string_view key, bool fallback) const {
+  const nlohmann::json value = parsed(app_config_, key);
+  return value.is_boolean() ? value.get<bool>() : fallback;
+}
+
 void RemoteSettingsService::deliver_due() {
   const double now = engine().clock().realtime_since_startup();
   auto due = std::partition(due_times_.begin(), due_times_.end(), [&](double t) { return t > now + FrameClock::kEpsilon; });

@@ -38,6 +38,9 @@ class RemoteSettingsService : public SimulatedService {
   void fetch_configs(const nlohmann::json& user_attributes, const nlohmann::json& app_attributes);
   // A JSON value of the app config from the last successful fetch, or `fallback` when it has no such key.
   [[nodiscard]] std::string get_json(std::string_view key, std::string_view fallback) const;
+  // Typed values of the same config: `fallback` when the key is absent or holds another type.
+  [[nodiscard]] int get_int(std::string_view key, int fallback = 0) const;
+  [[nodiscard]] bool get_bool(std::string_view key, bool fallback = false) const;
 
   [[nodiscard]] int fetches_started() const { return fetches_started_; }
   [[nodiscard]] std::size_t handler_count() const { return handlers_.size(); }

@@ -268,7 +268,10 @@ bool AdsManager::isFirstLaunch() {
 }
 
 void AdsManager::SetAppOpenAutoShow(bool value) {
-  if (isFirstLaunch() && SkipFirstAppopen) return;
+  // Only a request to show counts as the installation's first query. A withdrawal that comes first (a
+  // touch on the app-open standby before the policy is accepted) would otherwise use it up and let the
+  // first launch's own request through.
+  if (value && isFirstLaunch() && SkipFirstAppopen) return;
   if (AdNetworkBase* admob = Live(Admob)) admob->SetShowAppOpenOnLoad(value);
 }
 

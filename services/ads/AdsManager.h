@@ -101,6 +101,8 @@ class AdsManager : public engine::Behaviour {
   void SwapFromMaxBanner();
 
   // App-open ads.
+  // Asks AdMob to show (or no longer show) the next app-open ad as soon as it loads. The installation's
+  // first request to show is ignored while SkipFirstAppopen; a withdrawal always applies.
   void SetAppOpenAutoShow(bool value);
   [[nodiscard]] bool isFirstLaunch();  // true only at the installation's first query; stores "FirstLaunch"
   // Any thread: foreground (1) posts ShowAppOpen to the main-thread dispatcher; background (0) nothing.

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,14 +22,7 @@ struct RunResult {
 // Runs the real executable with its store in a private folder.
 class ExecutableTest : public ::testing::Test {
  protected:
-  fs::path folder;
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("truckgame-exe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  testing_support::ScratchFolder folder;
 
   RunResult run(const std::string& arguments) const {
     const std::string command = std::string(TRUCKGAME_BINARY) + " --store " + (folder / "prefs.sqlite").string() +
@@ -95,7 +90,7 @@ TEST_F(ExecutableTest, ADamagedStoreFileIsSetAsideAndTheRunGoesOn) {
   EXPECT_EQ(r.exit_code, 0) << r.output;
   EXPECT_NE(r.output.find("damaged"), std::string::npos) << r.output;
   bool set_aside = false;
-  for (const auto& entry : fs::directory_iterator(folder))
+  for (const auto& entry : fs::directory_iterator(folder.path()))
     set_aside |= entry.path().filename().string().starts_with("prefs.sqlite.damaged");
   EXPECT_TRUE(set_aside);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "app/game_run.h"
 #include "services/ads_test_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -38,6 +40,11 @@ struct GameRun {
       if (line["type"] == "key" && line["key"] == key) return true;
     return false;
   }
+  [[nodiscard]] bool app_open_shown() const {
+    for (const auto& line : journal)
+      if (line["type"] == "ad" && line.value("event", "") == "show" && line.value("format", "") == "AppOpen") return true;
+    return false;
+  }
   // The time of the consent SDK's first update: when the ad start-up began.
   [[nodiscard]] double ads_started_at() const {
     for (const auto& line : journal)
@@ -48,20 +55,16 @@ struct GameRun {
 
 class StartUpRunTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("truckgame-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  testing_support::ScratchFolder folder;
 
-  GameRun run_until_menu(app::AdFill ads = app::AdFill::Fill) {
+  GameRun run_until_menu(app::AdFill ads = app::AdFill::Fill) { return run(ads, true, "MainMenu", 5); }
+
+  GameRun run(app::AdFill ads, bool autoplay, std::optional<std::string> until, double minutes) {
     testing_support::reset_game_statics();  // a new process each time, as on a device
     app::RunOptions options;
-    options.autoplay = true;
-    options.until_scene = "MainMenu";
-    options.minutes = 5;
+    options.autoplay = autoplay;
+    options.until_scene = std::move(until);
+    options.minutes = minutes;
     options.quiet = true;
     options.ads = ads;
     options.store_file = folder / "prefs.sqlite";
@@ -102,6 +105,19 @@ TEST_F(StartUpRunTest, AdFillOptionReachesBothAdSdks) {
   ASSERT_GT(fill.first_revenue_at(), 0);
   EXPECT_GT(slow.first_revenue_at(), fill.first_revenue_at() + 5) << "slow loads take seconds longer";
   EXPECT_EQ(nofill.first_revenue_at(), -1) << "no ad ever loads";
+}
+
+// On a later launch the gate asks for the first app-open ad at once; one that fills slowly comes after
+// the child has gone on. The child's touch on the start-up scene, more than a second in, withdraws it.
+TEST_F(StartUpRunTest, ALaterLaunchTouchedAfterASecondShowsNoSlowAppOpenAd) {
+  ASSERT_EQ(run_until_menu().exit_code, app::kExitNormal);  // the first launch: nothing asked for
+  const double seconds = 18.0 / 60;  // past the menu's opening and the slow fill
+  const GameRun untouched = run(app::AdFill::Slow, false, std::nullopt, seconds);
+  EXPECT_TRUE(untouched.app_open_shown()) << "without a touch the request stands";
+  const GameRun touched = run(app::AdFill::Slow, true, std::nullopt, seconds);
+  EXPECT_EQ(touched.exit_code, app::kExitNormal);
+  EXPECT_EQ(touched.scenes(), (std::vector<std::string>{"StartUp", "_CutScene", "LoadingScene", "MainMenu"}));
+  EXPECT_FALSE(touched.app_open_shown());
 }
 
 }  // namespace

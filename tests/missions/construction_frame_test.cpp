@@ -174,11 +174,13 @@ TEST_P(ConstructionFrameTest, AVideoSkipCompletesTheSceneWhenTheRewardArrives) {
   open(scene());
   run_until_gate_opens();
   max->rewarded_loaded = true;
+  max->hold_events = true;  // the reward comes when the test says, not when the SDK's thread gets to it
   ASSERT_TRUE(tap("Skip_Button_02"));
   EXPECT_EQ(Prefs::get_string("Rewarded_Skip_Scene_Name"), scene());
   EXPECT_EQ(max->rewarded_shown, 1);
   EXPECT_TRUE(mission().Button_Sound[2]->is_playing());
   EXPECT_FALSE(mission().NoVideo_Skip->active_self());
+  max->deliver_held();
   deliver();
   const double completed = Time::time();
   expect_completed_then_handed_over(completed);

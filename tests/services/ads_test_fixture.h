@@ -8,6 +8,7 @@
 #include "platform/sdk/sdk_callback_thread.h"
 #include "services/InAppReview.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/AppOpenStandby.h"
 #include "services/ads/ThreadDispatcher.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirebaseManager.h"
@@ -21,6 +22,7 @@ namespace testing_support {
 inline void reset_game_statics() {
   ThreadDispatcher::reset_run_state();
   AdsManager::reset_run_state();
+  AppOpenStandby::reset_run_state();
   AnalyticsManager::reset_run_state();
   FirebaseManager::reset_run_state();
   loadingScene::reset_run_state();

@@ -43,6 +43,48 @@ TEST_F(ShapesTest, ShapesCoverWhatTheirSettingsSay) {
     EXPECT_EQ(hits(p.point), p.inside) << p.point.x << ", " << p.point.y;
 }
 
+// The world box around a shape: the concave polygon's parts together, a turned box, a scaled circle,
+// and no size for a collider that is out of the world.
+TEST_F(ShapesTest, BoundsAreTheWorldBoxAroundTheShape) {
+  Collider2D* circle = nullptr;
+  Collider2D* ell = nullptr;
+  Collider2D* turned = nullptr;
+  Collider2D* off = nullptr;
+  boot_scene([&](Engine& e) {
+    auto& c = e.create_object("Circle");
+    c.transform().set_position({1000, 0});
+    c.transform().set_local_scale({2, 1, 1});
+    auto& round = c.add_component<CircleCollider2D>();
+    round.set_radius(10);
+    circle = &round;
+    auto& l = e.create_object("Ell");
+    l.transform().set_position({-100, -100});
+    auto& poly = l.add_component<PolygonCollider2D>();
+    poly.set_points({{0, 0}, {100, 0}, {100, 20}, {20, 20}, {20, 100}, {0, 100}});
+    ell = &poly;
+    auto& t = e.create_object("Turned");
+    t.transform().set_position({-500, 0});
+    t.transform().set_local_euler_angles({0, 0, 90});
+    turned = &add_box(t, {100, 10});
+    auto& o = e.create_object("Off");
+    o.transform().set_position({7, 8});
+    off = &add_box(o, {50, 50});
+    off->set_enabled(false);
+  });
+  struct Expected {
+    Collider2D* collider;
+    Vec2 center, extents;
+  };
+  for (const Expected& x : {Expected{circle, {1000, 0}, {20, 20}}, Expected{ell, {-50, -50}, {50, 50}},
+                            Expected{turned, {-500, 0}, {5, 50}}, Expected{off, {7, 8}, {0, 0}}}) {
+    const Collider2D::Bounds b = x.collider->bounds();
+    EXPECT_NEAR(b.center.x, x.center.x, 0.01f) << x.collider->name();
+    EXPECT_NEAR(b.center.y, x.center.y, 0.01f) << x.collider->name();
+    EXPECT_NEAR(b.extents.x, x.extents.x, 0.01f) << x.collider->name();
+    EXPECT_NEAR(b.extents.y, x.extents.y, 0.01f) << x.collider->name();
+  }
+}
+
 TEST_F(ShapesTest, EdgeChainHoldsABodyAndAFlatBoxIsNoShape) {
   boot_scene([](Engine& e) {
     auto& ground = e.create_object("Slope");

@@ -1,0 +1,64 @@
+#include "services/ads/TestAds.h"
+
+#include <string>
+
+#include "platform/core/facades.h"
+#include "platform/device/input.h"
+#include "services/ads/AdsManager.h"
+
+using namespace engine;
+
+namespace {
+
+AdsManager& ads() {
+  AdsManager* manager = AdsManager::Instance();
+  if (!manager) throw MissingObjectError("There is no live ad manager to test.");
+  return *manager;
+}
+
+}  // namespace
+
+TestAds::TestAds() {
+  expose("BannerShow", &TestAds::BannerShow);
+  expose("BannerHide", &TestAds::BannerHide);
+  expose("BannerDestroy", &TestAds::BannerDestroy);
+  expose("MrecShow", &TestAds::MrecShow);
+  expose("MrecHide", &TestAds::MrecHide);
+  expose("MrecDestroy", &TestAds::MrecDestroy);
+  expose("ShowInterstitial", &TestAds::ShowInterstitial);
+  expose("ShowRewarded", &TestAds::ShowRewarded);
+  expose("ShowPrivacyPolicy", &TestAds::ShowPrivacyPolicy);
+  expose("ReloadScene", &TestAds::ReloadScene);
+}
+
+void TestAds::start() { BannerShow(); }
+
+void TestAds::update() {
+  if (flag || Input::touch_count() <= 2) return;
+  flag = true;
+  ads().SetAppOpenAutoShow(false);
+}
+
+void TestAds::BannerShow() { ads().ShowBanner(); }
+void TestAds::BannerHide() { ads().HideBanner(); }
+void TestAds::BannerDestroy() { ads().DestroyBanner(); }
+void TestAds::MrecShow() { ads().ShowMREC(); }
+void TestAds::MrecHide() { ads().HideMREC(); }
+void TestAds::MrecDestroy() { ads().DestroyMREC(); }
+void TestAds::ShowInterstitial() { ads().ShowInterstitial("TestAds"); }
+
+void TestAds::ShowRewarded() {
+  Ref<TestAds> self = this;
+  ads().ShowRewarded(
+      [self] {
+        TestAds* bench = self.get_if_alive();
+        if (!bench) return;
+        ++bench->rewardCount;
+        bench->RewardCounter->set_text("Reward Count : " + std::to_string(bench->rewardCount));
+      },
+      "TestAds_Count");
+}
+
+void TestAds::ShowPrivacyPolicy() { ads().VisitPrivacyPolicy(); }
+
+void TestAds::ReloadScene() { Scenes::load(Scenes::active_index()); }
