@@ -12,7 +12,7 @@
 //     register_instance();
 //   - passes its frame values and its vehicle to the frame's constructor;
 //   - declares its own scene-data fields (require_field, require_list) and exposes its tap handler;
-//   - writes its own steps: the arrival, the stages, and the finale, which calls start_finale();
+//   - writes its own steps: the arrival and the stages (the frame's finale calls start_finale());
 //   - gets one row in scenes/scene_table.cpp, whose skip reward calls Show_Congratulation_Panel on
 //     the live instance.
 // The base has no steps of its own in between: a stage, a prompt or a drive is the scene's.

@@ -46,9 +46,8 @@ void swing(GameObject& hook) {
 }  // namespace
 
 void build_construction_scene_02(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "DumpTruck_Engine");
+  MissionRig rig = build_mission_rig(e, "Background_Site", "DumpTruck_Engine");
   GameObject& root = *rig.scene_holder;
-  art(e, "Background_Site", root, {0, 0}, {1920, 1080});
   auto& truck = e.create_object("Construction_Scene_02").add_component<Construction_Scene_02>();
   Ref<GameObject>* heaps[] = {&truck.Sand_01, &truck.Sand_02, &truck.Sand_03};
   Ref<ParticleSystem>* smokes[] = {&truck.Sand_Smoke_01, &truck.Sand_Smoke_02, &truck.Sand_Smoke_03};

@@ -31,9 +31,8 @@ GameObject& dirt_clump(Engine& e, GameObject& root, int hole, int clump, float h
 }  // namespace
 
 void build_construction_scene_04(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "TrenchDigger_Engine");
+  MissionRig rig = build_mission_rig(e, "Background_Site", "TrenchDigger_Engine");
   GameObject& root = *rig.scene_holder;
-  art(e, "Background_Site", root, {0, 0}, {1920, 1080});
   auto& digger = e.create_object("Construction_Scene_04").add_component<Construction_Scene_04>();
   std::vector<Ref<GameObject>>* clumps[] = {&digger.Small_Dirt_Clouds_Array_01, &digger.Small_Dirt_Clouds_Array_02,
                                             &digger.Small_Dirt_Clouds_Array_03, &digger.Small_Dirt_Clouds_Array_04};

@@ -81,12 +81,13 @@ void add_praise_pop_up(Engine& e, MissionRig& rig) {
 
 }  // namespace
 
-MissionRig build_mission_rig(Engine& e, const std::string& truck_clip) {
+MissionRig build_mission_rig(Engine& e, const std::string& background, const std::string& truck_clip) {
   MissionRig rig;
   GameObject& canvas = e.create_object("Canvas");
   canvas.add_component<Canvas>().set_reference_resolution(kFullScreen);
   rig.canvas = &canvas;
   rig.scene_holder = &ui_element(e, "Scene_Holder", canvas, {0, 0}, kFullScreen);
+  art(e, background, *rig.scene_holder, {0, 0}, kFullScreen);
   rig.sounds = &e.create_object("Sounds");
   add_shared_sounds(e, rig, truck_clip);
   add_confetti(e, rig);

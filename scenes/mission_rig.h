@@ -35,8 +35,8 @@ struct MissionRig {
   std::vector<engine::Ref<engine::AudioSource>> button_sounds;  // three
 };
 
-// Builds the rig; the truck's engine sound plays the named clip.
-MissionRig build_mission_rig(engine::Engine& e, const std::string& truck_clip);
+// Builds the rig over the scene's background art; the truck's engine sound plays the named clip.
+MissionRig build_mission_rig(engine::Engine& e, const std::string& background, const std::string& truck_clip);
 // Sets the frame's fields of the mission (its art root too) and binds the skip, video-skip and home
 // buttons to its handlers.
 void attach(const MissionRig& rig, MissionBase& mission);

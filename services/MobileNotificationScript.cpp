@@ -4,7 +4,7 @@
 
 #include "platform/core/facades.h"
 #include "platform/sdk/android_notifications.h"
-#include "shell/Game_AdsManager_Values.h"
+#include "services/AdFlowSettings.h"
 
 namespace {
 
@@ -74,15 +74,15 @@ void MobileNotificationScript::Creat_Channel() {
 }
 
 void MobileNotificationScript::Send_Notification(int DelayDays) {
-  center().send_notification(notification(Game_AdsManager_Values::Notification_Title_01,
-                                          Game_AdsManager_Values::Notification_Text_01, FireTime(DelayDays),
+  center().send_notification(notification(AdFlowSettings::Notification_Title_01,
+                                          AdFlowSettings::Notification_Text_01, FireTime(DelayDays),
                                           engine::NotificationStyle::None),
                              kChannelId);
 }
 
 void MobileNotificationScript::Send_Notification_02(int DelayDays) {
-  center().send_notification(notification(Game_AdsManager_Values::Notification_Title_02,
-                                          Game_AdsManager_Values::Notification_Text_01, FireTime(DelayDays),
+  center().send_notification(notification(AdFlowSettings::Notification_Title_02,
+                                          AdFlowSettings::Notification_Text_01, FireTime(DelayDays),
                                           engine::NotificationStyle::BigTextStyle),
                              kChannelId);
 }

@@ -6,7 +6,7 @@
 
 // Schedules, once per installation ("NotificationBool"), local notifications that invite the child
 // back: on the weekends of the next twelve weeks, at the time of day of the scheduling. Titles and
-// texts come from Game_AdsManager_Values as each notification is scheduled.
+// texts come from the ad-flow settings (AdFlowSettings) as each notification is scheduled.
 class MobileNotificationScript : public engine::Behaviour {
  public:
   static inline engine::Ref<MobileNotificationScript> instance;  // the first live script

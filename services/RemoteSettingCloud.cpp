@@ -4,7 +4,7 @@
 #include "platform/sdk/cloud_services.h"
 #include "platform/sdk/network_reachability.h"
 #include "services/InternetConnectivity.h"
-#include "shell/Game_AdsManager_Values.h"
+#include "services/AdFlowSettings.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void RemoteSettingCloud::ApplyRemoteSettings(const engine::ConfigResponse& /*con
     return;
   }
   const auto& config = engine::Engine::current().system<engine::RemoteConfigService>();
-  using Values = Game_AdsManager_Values;
+  using Values = AdFlowSettings;
   checker->ping = config.get_int("PingThreshold", 120);
   Values::hideBigBannerBool = config.get_bool("hideBigBannerBool", false);
   Values::IdleScreenADThreshold = config.get_int("IdleScreenADThreshold", 10);

@@ -7,9 +7,9 @@
 #include "platform/core/ref.h"
 #include "platform/sdk/remote_config_service.h"
 
-// Reads the game's own remote settings: the ping limit of the timed-ping checker, then the ad-flow
-// and notification settings of Game_AdsManager_Values. Starts when its scene starts: initialises the
-// cloud services and signs in anonymously (when reachable), adds its handler, asks for one fetch.
+// Reads the game's own remote settings: the ping limit of the timed-ping checker, then the ad-flow and
+// notification settings (AdFlowSettings). Starts when its scene starts: initialises the cloud services
+// and signs in anonymously (when reachable), adds its handler, asks for one fetch.
 class RemoteSettingCloud : public engine::Behaviour {
  public:
   static inline engine::Ref<RemoteSettingCloud> Instance;  // the last one created

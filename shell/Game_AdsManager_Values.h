@@ -4,21 +4,22 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
+#include "services/AdFlowSettings.h"
 #include "shell/skip_routes.h"
 
 // Persistent holder of the ad-flow settings and owner of the one reward action that every rewarded
 // video hands to the ad manager.
 class Game_AdsManager_Values : public engine::Behaviour {
  public:
-  // Settings live in memory only; every launch starts from these values.
-  static inline bool Banner_Max_Priority = true;
-  static inline bool hideBigBannerBool = false;
-  static inline int IdleScreenADThreshold = 30;
-  static inline int InGameAdTextTimer = 5;
-  static inline std::string Notification_Title_01 = "Hello Kids !!";
-  static inline std::string Notification_Title_02 = "Hello Kids !!";
-  static inline std::string Notification_Text_01 = "Come and Play Gravelmoor";
-  static inline std::string Notification_Text_02 = "Come and Play Gravelmoor";
+  // The ad-flow settings, kept in the services layer that reads them (AdFlowSettings).
+  static inline bool& Banner_Max_Priority = AdFlowSettings::Banner_Max_Priority;
+  static inline bool& hideBigBannerBool = AdFlowSettings::hideBigBannerBool;
+  static inline int& IdleScreenADThreshold = AdFlowSettings::IdleScreenADThreshold;
+  static inline int& InGameAdTextTimer = AdFlowSettings::InGameAdTextTimer;
+  static inline std::string& Notification_Title_01 = AdFlowSettings::Notification_Title_01;
+  static inline std::string& Notification_Title_02 = AdFlowSettings::Notification_Title_02;
+  static inline std::string& Notification_Text_01 = AdFlowSettings::Notification_Text_01;
+  static inline std::string& Notification_Text_02 = AdFlowSettings::Notification_Text_02;
   static inline engine::Ref<Game_AdsManager_Values> instance;
 
   // Puts every setting back to its launch value (a new run in the same process starts clean).

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "missions/mission_steps.h"
+#include "platform/core/errors.h"
 #include "platform/core/facades.h"
 #include "platform/ui/widgets/button.h"
 #include "shell/progression_keys.h"
@@ -85,7 +86,7 @@ void ConstructionMission::Start_01() {
 void ConstructionMission::Vehicle_Come_In_Scene() {
   prepare_entry();
   Truck_Sound->play();
-  move_vehicle(frame_.entry.x, frame_.entry.seconds, 0, [this] { arrive(); });
+  move_vehicle(frame_.entry.x, frame_.entry.seconds, frame_.entry.delay, [this] { arrive(); });
 }
 
 void ConstructionMission::show_working_art(bool working) {
@@ -107,6 +108,36 @@ void ConstructionMission::close_tap_gates() {
 
 void ConstructionMission::move_vehicle(float x, double seconds, double delay, std::function<void()> done) {
   mission_steps::move_x(*vehicle_.holder, x, seconds, delay, std::move(done));
+}
+
+void ConstructionMission::move_to_stop(int stage, std::function<void()> arrived) {
+  const ConstructionFrame::Stops& stops = frame_.stops;
+  if (stage < 1 || static_cast<std::size_t>(stage) > stops.x.size())
+    throw EngineError(name() + " has no stop after stage " + std::to_string(stage));
+  Truck_Sound->play();
+  move_vehicle(stops.x[static_cast<std::size_t>(stage - 1)], stops.seconds, stops.delay,
+               [this, arrived = std::move(arrived)] {
+                 Truck_Sound->stop();
+                 show_working_art(false);
+                 arrived();
+               });
+}
+
+void ConstructionMission::drive_to_stop(int stage, AudioSource& prompt) {
+  move_to_stop(stage, [this, sound = Ref<AudioSource>(prompt)] {
+    if (wait_for_tap()) sound->play();
+  });
+}
+
+void ConstructionMission::finale() {
+  const bool sent_at_start = frame_.complete_sent == ConstructionFrame::Complete::AtFinaleStart;
+  if (sent_at_start) report("Complete");
+  start_finale();
+  Truck_Sound->play();
+  move_vehicle(frame_.exit.x, frame_.exit.seconds, frame_.exit.delay, [this, sent_at_start] {
+    Truck_Sound->stop();
+    if (!sent_at_start) report("Complete");
+  });
 }
 
 void ConstructionMission::complete() {

@@ -1,18 +1,21 @@
 #pragma once
 // The construction mission frame on the mission base: the scene start with the scene's numbers, the
-// screen fit, the vehicle's entry, its tap gate and art, and the completion with its unlock writes.
-// A controller of "Construction Scene NN" derives from it and gives its frame values and its vehicle:
+// screen fit, the vehicle's entry, stops and drive-out, its tap gate and art, the finale, and the
+// completion with its unlock writes. A controller of "Construction Scene NN" derives from it and gives
+// its frame values, one constant table, and its vehicle's fields:
 //
+//   const ConstructionFrame kFrame = {.scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1,
+//                                     .entry = {-235, 5}, .stops = {kStops, 2, 0.5}, .exit = {1200, 4, 0.5},
+//                                     .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"};
 //   Construction_Scene_02::Construction_Scene_02()
-//       : ConstructionMission({.scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1, .entry = {-235, 5},
-//                              .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"},
-//                             {DropSide_Holder, DropSide_Static, DropSide_Animation}) { ... }
+//       : ConstructionMission(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation}) { ... }
 //
-// It then writes prepare_entry() (its objects before the drive in, if any), arrive(), its tap handler
-// with the stages, and the finale, which calls start_finale(); a scene that walks the level chain at
-// its completion overrides choose_next_scene().
+// It then writes prepare_entry() (its objects before the drive in, if any), arrive(), and its tap
+// handler with the stages; a stage ends in drive_to_stop() (or move_to_stop()), the last in finale().
+// A scene that walks the level chain at its completion overrides choose_next_scene().
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "missions/MissionBase.h"
@@ -25,26 +28,37 @@ struct LevelUnlock {
 
 // The scene's frame values.
 struct ConstructionFrame {
-  enum class Truck { AfterRegistering, AfterScreenFit };  // when the scene start stores the truck index
+  enum class Truck { AfterRegistering, AfterScreenFit };   // when the scene start stores the truck index
+  enum class Complete { AtFinaleStart, WhenDriveOutEnds };  // when the finale sends its "Complete" events
+  struct Drive {
+    float x;  // the local x the vehicle holder drives to, linear
+    double seconds;
+    double delay = 0;
+  };
+  struct Stops {
+    std::span<const float> x{};  // the local x of each stop, after stage 1, 2, ... (a constant table)
+    double seconds = 0;          // each drive, linear
+    double delay = 0;
+  };
 
-  int scene = 0;             // the NN of "Construction Scene NN": its skip key "SkipLevel_Scene_NN"
-  std::string tap_handler{};  // the method the vehicle's button calls, one stage per tap
-  std::optional<int> truck{};  // stored under "Selected_Construction_Truck" when the scene starts
+  int scene = 0;                  // the NN of "Construction Scene NN": its skip key "SkipLevel_Scene_NN"
+  std::string tap_handler{};      // the method the vehicle's button calls, one stage per tap
+  std::optional<int> truck{};     // stored under "Selected_Construction_Truck" when the scene starts
   Truck truck_stored = Truck::AfterScreenFit;
-  bool sets_frame_rate = true;                // 60 frames per second when the scene starts
-  bool fits_screen = true;                    // the aspect rule on Scene_Holder
-  std::optional<int> counter_start{};         // Button_Press_Counter when made and at the start; none: 0
-  struct Entry {
-    float x;         // the local x the vehicle holder drives to
-    double seconds;  // linear
-  } entry{0, 0};
-  std::optional<LevelUnlock> unlock{};        // the completion's unlock writes
-  std::string next_scene{};                   // the completion hands over to it (choose_next_scene may differ)
-  bool next_button = false;                   // Next_Button_Func() hands next_scene to the hub at once
-  double end_particles_delay = 1.5;           // e
-  double completion_delay = 3.5;              // c
-  std::optional<double> hand_over_wait = 1;   // none: the completion loads the hub at once
-  std::string completion = "Show_Congratulation_Panel";
+  bool sets_frame_rate = true;    // 60 frames per second when the scene starts
+  bool fits_screen = true;        // the aspect rule on Scene_Holder
+  std::optional<int> counter_start{};  // Button_Press_Counter when made and at the start; none: 0
+  Drive entry{0, 0};              // into the scene, when it starts
+  Stops stops{};                  // where the vehicle drives on to at the end of each stage but the last
+  Drive exit{0, 0};               // out of the scene, at the finale
+  Complete complete_sent = Complete::AtFinaleStart;
+  std::optional<LevelUnlock> unlock{};  // the completion's unlock writes
+  std::string next_scene{};       // where the completion hands over to (choose_next_scene may differ)
+  bool next_button = false;       // Next_Button_Func() hands next_scene to the hub at once
+  double end_particles_delay = 1.5;          // e: from the finale's start to Show_End_Particles
+  double completion_delay = 3.5;             // c: from the finale's start to the completion
+  std::optional<double> hand_over_wait = 1;  // none: the completion loads the hub at once
+  std::string completion = "Show_Congratulation_Panel";  // the completion method's name
 };
 
 // The fields of the scene's vehicle: the holder that moves and carries the tap button, and the art
@@ -83,6 +97,15 @@ class ConstructionMission : public MissionBase {
   bool wait_for_tap();
   void close_tap_gate();
   void move_vehicle(float x, double seconds, double delay, std::function<void()> done = {});
+  // The end of stage `stage` (not the last): the vehicle drives on to its stop with its engine sound,
+  // shows its static art there, and then `arrived` runs.
+  void move_to_stop(int stage, std::function<void()> arrived);
+  // The same, waiting at the stop for the next tap with the hand and `prompt`.
+  void drive_to_stop(int stage, engine::AudioSource& prompt);
+  // The finale after the last stage: the "Complete" events (at its start or when the drive-out ends),
+  // the skip buttons hidden, the completion and the confetti called after their delays, and the
+  // drive-out with the engine sound.
+  void finale();
 
  private:
   void complete() final;

@@ -14,7 +14,6 @@ constexpr float kRunOffX = 1500;
 constexpr float kFirstPushFromX = 930;
 constexpr float kFirstPushToX = 310;
 constexpr float kSecondPushToX = -265;
-constexpr float kExitX = -1300;
 constexpr double kPromptRepeatSeconds = 10;
 
 void fill_to(GameObject& layer, float amount, double seconds) {
@@ -27,23 +26,23 @@ void grow_to(GameObject& mound, float scale, double seconds) {
   tween::scale(mound.transform(), Vec3{scale, scale, 1}, seconds);
 }
 
+// The scene's frame values.
+const ConstructionFrame kFrame = {
+    .scene = 1, .tap_handler = "Bulldozer_Button_Func", .truck = 0,
+    .truck_stored = ConstructionFrame::Truck::AfterRegistering, .fits_screen = false,
+    .entry = {525, 2}, .exit = {-1300, 3.5},
+    .next_scene = "Construction Scene 02", .next_button = true};
+
 }  // namespace
 
 Construction_Scene_01::Construction_Scene_01()
-    : ConstructionMission({.scene = 1, .tap_handler = "Bulldozer_Button_Func", .truck = 0,
-                           .truck_stored = ConstructionFrame::Truck::AfterRegistering, .fits_screen = false,
-                           .entry = {525, 2}, .next_scene = "Construction Scene 02", .next_button = true},
-                          {Bulldozer_Holder, Bulldozer_Static, Bulldozer_Animation}) {
+    : ConstructionMission(kFrame, {Bulldozer_Holder, Bulldozer_Static, Bulldozer_Animation}) {
   expose("Bulldozer_Button_Func", &Construction_Scene_01::Bulldozer_Button_Func);
   require_fields<GameObject>({{"Upper_Layer", Upper_Layer}, {"Layer_Middle", Layer_Middle}, {"Down_Layer", Down_Layer},
                               {"Machine_Layer_01", Machine_Layer_01}, {"Machine_Layer_02", Machine_Layer_02}});
   require_fields<ParticleSystem>({{"Mud_Particles", Mud_Particles}, {"Dust_Particles", Dust_Particles}});
   require_fields<AudioSource>({{"Tap_To_Start_Sound", Tap_To_Start_Sound},
                                {"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound}});
-}
-
-void Construction_Scene_01::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Construction_Scene_01::start_own_objects() { Dust_Particles->stop(); }
@@ -151,11 +150,4 @@ void Construction_Scene_01::stop_work() {
   Mud_Particles->stop();
   Dust_Particles->stop();
   Truck_StoneCrush_Sound->stop();
-}
-
-void Construction_Scene_01::finale() {
-  Truck_Sound->play();
-  start_finale();
-  report("Complete");
-  move_vehicle(kExitX, 3.5, 0, [this] { Truck_Sound->stop(); });
 }

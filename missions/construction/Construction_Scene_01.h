@@ -23,7 +23,9 @@ class Construction_Scene_01 : public ConstructionMission {
   void Bulldozer_Button_Func();
 
  private:
-  void register_instance() override;
+  void register_instance() override {
+    if (!instance) instance = this;
+  }
   void start_own_objects() override;
   void arrive() override;
   void bounce_on_arrival();
@@ -33,7 +35,6 @@ class Construction_Scene_01 : public ConstructionMission {
   void end_first_pass();
   void second_pass();
   void end_second_pass();
-  void finale();
   void start_work(float mound_scale, float ground_fill);
   void stop_work();
   // Two scale steps of 0.15 and 0.18 s that keep the holder's scale, after `delay`, then `then`.

@@ -11,9 +11,6 @@ using mission_steps::component_of;
 
 namespace {
 
-constexpr float kSecondSpotX = 35;
-constexpr float kThirdSpotX = 300;
-constexpr float kExitX = 1200;
 constexpr float kWheelTurn = 360;
 constexpr double kWheelTurnSeconds = 1.5;
 
@@ -31,12 +28,19 @@ void spin_wheel(GameObject& wheel, float degrees) {
       .set_loops(-1, LoopType::Restart);
 }
 
+constexpr float kStops[] = {35, 300};  // after stages 1, 2, ...
+
+// The scene's frame values.
+const ConstructionFrame kFrame = {
+    .scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1,
+    .entry = {-235, 5}, .stops = {kStops, 2, 0.5}, .exit = {1200, 4, 0.5},
+    .complete_sent = ConstructionFrame::Complete::WhenDriveOutEnds,
+    .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"};
+
 }  // namespace
 
 Construction_Scene_02::Construction_Scene_02()
-    : ConstructionMission({.scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1, .entry = {-235, 5},
-                           .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"},
-                          {DropSide_Holder, DropSide_Static, DropSide_Animation}) {
+    : ConstructionMission(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation}) {
   expose("DropSide_Button_Func", &Construction_Scene_02::DropSide_Button_Func);
   require_fields<GameObject>({{"Back_Support", Back_Support}, {"Back_Support_Animation", Back_Support_Animation},
                               {"Small_Hook", Small_Hook}, {"Small_Hook_Animation", Small_Hook_Animation},
@@ -49,10 +53,6 @@ Construction_Scene_02::Construction_Scene_02()
                                   {"Sand_Smoke_03", Sand_Smoke_03}});
   require_fields<AudioSource>({{"Tap_To_Start_Sound", Tap_To_Start_Sound}, {"Lifter_Sound", Lifter_Sound},
                                {"Sand_Sound", Sand_Sound}});
-}
-
-void Construction_Scene_02::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Construction_Scene_02::prepare_entry() {
@@ -137,32 +137,18 @@ void Construction_Scene_02::end_pour(int stage) {
     spin_wheel(*Tyre_01, -kWheelTurn);
     spin_wheel(*Tyre_02, -kWheelTurn);
   }
-  move_to_next_spot(stage == 1 ? kSecondSpotX : kThirdSpotX);
-}
-
-void Construction_Scene_02::move_to_next_spot(float x) {
-  Truck_Sound->play();
-  move_vehicle(x, 2, 0.5, [this] {
-    Truck_Sound->stop();
-    show_working_art(false);
-    if (wait_for_tap()) Tap_Again_Sound->play();
-  });
+  drive_to_stop(stage, *Tap_Again_Sound);
 }
 
 void Construction_Scene_02::close_up_and_drive_out() {
   Lifter_Sound->play();
   turn_to(*Back_Support, 30, 1.2);
   turn_to(*Back_Support_Animation, 30, 1.2);
-  turn_to(*Big_Hook_Animation, 0, 1.2, [this] { turn_to(*Small_Hook_Animation, 0, 0.75, [this] { drive_out(); }); });
-}
-
-void Construction_Scene_02::drive_out() {
-  set_cement_animation_enabled(*Big_Hook_Animation, true);
-  tween::restart(*Big_Hook_Animation, true);
-  Truck_Sound->play();
-  start_finale();
-  move_vehicle(kExitX, 4, 0.5, [this] {
-    Truck_Sound->stop();
-    report("Complete");
+  turn_to(*Big_Hook_Animation, 0, 1.2, [this] {
+    turn_to(*Small_Hook_Animation, 0, 0.75, [this] {
+      set_cement_animation_enabled(*Big_Hook_Animation, true);
+      tween::restart(*Big_Hook_Animation, true);
+      finale();
+    });
   });
 }

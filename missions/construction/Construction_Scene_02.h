@@ -26,14 +26,14 @@ class Construction_Scene_02 : public ConstructionMission {
   void DropSide_Button_Func();
 
  private:
-  void register_instance() override;
+  void register_instance() override {
+    if (!instance) instance = this;
+  }
   void prepare_entry() override;
   void arrive() override;
   void open_hooks_and_pour();
   void pour(engine::Ref<engine::ParticleSystem> smoke, engine::Ref<engine::GameObject> heap, float load_scale);
   void end_pour(int stage);
-  void move_to_next_spot(float x);
   void close_up_and_drive_out();
-  void drive_out();
   void set_cement_animation_enabled(engine::GameObject& object, bool enabled);
 };

@@ -11,16 +11,20 @@ using namespace engine;
 
 namespace {
 
-constexpr float kNextSpotX[] = {-465, -130, 205};  // after holes 1, 2 and 3
-constexpr float kExitX = 1300;
 constexpr int kHoles = 4;
+
+constexpr float kStops[] = {-465, -130, 205};  // after stages 1, 2, ...
+
+// The scene's frame values.
+const ConstructionFrame kFrame = {
+    .scene = 4, .tap_handler = "TrenchDigger_Button_Func", .truck = 3, .counter_start = -1,
+    .entry = {-800, 4}, .stops = {kStops, 3}, .exit = {1300, 3.5},
+    .unlock = LevelUnlock{3, 2}, .next_scene = "Washing"};
 
 }  // namespace
 
 Construction_Scene_04::Construction_Scene_04()
-    : ConstructionMission({.scene = 4, .tap_handler = "TrenchDigger_Button_Func", .truck = 3, .counter_start = -1,
-                           .entry = {-800, 4}, .unlock = LevelUnlock{3, 2}, .next_scene = "Washing"},
-                          {TrenchDigger_Holder, TrenchDigger_Static, TrenchDigger_Animation}) {
+    : ConstructionMission(kFrame, {TrenchDigger_Holder, TrenchDigger_Static, TrenchDigger_Animation}) {
   expose("TrenchDigger_Button_Func", &Construction_Scene_04::TrenchDigger_Button_Func);
   require_fields<GameObject>({{"Rotating_Part_Static", Rotating_Part_Static}, {"Sand_Cloud", Sand_Cloud},
                               {"Moving_Part_Animation", Moving_Part_Animation},
@@ -34,10 +38,6 @@ Construction_Scene_04::Construction_Scene_04()
   require_list("Small_Dirt_Clouds_Array_03", Small_Dirt_Clouds_Array_03);
   require_list("Small_Dirt_Clouds_Array_04", Small_Dirt_Clouds_Array_04);
   require_list("Construction_Images", Construction_Images);
-}
-
-void Construction_Scene_04::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Construction_Scene_04::prepare_entry() {
@@ -96,7 +96,7 @@ void Construction_Scene_04::dig_hole(int hole) {
   tween::local_move_x(Moving_Part_Animation->transform(), 875, 0.2)
       .set_ease(Ease::Linear)
       .set_loops(20, LoopType::Yoyo)
-      .on_complete([this, hole] { hole == kHoles ? finale() : hole_done(hole); });
+      .on_complete([this, hole] { hole_done(hole); });
 }
 
 // One clump every 0.4 s, from the last of the list to the first.
@@ -109,6 +109,7 @@ Routine Construction_Scene_04::Sand_Dirt_Part_Show(std::vector<Ref<GameObject>> 
   if (ArrayLength >= 0) start_routine(Sand_Dirt_Part_Show(std::move(Small_Dirt_Array), ArrayLength));
 }
 
+// After the fourth hole the finale drives the digger out, its animated art still shown.
 void Construction_Scene_04::hole_done(int hole) {
   const int i = hole - 1;
   Sand_Cloud->set_active(false);
@@ -118,26 +119,8 @@ void Construction_Scene_04::hole_done(int hole) {
   Moving_Part_Animation_Dummy->set_active(true);
   Instant_Triggers_Script::Play_On_Live_Instance();
   Truck_StoneCrush_Sound->stop();
-  Truck_Sound->play();
-  move_vehicle(kNextSpotX[i], 3, 0, [this, hole] {
-    Truck_Sound->stop();
-    show_working_art(false);
-    if (wait_for_tap()) (hole == 1 ? Tap_To_Dig_Hole_Sound : Tap_Again_Sound)->play();
-  });
-}
-
-void Construction_Scene_04::finale() {
-  Sand_Cloud->set_active(false);
-  Sand_Hole_Array.at(3)->set_active(true);
-  Sand_Smoke_Particles.at(3)->stop();
-  Instant_Triggers_Script::Play_On_Live_Instance();
-  Moving_Part_Animation->set_active(false);
-  Moving_Part_Animation_Dummy->set_active(true);
-  Truck_StoneCrush_Sound->stop();
-  Truck_Sound->play();
-  report("Complete");
-  start_finale();
-  move_vehicle(kExitX, 3.5, 0, [this] { Truck_Sound->stop(); });
+  if (hole == kHoles) return finale();
+  drive_to_stop(hole, hole == 1 ? *Tap_To_Dig_Hole_Sound : *Tap_Again_Sound);
 }
 
 // The level list moves on when a category was chosen; then "Keldro_Flow" at 1 goes straight on to

@@ -31,12 +31,13 @@ class Construction_Scene_04 : public ConstructionMission {
   void TrenchDigger_Button_Func();
 
  private:
-  void register_instance() override;
+  void register_instance() override {
+    if (!instance) instance = this;
+  }
   void prepare_entry() override;
   void arrive() override;
   std::string choose_next_scene() override;
   void dig_hole(int hole);
   engine::Routine Sand_Dirt_Part_Show(std::vector<engine::Ref<engine::GameObject>> Small_Dirt_Array, int ArrayLength);
   void hole_done(int hole);
-  void finale();
 };

@@ -8,17 +8,20 @@ using namespace engine;
 
 namespace {
 
-constexpr float kNextPileX[] = {-425, -90, 245};  // after piles 1, 2 and 3
-constexpr float kExitX = 1300;
 constexpr int kPiles = 4;
+
+constexpr float kStops[] = {-425, -90, 245};  // after stages 1, 2, ...
+
+// The scene's frame values.
+const ConstructionFrame kFrame = {
+    .scene = 5, .tap_handler = "PillerDriver_Button_Func", .truck = 4, .counter_start = -1,
+    .entry = {-750, 4}, .stops = {kStops, 1.5}, .exit = {1300, 4},
+    .next_scene = "Construction Scene 06", .next_button = true, .end_particles_delay = 2};
 
 }  // namespace
 
 Construction_Scene_05::Construction_Scene_05()
-    : ConstructionMission({.scene = 5, .tap_handler = "PillerDriver_Button_Func", .truck = 4,
-                           .counter_start = -1, .entry = {-750, 4}, .next_scene = "Construction Scene 06",
-                           .next_button = true, .end_particles_delay = 2},
-                          {PillerDriver_Holder, PillerDriver_Static, PillerDriver_Animation}) {
+    : ConstructionMission(kFrame, {PillerDriver_Holder, PillerDriver_Static, PillerDriver_Animation}) {
   expose("PillerDriver_Button_Func", &Construction_Scene_05::PillerDriver_Button_Func);
   require_fields<GameObject>({{"Moving_Part_Animation", Moving_Part_Animation},
                               {"Moving_Part_Animation_Dummy", Moving_Part_Animation_Dummy},
@@ -32,10 +35,6 @@ Construction_Scene_05::Construction_Scene_05()
   require_list("Sand_Smoke_Particles", Sand_Smoke_Particles, kPiles);
   require_list("Sand_Front_Layers_Array", Sand_Front_Layers_Array, kPiles);
   require_list("Sand_Front_Layers_Demo_Array", Sand_Front_Layers_Demo_Array, kPiles);
-}
-
-void Construction_Scene_05::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Construction_Scene_05::prepare_entry() {
@@ -113,20 +112,11 @@ void Construction_Scene_05::pile_done(int pile) {
   Moving_Part_Animation->set_active(false);
   Moving_Part_Animation_Dummy->set_active(true);
   show_driving_wheels(true);
-  Truck_Sound->play();
   Truck_StoneCrush_Sound->stop();
-  if (pile == kPiles) return finale();
-  move_vehicle(kNextPileX[pile - 1], 1.5, 0, [this, pile] {
-    Truck_Sound->stop();
-    show_working_art(false);
+  if (pile == kPiles) return finale();  // both drive on with the engine sound
+  move_to_stop(pile, [this, pile] {
     pause_steps(0, [this, pile] {
       if (wait_for_tap()) (pile == 1 ? Tap_To_Press_Hole_Sound : Tap_Again_Sound)->play();
     });
   });
-}
-
-void Construction_Scene_05::finale() {
-  report("Complete");
-  start_finale();
-  move_vehicle(kExitX, 4, 0, [this] { Truck_Sound->stop(); });
 }

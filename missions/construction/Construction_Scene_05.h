@@ -33,12 +33,13 @@ class Construction_Scene_05 : public ConstructionMission {
   void PillerDriver_Button_Func();
 
  private:
-  void register_instance() override;
+  void register_instance() override {
+    if (!instance) instance = this;
+  }
   void prepare_entry() override;
   void arrive() override;
   void pound_pile(int pile);
   void pile_done(int pile);
-  void finale();
   void pause_steps(double first_delay, std::function<void()> done = {});
   void show_driving_wheels(bool driving);
 };

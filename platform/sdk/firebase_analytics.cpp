@@ -18,8 +18,9 @@ const char* consent_type_name(FirebaseConsentType type) {
 void FirebaseAnalytics::check_and_fix_dependencies_async(Continuation continuation) {
   check_failure("CheckAndFixDependenciesAsync");
   const FirebaseDependencyStatus status = dependency_status_;
-  worker_.post([continuation = std::move(continuation), status] {
-    if (continuation) continuation(status);
+  schedule_.at(0, [continuation = std::move(continuation), status]() -> std::function<void()> {
+    if (!continuation) return nullptr;
+    return [continuation, status] { continuation(status); };
   });
 }
 

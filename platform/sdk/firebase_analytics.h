@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/sdk/sdk_callback_thread.h"
+#include "platform/sdk/sdk_delivery_schedule.h"
 #include "platform/sdk/simulated_service.h"
 
 namespace engine {
@@ -23,11 +23,12 @@ struct FirebaseParameter {
 };
 
 // Stand-in for Firebase Analytics: the dependency check (its continuation runs on the SDK's worker
-// thread), the log level, analytics collection, logged events and the consent state.
+// thread at the next frame, while the main thread waits, so a run stays the same whatever the load),
+// the log level, analytics collection, logged events and the consent state.
 class FirebaseAnalytics : public SimulatedService {
  public:
   using Continuation = std::function<void(FirebaseDependencyStatus)>;
-  explicit FirebaseAnalytics(Engine& engine) : SimulatedService(engine, "Firebase") {}
+  explicit FirebaseAnalytics(Engine& engine) : SimulatedService(engine, "Firebase"), schedule_(engine) {}
 
   // Simulation: what the dependency check will answer.
   void set_dependency_status(FirebaseDependencyStatus status) { dependency_status_ = status; }
@@ -35,7 +36,7 @@ class FirebaseAnalytics : public SimulatedService {
   // Starts the check; `continuation` later runs on the SDK's worker thread with the result.
   void check_and_fix_dependencies_async(Continuation continuation);
   // Blocks until the worker has delivered everything started so far; false on time-out.
-  bool wait_idle(std::chrono::milliseconds timeout = std::chrono::seconds(10)) { return worker_.wait_idle(timeout); }
+  bool wait_idle(std::chrono::milliseconds timeout = std::chrono::seconds(10)) { return schedule_.wait_idle(timeout); }
 
   void set_log_level(FirebaseLogLevel level) { log_level_ = level; }
   [[nodiscard]] FirebaseLogLevel log_level() const { return log_level_; }
@@ -50,7 +51,7 @@ class FirebaseAnalytics : public SimulatedService {
   FirebaseDependencyStatus dependency_status_ = FirebaseDependencyStatus::Available;
   FirebaseLogLevel log_level_ = FirebaseLogLevel::Info;
   std::atomic<bool> collection_enabled_ = false;
-  SdkCallbackThread worker_;  // last: joined before the state above goes
+  SdkDeliverySchedule schedule_;  // last: its worker is joined before the state above goes
 };
 
 }  // namespace engine

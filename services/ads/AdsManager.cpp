@@ -5,7 +5,7 @@
 #include "services/ads/MobileToast.h"
 #include "services/ads/ThreadDispatcher.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "shell/Game_AdsManager_Values.h"
+#include "services/AdFlowSettings.h"
 
 // ---- creation ----
 
@@ -152,7 +152,7 @@ void AdsManager::ExtendAdsTime() {
 void AdsManager::ShowBanner() {
   AdNetworkBase* admob = Live(Admob);
   AdNetworkBase* max = Live(Applovin);
-  if (!Game_AdsManager_Values::Banner_Max_Priority) {
+  if (!AdFlowSettings::Banner_Max_Priority) {
     if (admob) admob->ShowBanner_Priorty();  // the adapter calls ShowBanner_Max_BackUp when it requests
     return;
   }

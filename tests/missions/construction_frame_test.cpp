@@ -160,7 +160,7 @@ TEST_P(ConstructionFrameTest, AFreeSkipCompletesTheSceneOnceAndItsTapGateStaysCl
   run_until_gate_opens();
   const int counter = mission().Button_Press_Counter;
   ASSERT_TRUE(tap("Skip_Button"));
-  const double completed = Time::time();
+  const double completed = stored_at(mission().mission_frame().skip_key);
   const std::size_t keys = keys_stored();
   ASSERT_TRUE(tap("Skip_Button")) << "the button stays until the scene leaves";
   EXPECT_EQ(keys_stored(), keys) << "a second skip stores nothing and walks no level list";
@@ -182,8 +182,7 @@ TEST_P(ConstructionFrameTest, AVideoSkipCompletesTheSceneWhenTheRewardArrives) {
   EXPECT_FALSE(mission().NoVideo_Skip->active_self());
   max->deliver_held();
   deliver();
-  const double completed = Time::time();
-  expect_completed_then_handed_over(completed);
+  expect_completed_then_handed_over(stored_at(mission().mission_frame().skip_key));
   EXPECT_EQ(custom_events().size(), 1u) << "a skip sends no \"Complete\"";
 }
 
@@ -211,7 +210,7 @@ TEST_P(ConstructionFrameTest, ASkipDuringAStageHandsOverASecondLaterWhileTheStag
   ASSERT_TRUE(tap(vehicle()));
   engine.run_for(1);
   ASSERT_TRUE(tap("Skip_Button"));
-  const double skipped = Time::time();
+  const double skipped = stored_at(mission().mission_frame().skip_key);
   const std::string art = art_state(*mission().Scene_Holder);
   engine.run_for(0.5);
   EXPECT_EQ(Scenes::active_name(), scene());
@@ -273,10 +272,9 @@ TEST_P(ConstructionFrameTest, ARewardDuringTheFinaleCancelsItsPendingCompletionA
   EXPECT_TRUE(mission().is_invoking(mission().mission_frame().completion));
   max->deliver_held();
   deliver();
-  const double completed = Time::time();
   EXPECT_FALSE(mission().is_invoking(mission().mission_frame().completion));
   EXPECT_FALSE(mission().is_invoking("Show_End_Particles"));
-  expect_completed_then_handed_over(completed);
+  expect_completed_then_handed_over(stored_at(mission().mission_frame().skip_key));
 }
 
 TEST_P(ConstructionFrameTest, TheChildPlayingToTheEndGetsTheConfettiAndTheCompletionOnTime) {

@@ -159,4 +159,11 @@ class ConstructionMissionTest : public AdsFixture {
   double opened_at = 0;
 };
 
+// The fixture of one scene's own tests: its controller, live once the scene has started.
+template <class Controller>
+class ConstructionSceneTest : public ConstructionMissionTest {
+ protected:
+  [[nodiscard]] Controller& mission() { return *Controller::instance; }
+};
+
 }  // namespace testing_support

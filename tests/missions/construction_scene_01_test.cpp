@@ -15,9 +15,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 01";
 
-class ConstructionScene01Test : public testing_support::ConstructionMissionTest {
+class ConstructionScene01Test : public testing_support::ConstructionSceneTest<Construction_Scene_01> {
  protected:
-  [[nodiscard]] Construction_Scene_01& mission() { return *Construction_Scene_01::instance; }
   [[nodiscard]] float fill(const Ref<GameObject>& layer) { return layer->get_component<Image>()->fill_amount(); }
 };
 

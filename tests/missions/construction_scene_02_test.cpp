@@ -16,9 +16,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 02";
 
-class ConstructionScene02Test : public testing_support::ConstructionMissionTest {
+class ConstructionScene02Test : public testing_support::ConstructionSceneTest<Construction_Scene_02> {
  protected:
-  [[nodiscard]] Construction_Scene_02& mission() { return *Construction_Scene_02::instance; }
   [[nodiscard]] float heap(int i) {
     const Ref<GameObject> heaps[] = {mission().Sand_01, mission().Sand_02, mission().Sand_03};
     return heaps[i]->get_component<Image>()->fill_amount();

@@ -16,9 +16,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 04";
 
-class ConstructionScene04Test : public testing_support::ConstructionMissionTest {
+class ConstructionScene04Test : public testing_support::ConstructionSceneTest<Construction_Scene_04> {
  protected:
-  [[nodiscard]] Construction_Scene_04& mission() { return *Construction_Scene_04::instance; }
   [[nodiscard]] bool hole_shown(int i) { return mission().Sand_Hole_Array[i]->active_self(); }
   void set_position(const std::string& position) {
     Prefs::set_string("Next_Scene_Automatically", position);

@@ -13,9 +13,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 05";
 
-class ConstructionScene05Test : public testing_support::ConstructionMissionTest {
+class ConstructionScene05Test : public testing_support::ConstructionSceneTest<Construction_Scene_05> {
  protected:
-  [[nodiscard]] Construction_Scene_05& mission() { return *Construction_Scene_05::instance; }
   [[nodiscard]] Vec3 holder_scale() { return mission().PillerDriver_Holder->transform().local_scale(); }
   [[nodiscard]] bool driving_wheels_shown() {
     return mission().Tyres_Array[0]->active_self() && !mission().Tyres_Array_Dummy[0]->active_self();

@@ -77,7 +77,9 @@ TEST_F(FinishLineTest, CrossingTheLineOnceRecordsTheDistanceAndPlaysTheCelebrati
     EXPECT_EQ(completion.is_playing(), s.at > 1.5) << "the completion sound comes with the wall";
     run_to(s.at + 0.02);
     EXPECT_NE(engine.find(s.object), nullptr) << "at " << s.at << " s";
-    if (s.at == 2.0) EXPECT_NE(engine.find("Confetti_Particles_02"), nullptr);
+    if (s.at == 2.0) {
+      EXPECT_NE(engine.find("Confetti_Particles_02"), nullptr);
+    }
   }
 
   finish->on_trigger_enter_2d(*pickup);  // as if the car came through again

@@ -154,7 +154,9 @@ TEST_F(RaceMenuTest, TheCommandBoxWorksOnlyInTheEditor) {
     tap("EnterCheat");
     EXPECT_EQ(Prefs::get_int("Coins"), c.coins);
     for (const std::string& key : c.owned) EXPECT_EQ(Prefs::get_int(key), 3) << key;
-    if (c.owned.empty()) EXPECT_EQ(Prefs::get_int("Level3") + Prefs::get_int("Car10"), 0);
+    if (c.owned.empty()) {
+      EXPECT_EQ(Prefs::get_int("Level3") + Prefs::get_int("Car10"), 0);
+    }
   }
 }
 

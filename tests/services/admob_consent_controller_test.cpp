@@ -97,7 +97,10 @@ TEST_P(GdprApplies, OnlyOneMeansTheEurArea) {
   EXPECT_EQ(AdmobConsentController::isEurArea(), GetParam() == 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, GdprApplies, ::testing::Values(1, 0, 2, -1));
+INSTANTIATE_TEST_SUITE_P(Values, GdprApplies, ::testing::Values(1, 0, 2, -1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param < 0 ? "Minus" + std::to_string(-info.param) : std::to_string(info.param);
+                         });
 
 TEST_F(ConsentFixture, AFreshInstallReadsPersonalisedOutsideTheEeaAndNotYetGathered) {
   EXPECT_FALSE(AdmobConsentController::CanInitializeAds());

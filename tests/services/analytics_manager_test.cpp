@@ -2,6 +2,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "platform/sdk/adjust.h"
@@ -30,11 +32,11 @@ class AnalyticsTest : public ::testing::Test {
     return out;
   }
 
-  // Starts Firebase and lets its worker thread answer; the log line waits for a dispatcher drain.
+  // Starts Firebase and runs the frame at whose start its worker thread answers.
   void start_firebase(engine::FirebaseDependencyStatus status) {
     engine.system<engine::FirebaseAnalytics>().set_dependency_status(status);
     FirebaseManager::Initialize();
-    ASSERT_TRUE(engine.system<engine::FirebaseAnalytics>().wait_idle());
+    engine.step_frame();
   }
 
   engine::Engine engine;
@@ -173,15 +175,25 @@ TEST_F(AnalyticsTest, RevenueBeforeFirebaseIsAvailableSkipsOnlyFirebase) {
   EXPECT_EQ(sent("AppMetrica").size(), 1u);
 }
 
-TEST_F(AnalyticsTest, FirebaseStartsOnItsOwnThreadAndLogsOnTheMainThread) {
+// The answer comes at the next frame whatever the machine's load, so a run stays the same.
+TEST_F(AnalyticsTest, FirebaseAnswersOnItsOwnThreadAtTheNextFrameAndLogsOnTheMainThread) {
   ThreadDispatcher::Initialize();
-  start_firebase(engine::FirebaseDependencyStatus::Available);
-  EXPECT_TRUE(FirebaseManager::hasInitialized);
-  EXPECT_TRUE(engine.system<engine::FirebaseAnalytics>().analytics_collection_enabled());
-  EXPECT_EQ(engine.system<engine::FirebaseAnalytics>().log_level(), engine::FirebaseLogLevel::Error);
-  EXPECT_FALSE(engine.log().contains("Enabling firebase Analytics", engine::LogLevel::Info));
+  auto& firebase = engine.system<engine::FirebaseAnalytics>();
+  const auto main_thread = std::this_thread::get_id();
+  std::thread::id answered_on;
+  firebase.check_and_fix_dependencies_async([&](engine::FirebaseDependencyStatus) { answered_on = std::this_thread::get_id(); });
+  FirebaseManager::Initialize();
+  EXPECT_EQ(firebase.log_level(), engine::FirebaseLogLevel::Error);
+  ASSERT_TRUE(firebase.wait_idle());
+  EXPECT_FALSE(FirebaseManager::hasInitialized) << "no answer before the next frame";
+  EXPECT_EQ(answered_on, std::thread::id());
   engine.step_frame();
-  EXPECT_TRUE(engine.log().contains("Enabling firebase Analytics", engine::LogLevel::Info));
+  EXPECT_TRUE(FirebaseManager::hasInitialized);
+  EXPECT_TRUE(firebase.analytics_collection_enabled());
+  EXPECT_NE(answered_on, std::thread::id());
+  EXPECT_NE(answered_on, main_thread);
+  EXPECT_TRUE(engine.log().contains("Enabling firebase Analytics", engine::LogLevel::Info))
+      << "logged on the main thread, when that frame drains the dispatcher";
 }
 
 TEST_F(AnalyticsTest, AFailingServiceIsLoggedAndTheOthersStillReport) {
