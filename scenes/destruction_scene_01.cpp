@@ -26,10 +26,9 @@ GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 po
 }  // namespace
 
 void build_destruction_scene_01(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Crane_Engine");
+  MissionRig rig = build_mission_rig(e, "Background_City", "Crane_Engine");
   GameObject& root = *rig.scene_holder;
   add_screen_shake(root);
-  art(e, "Background_City", root, {0, 0}, {1920, 1080});
   ground(e, root, kGroundY);
 
   GameObject& building = ui_element(e, "Building", root, {-420, kGroundY + 330}, {700, 660});

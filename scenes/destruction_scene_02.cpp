@@ -28,10 +28,9 @@ const TargetData kTargetData[] = {{"Pillar_02", 230, true}, {"Stone_01", 90, fal
 }  // namespace
 
 void build_destruction_scene_02(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Arm_Engine");
+  MissionRig rig = build_mission_rig(e, "Background_Quarry", "Arm_Engine");
   GameObject& root = *rig.scene_holder;
   add_screen_shake(root);
-  art(e, "Background_Quarry", root, {0, 0}, {1920, 1080});
   ground(e, root, kGroundY);
 
   auto& mission = e.create_object("Destruction_Scene_02").add_component<Destruction_Scene_02>();

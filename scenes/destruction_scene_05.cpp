@@ -18,9 +18,8 @@ constexpr float kGroundY = -300;
 }  // namespace
 
 void build_destruction_scene_05(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Bulldozer_Engine");
+  MissionRig rig = build_mission_rig(e, "Background_Field", "Bulldozer_Engine");
   GameObject& root = *rig.scene_holder;
-  art(e, "Background_Field", root, {0, 0}, {1920, 1080});
   art(e, "Grass_Layer", root, {0, kGroundY - 60}, {1920, 140});
   GameObject& mud = filled_art(e, "Mud_Layer_Mask", root, {0, kGroundY - 60}, {1920, 140}, Image::FillMethod::Horizontal).game_object();
   GameObject& smooth =

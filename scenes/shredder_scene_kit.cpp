@@ -101,7 +101,7 @@ void add_drop_side(Engine& e, ShredderMission& mission, GameObject& layer) {
 }  // namespace
 
 ShredderRig build_shredder_rig(Engine& e, ShredderMission& mission, int debris, const std::string& debris_name) {
-  ShredderRig rig{build_mission_rig(e, "Shredder_Engine"), nullptr};
+  ShredderRig rig{build_mission_rig(e, "Background_Sky", "Shredder_Engine"), nullptr};
   GameObject& root = *rig.frame.scene_holder;
   GameObject& background = art(e, "BG_Object", root, {0, 0}, {3840, 1080}).game_object();
   GameObject& layer = ui_element(e, "Holder_Object", root, {0, 0}, {3840, 1080});
