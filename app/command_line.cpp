@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <system_error>
 
 namespace app {
 namespace {
@@ -25,9 +27,16 @@ bool parse_screen(const std::string& text, RunOptions& o) {
   return true;
 }
 
+bool parse_minutes(const std::string& text, RunOptions& o) {
+  double minutes = 0;
+  if (!parse_number(text, minutes) || !std::isfinite(minutes) || minutes < 0 || minutes > kMaxMinutes) return false;
+  o.minutes = minutes;
+  return true;
+}
+
 bool parse_ads(const std::string& text, RunOptions& o) {
   static const std::map<std::string, AdFill> kinds = {
-      {"fill", AdFill::Fill}, {"nofill", AdFill::NoFill}, {"slow", AdFill::Slow}};
+      {"fill", AdFill::Fill}, {"nofill", AdFill::NoFill}, {"slow", AdFill::Slow}, {"fail", AdFill::Fail}};
   auto it = kinds.find(text);
   if (it == kinds.end()) return false;
   o.ads = it->second;
@@ -41,7 +50,7 @@ const std::map<std::string, ValueParser>& value_options() {
       {"--seed", [](const std::string& v, RunOptions& o) { return parse_number(v, o.seed); }},
       {"--start", [](const std::string& v, RunOptions& o) { o.start_scene = v; return !v.empty(); }},
       {"--until", [](const std::string& v, RunOptions& o) { o.until_scene = v; return !v.empty(); }},
-      {"--minutes", [](const std::string& v, RunOptions& o) { return parse_number(v, o.minutes) && o.minutes > 0; }},
+      {"--minutes", parse_minutes},
       {"--store", [](const std::string& v, RunOptions& o) { o.store_file = v; return !v.empty(); }},
       {"--journal", [](const std::string& v, RunOptions& o) { o.journal_file = v; return !v.empty(); }},
       {"--ads", parse_ads},
@@ -58,7 +67,32 @@ const std::map<std::string, bool RunOptions::*>& flag_options() {
   return flags;
 }
 
+bool is_flag(const std::string& text) {
+  return text.starts_with("--") || flag_options().contains(text) || value_options().contains(text);
+}
+
+// The same file, also when one name is a link to the other or only one of them exists yet.
+bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  const auto canonical_a = std::filesystem::weakly_canonical(a, error);
+  if (error) return false;
+  const auto canonical_b = std::filesystem::weakly_canonical(b, error);
+  return !error && canonical_a == canonical_b;
+}
+
 }  // namespace
+
+std::string journal_clash(const std::filesystem::path& journal, const std::filesystem::path& store) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::filesystem::path file = store.native() + suffix;
+    if (same_file(journal, file)) {
+      return "--journal \"" + journal.string() + "\" would overwrite the preference store" +
+             (*suffix ? std::string("'s ") + suffix + " file" : std::string()) + " \"" + file.string() + "\"";
+    }
+  }
+  return "";
+}
 
 ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) {
   RunOptions options;
@@ -70,7 +104,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
     }
     auto parser = value_options().find(arg);
     if (parser == value_options().end()) return {std::nullopt, "unknown argument '" + arg + "'"};
-    if (i + 1 >= arguments.size()) return {std::nullopt, arg + " needs a value"};
+    if (i + 1 >= arguments.size() || is_flag(arguments[i + 1])) return {std::nullopt, arg + " needs a value"};
     const std::string& value = arguments[++i];
     if (!parser->second(value, options)) return {std::nullopt, "bad value '" + value + "' for " + arg};
   }
@@ -79,8 +113,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
 
 std::string usage() {
   return "usage: truckgame [--autoplay] [--seed N] [--start SCENE] [--until SCENE] [--minutes N]\n"
-         "                 [--store FILE] [--journal FILE] [--offline] [--ads fill|nofill|slow]\n"
-         "                 [--screen WxH] [--quiet] [--help]\n";
+         "                 [--store FILE] [--journal FILE] [--offline] [--ads fill|nofill|slow|fail]\n"
+         "                 [--screen WxH] [--quiet] [--help]\n"
+         "  --minutes N   simulated minutes to run, 0 to " +
+         std::to_string(static_cast<int>(kMaxMinutes)) + " (default 30)\n";
 }
 
 }  // namespace app

@@ -7,14 +7,18 @@
 
 namespace app {
 
-enum class AdFill { Fill, NoFill, Slow };
+// How the ad networks answer: every load fills, none fills, loads take long, or every call of the ad
+// and consent SDKs fails.
+enum class AdFill { Fill, NoFill, Slow, Fail };
+
+inline constexpr double kMaxMinutes = 1440;  // one simulated day
 
 struct RunOptions {
   bool autoplay = false;
   std::uint64_t seed = 1;
   std::optional<std::string> start_scene;
   std::optional<std::string> until_scene;
-  double minutes = 30;  // simulated
+  double minutes = 30;  // simulated, 0 to kMaxMinutes
   std::optional<std::filesystem::path> store_file;  // none: the default file under the user's data folder
   std::optional<std::filesystem::path> journal_file;
   bool offline = false;
@@ -31,7 +35,10 @@ struct ParsedCommandLine {
   std::string error;                  // one line, when they were not
 };
 
+// A value that is itself a flag ("--store --autoplay") is a missing value.
 [[nodiscard]] ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments);
 [[nodiscard]] std::string usage();
+// The error line when the journal file would be the store file or one of its SQLite side files, else "".
+[[nodiscard]] std::string journal_clash(const std::filesystem::path& journal, const std::filesystem::path& store);
 
 }  // namespace app

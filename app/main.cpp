@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -5,12 +6,15 @@
 
 #include "app/command_line.h"
 #include "app/game_run.h"
+#include "app/terminal_text.h"
 
 int main(int argc, char** argv) {
+  // A closed stdout (truckgame | head -1) ends the printing, not the run: writes then fail quietly.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const app::ParsedCommandLine parsed = app::parse_command_line(arguments);
   if (!parsed.options) {
-    std::cerr << "truckgame: " << parsed.error << "\n" << app::usage();
+    std::cerr << "truckgame: " << app::terminal_safe(parsed.error) << "\n" << app::usage();
     return app::kExitBadArguments;
   }
   if (parsed.options->help) {

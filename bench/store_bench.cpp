@@ -1,35 +1,31 @@
-// Frame-end cost of the preference store: a frame that changed many keys, and one that changed none.
+// Costs of the preference store: a frame end that commits many changed keys, one that commits none,
+// and the fixed cost of a launch (open, first commit, close) beside hand-written SQLite doing the same.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/store/key_value_store.h"
+#include "tests/platform/store/faulty_vfs.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-// A store file in a fresh temp folder, removed afterwards.
+using Clock = std::chrono::steady_clock;
+
+// A store file in a scratch folder, removed afterwards.
 class BenchStore {
  public:
-  BenchStore()
-      : folder_(std::filesystem::temp_directory_path() / ("store-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    store_ = engine::KeyValueStore::open_file(folder_ / "prefs.sqlite");
-  }
-  BenchStore(const BenchStore&) = delete;
-  BenchStore& operator=(const BenchStore&) = delete;
-  ~BenchStore() {
-    store_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  BenchStore() : store_(engine::KeyValueStore::open_file(folder_ / "prefs.sqlite")) {}
   engine::KeyValueStore& operator*() { return *store_; }
   engine::KeyValueStore* operator->() { return store_.get(); }
 
  private:
-  std::filesystem::path folder_;
+  testing_support::ScratchFolder folder_;
   std::unique_ptr<engine::KeyValueStore> store_;
 };
 
@@ -73,5 +69,103 @@ void BM_UnchangedFrame(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store->commit_if_dirty());
 }
 BENCHMARK(BM_UnchangedFrame);
+
+// ---- one launch: open, first commit, close ----
+
+constexpr int kLaunchKeys = 80;  // about what a played installation holds
+
+void exec(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// The baseline: what a hand-written launch does with SQLite alone. Open, read every row, one upsert
+// in a transaction, close; in WAL mode at the same sync setting. `checkpoint_at_close` is SQLite's
+// default, which copies the log into the file with two disk syncs.
+void raw_launch(const std::filesystem::path& file, int launch, bool checkpoint_at_close) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (!checkpoint_at_close) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
+           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL)");
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr);
+  std::size_t bytes = 0;
+  while (sqlite3_step(rows) == SQLITE_ROW) bytes += static_cast<std::size_t>(sqlite3_column_bytes(rows, 0));
+  sqlite3_finalize(rows);
+  benchmark::DoNotOptimize(bytes);
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES ('Ads_Show_Counter', 'int', ?1) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value", -1, &upsert, nullptr);
+  exec(db, "BEGIN IMMEDIATE");
+  sqlite3_bind_int(upsert, 1, launch);
+  sqlite3_step(upsert);
+  sqlite3_finalize(upsert);
+  exec(db, "COMMIT");
+  sqlite3_close(db);
+}
+
+void store_launch(const std::filesystem::path& file, int launch) {
+  auto store = engine::KeyValueStore::open_file(file);
+  store->set_int("Ads_Show_Counter", launch);
+  benchmark::DoNotOptimize(store->commit_if_dirty());
+}
+
+void fill(const std::filesystem::path& store_file, const std::filesystem::path& raw_file) {
+  {
+    auto store = engine::KeyValueStore::open_file(store_file);
+    for (int i = 0; i < kLaunchKeys; ++i) store->set_int("key " + std::to_string(i), i);
+  }
+  raw_launch(raw_file, 0, true);
+  sqlite3* db = nullptr;
+  sqlite3_open(raw_file.c_str(), &db);
+  for (int i = 0; i < kLaunchKeys; ++i)
+    exec(db, ("INSERT OR REPLACE INTO prefs VALUES ('key " + std::to_string(i) + "', 'int', " + std::to_string(i) + ")").c_str());
+  sqlite3_close(db);
+}
+
+// Disk syncs that one launch asks for; the disk's speed at syncing varies much from moment to moment on
+// a shared machine, the count does not.
+template <class Launch>
+long syncs_of(Launch&& launch) {
+  engine::testing::FaultyVfs counting;
+  launch();
+  return counting.syncs();
+}
+
+// The store's launch and the baseline's, taken in turns within each iteration so that both see the
+// same machine load. The benchmark's time is the store's; the counters give the baseline, the ratio
+// and the disk syncs of one launch of each. Argument 0: the baseline keeps its log at close as the
+// store does; 1: it checkpoints at close, SQLite's default.
+void BM_LaunchOpenFirstCommitClose(benchmark::State& state) {
+  const bool baseline_checkpoints = state.range(0) == 1;
+  testing_support::ScratchFolder folder;
+  const auto store_file = folder / "prefs.sqlite";
+  const auto raw_file = folder / "raw.sqlite";
+  fill(store_file, raw_file);
+  int launch = 0;
+  state.counters["syncs"] = static_cast<double>(syncs_of([&] { store_launch(store_file, ++launch); }));
+  state.counters["raw_sqlite_syncs"] =
+      static_cast<double>(syncs_of([&] { raw_launch(raw_file, launch, baseline_checkpoints); }));
+  Clock::duration ours{}, raw{};
+  for (auto _ : state) {
+    ++launch;
+    const auto start = Clock::now();
+    store_launch(store_file, launch);
+    const auto middle = Clock::now();
+    raw_launch(raw_file, launch, baseline_checkpoints);
+    ours += middle - start;
+    raw += Clock::now() - middle;
+    state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["raw_sqlite_us"] = std::chrono::duration<double, std::micro>(raw).count() / iterations;
+  state.counters["ratio"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(raw);
+}
+BENCHMARK(BM_LaunchOpenFirstCommitClose)
+    ->ArgName("baseline_checkpoints")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

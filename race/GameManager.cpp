@@ -55,7 +55,7 @@ void GameManager::update() {
 
 void GameManager::AddCoin(int value) {
   play_coin_sound();
-  Coins += value;
+  Coins = progression::saturating_add(Coins, value);  // read from the store, which may hold any int
   CoinTXT->set_text(std::to_string(Coins));
 }
 

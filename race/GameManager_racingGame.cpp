@@ -106,7 +106,7 @@ void GameManager_racingGame::win() {
 void GameManager_racingGame::AddCoin(int value) {
   start_routine(PopRoutine());
   play_coin_sound();
-  Coins += value;
+  Coins = progression::saturating_add(Coins, value);  // read from the store, which may hold any int
   CoinTXT->set_text(std::to_string(Coins));
   race_keys::write_int(race_keys::Coins, Coins);
 }

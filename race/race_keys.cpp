@@ -12,7 +12,7 @@ std::string upgrade_level(std::string_view track, int car) { return std::string(
 std::string best_distance(int level) { return "BestDistance" + std::to_string(level); }
 
 bool is_on(std::string_view key) { return read_int(key) == kOn; }
-void add_coins(int amount) { write_int(Coins, read_int(Coins) + amount); }
+void add_coins(int amount) { progression::add_to_int(Coins, amount); }
 
 bool buy(std::string_view owned_key, int price) {
   const int coins = read_int(Coins);

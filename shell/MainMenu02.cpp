@@ -33,6 +33,15 @@ constexpr float kBottomRowY = -210;
 
 void report(const char* what) { AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {"MainSelection", what}); }
 
+// A component the menu uses on one of its scene objects; when the scene data lacks it, the error says
+// which component and which object instead of a null being followed.
+template <class T>
+T& needed(GameObject& object) {
+  if (T* component = object.get_component<T>()) return *component;
+  throw MissingObjectError("There is no " + readable_type_name(typeid(T).name()) + " attached to the \"" +
+                           object.name() + "\" game object, but the main menu needs one.");
+}
+
 // A card or button pulses while its looping scale behaviour is enabled and its table tweens run.
 void set_pulse(GameObject& object, bool on) {
   if (auto* pulse = object.get_component<TweenScaleHelperSplash>()) pulse->set_enabled(on);
@@ -147,7 +156,7 @@ void MainMenu02::start() {
   if (progression::read_int(progression::Tutorial_Watched) == 0)
     for (Image* corner : {RateUsBtn_Image.get(), PrivacyPolicyBtn_Image.get(), SoundOnBtn_Image.get(), SoundOffBtn_Image.get()})
       tween::fade(*corner, 0.4f, 0.1);
-  progression::write_int("Ads_Show_Counter", progression::read_int("Ads_Show_Counter") + 1);
+  progression::add_to_int("Ads_Show_Counter", 1);
   request_banner();
   fit_narrow_screen();
   apply_stored_sound();
@@ -252,14 +261,14 @@ void MainMenu02::Show_Main_Selection() {
 
 void MainMenu02::hide_back_button(double fade_seconds) {
   Ref<GameObject> back = Back_Button;
-  tween::fade(*back->get_component<Image>(), 0, fade_seconds).on_complete([back] {
+  tween::fade(needed<Image>(*back), 0, fade_seconds).on_complete([back] {
     if (back) back->set_active(false);
   });
 }
 
 void MainMenu02::Back_Button_Show() {
   Back_Button->set_active(true);
-  tween::fade(*Back_Button->get_component<Image>(), 1, 0.5);
+  tween::fade(needed<Image>(*Back_Button), 1, 0.5);
 }
 
 void MainMenu02::set_category(bool construction) {
@@ -377,13 +386,22 @@ void MainMenu02::PlayButton_Func(int PlayButton_Index) {
 
 void MainMenu02::start_level(const ObjectList& cards, const std::vector<Sprite>& images, ParticleSystem& particles,
                              GameObject& holder, int index) {
-  GameObject& card = *cards.at(static_cast<std::size_t>(index));
-  const Vec3 at = card.transform().local_position();
-  particles.transform().set_local_position({at.x / 10, at.y / 10, particles.transform().local_position().z});
-  particles.play();
-  const std::string& level = images.at(static_cast<std::size_t>(index)).name;
+  const auto at_index = static_cast<std::size_t>(index);
+  const bool has_card = index >= 0 && at_index < cards.size();
+  if (has_card) {
+    const Vec3 at = cards[at_index]->transform().local_position();
+    particles.transform().set_local_position({at.x / 10, at.y / 10, particles.transform().local_position().z});
+    particles.play();
+  }
+  // A card past the sprite list heads to "MainMenu", which the routing knows as no level scene.
+  const std::string level = index >= 0 && at_index < images.size() ? images[at_index].name : "MainMenu";
   progression::write_string(progression::Next_Scene, level);
   progression::write_string(progression::Next_Scene_Automatically, level);
+  if (!has_card) {
+    Debug::log_error("The main menu has no level card " + std::to_string(index) + " to start");
+    return;
+  }
+  GameObject& card = *cards[at_index];
   for (const auto& other : cards) other->set_active(false);
   card.set_active(true);
   Ref<MainMenu02> menu = this;
@@ -399,14 +417,17 @@ void MainMenu02::start_level(const ObjectList& cards, const std::vector<Sprite>&
 void MainMenu02::Scene_Switch_Function() {
   tween::fade_volume(*Bg_Sound, 0.1f, 0.5);
   Scene_Switch_Image->set_active(true);
-  auto* animator = Scene_Switch_Image->get_component<Animator>();
-  animator->set_enabled(true);
-  animator->play("Scene_Switch_Anim_In");
+  Animator& animator = needed<Animator>(*Scene_Switch_Image);
+  animator.set_enabled(true);
+  animator.play("Scene_Switch_Anim_In");
 }
 
 void MainMenu02::Play_Button_Func_Extra() {
   report("Complete");
-  if (const auto target = first_scene_of_level()) hand_over_to(*target);
+  if (const auto target = first_scene_of_level()) return hand_over_to(*target);
+  // No scene to go to: the cards take taps again.
+  set_card_buttons_enabled(Selection_Holder_Items, true);
+  set_card_buttons_enabled(Selection_Holder_Items_Destruction, true);
 }
 
 // ---- Wrong card, back, completion screen
@@ -418,7 +439,11 @@ void MainMenu02::PlayButton_Wrong(int PlayButton_Index) {
                          : AdsIdsDef::Is_Destruction ? &Selection_Holder_Items_Destruction
                                                      : nullptr;
   if (!cards) return;
-  Ref<GameObject> card = cards->at(static_cast<std::size_t>(PlayButton_Index));
+  if (PlayButton_Index < 0 || static_cast<std::size_t>(PlayButton_Index) >= cards->size()) {
+    Debug::log_error("The main menu has no level card " + std::to_string(PlayButton_Index) + " to shake");
+    return;
+  }
+  Ref<GameObject> card = (*cards)[static_cast<std::size_t>(PlayButton_Index)];
   card->transform().set_local_euler_angles({0, 0, -10});
   tween::local_rotate(card->transform(), {0, 0, 10}, 0.1).set_loops(4, LoopType::Restart).on_complete([card] {
     if (card) card->transform().set_local_euler_angles({0, 0, 0});

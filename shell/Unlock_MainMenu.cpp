@@ -74,7 +74,8 @@ void Unlock_MainMenu::Locking_Check_Func_After_Watching_Ads_Destruction() {
 }
 
 void Unlock_MainMenu::check(int needed, std::string_view counter_key, Rule rule) {
-  const int remaining = needed - progression::read_int(counter_key);
+  // In a wider type: a threshold and a counter near the int's limits never wrap.
+  const long long remaining = static_cast<long long>(needed) - progression::read_int(counter_key);
   set_text(*Video_Counter_Header_Text_Obj, std::to_string(remaining));
   const bool destruction_finished = progression::read_int(progression::Destruction_Played_Completely) == 1;
   bool open = remaining <= 0;

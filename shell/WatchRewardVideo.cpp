@@ -2,6 +2,7 @@
 
 #include "platform/core/camera.h"
 #include "platform/core/facades.h"
+#include "platform/store/key_value_store.h"
 #include "platform/sdk/network_reachability.h"
 #include "services/ads/AdsManager.h"
 #include "shell/Game_AdsManager_Values.h"
@@ -26,7 +27,18 @@ WatchRewardVideo::WatchRewardVideo() {
 void WatchRewardVideo::start() {
   instance = this;
   nameOfCanvas = canvasName;
-  if (deleteAllKeys) Prefs::delete_all();
+  if (deleteAllKeys) delete_every_key();
+}
+
+// The scene data's switch that empties the whole store: what goes is logged, key by key, first.
+void WatchRewardVideo::delete_every_key() {
+  KeyValueStore& store = Engine::current().store();
+  const std::vector<std::string> keys = store.keys();
+  std::string names;
+  for (const auto& key : keys) names += (names.empty() ? "" : ", ") + key;
+  Debug::log_warning("WatchRewardVideo deletes every stored key (" + std::to_string(keys.size()) +
+                     "): " + (names.empty() ? "none" : names));
+  store.delete_all();
 }
 
 bool WatchRewardVideo::reachable() { return Engine::current().system<Network>().online(); }

@@ -37,5 +37,6 @@ class WatchRewardVideo : public engine::Behaviour {
 
  private:
   [[nodiscard]] static bool reachable();
+  static void delete_every_key();
   void request_video();
 };

@@ -18,7 +18,7 @@ constexpr std::array kConstructionCards = {"Level 02", "Level 03", "Level 04", "
 constexpr std::array kDestructionCards = {"DestructionLevel 01", "DestructionLevel 02", "DestructionLevel 03",
                                           "DestructionLevel 04", "DestructionLevel 05"};
 
-void lower_by_one(const std::string& key) { progression::write_int(key, progression::read_int(key) - 1); }
+void lower_by_one(const std::string& key) { progression::add_to_int(key, -1); }
 
 void refresh_card(Unlock_MainMenu& card, bool construction) {
   if (construction) card.Locking_Check_Func_After_Watching_Ads_Construction();
@@ -48,13 +48,14 @@ void WatchVideoCaller::take_names() {
   Debug::log("WatchVideoCaller " + game_object().name() + " for " + prefName);
 }
 
-// A card whose video already counts as watched keeps its taps; its look is its lock's business. The
-// unlock's keys were stored when the reward came, so they are not stored again at every menu visit.
+// A card whose video already counts as watched keeps its taps and runs the whole unlock again, counter
+// raise and threshold changes included, at every start of its caller: at each menu visit, without a
+// video. Any other card's taps go to this caller instead of the card.
 void WatchVideoCaller::start() {
   instance = this;
   take_names();
   if (hasVideoWatched()) {
-    VideoWatched();  // a watched card repeats the whole unlock, counter raise included, at every start
+    VideoWatched();
     return;
   }
   set_parent_taps_enabled(false);
@@ -101,14 +102,13 @@ void WatchVideoCaller::VideoWatched() {
 void WatchVideoCaller::store_unlock() {
   progression::write_int(progression::read_string(progression::Locked_Name_to_Unlock), 1);
   if (AdsIdsDef::Is_Construction) {
-    progression::write_int(progression::Video_Counter_to_Unlock,
-                           progression::read_int(progression::Video_Counter_to_Unlock) + 1);
+    progression::add_to_int(progression::Video_Counter_to_Unlock, 1);
     for (int digit = 2; digit <= 7; ++digit) lower_by_one(progression::video_level_threshold(digit));
   } else if (AdsIdsDef::Is_Destruction) {
-    const int counter = progression::read_int(progression::Video_Counter_to_Unlock_Destruction) + 1;
-    progression::write_int(progression::Video_Counter_to_Unlock_Destruction, counter);
+    progression::add_to_int(progression::Video_Counter_to_Unlock_Destruction, 1);
     for (int digit = 2; digit <= 7; ++digit) lower_by_one(progression::destruction_video_level_threshold(digit));
-    if (counter == 4) progression::write_int(progression::Destruction_Played_Completely, 1);
+    if (progression::read_int(progression::Video_Counter_to_Unlock_Destruction) == 4)
+      progression::write_int(progression::Destruction_Played_Completely, 1);
   }
 }
 

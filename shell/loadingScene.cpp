@@ -2,6 +2,7 @@
 
 #include "platform/core/facades.h"
 #include "services/ads/AdsManager.h"
+#include "shell/progression_keys.h"
 
 void loadingScene::awake() {
   engine::Time::set_time_scale(1);  // a hand-over made from a paused scene must still run its waits
@@ -35,9 +36,8 @@ void loadingScene::OfferInterstitial() {
     const std::string target = sceneToBeLoad;
     if (target == "_CutScene") return;
     if (target == "MainMenu") {
-      const int counter = engine::Prefs::get_int("Ads_Show_Counter") + 1;
-      engine::Prefs::set_int("Ads_Show_Counter", counter);
-      if (counter < 2) return;
+      progression::add_to_int("Ads_Show_Counter", 1);
+      if (engine::Prefs::get_int("Ads_Show_Counter") < 2) return;
     }
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(target);
   } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #include "shell/progression_keys.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <utility>
 
@@ -49,6 +51,12 @@ void write_string(std::string_view key, std::string_view value) { engine::Prefs:
 
 void raise_to_at_least(std::string_view key, int value) {
   if (read_int(key) < value) write_int(key, value);
+}
+
+void add_to_int(std::string_view key, int delta) { write_int(key, saturating_add(read_int(key), delta)); }
+
+int saturating_add(int a, int b) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
 }
 
 }  // namespace progression

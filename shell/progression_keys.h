@@ -54,5 +54,9 @@ void write_int(std::string_view key, int value);
 void write_string(std::string_view key, std::string_view value);
 // Raises a counter to at least `value`, never lowering it; the completions use it.
 void raise_to_at_least(std::string_view key, int value);
+// Adds `delta` to a stored int, stopping at the int's limits: a stored value near them never wraps.
+void add_to_int(std::string_view key, int delta);
+// a + b, stopping at the int's limits: arithmetic on a value read from the store.
+[[nodiscard]] int saturating_add(int a, int b);
 
 }  // namespace progression

@@ -30,15 +30,25 @@ Engine::Engine(EngineOptions options) : random_(options.seed), device_(std::move
 }
 
 Engine::~Engine() {
+  shut_down();
+  systems_.clear();
+  current_ = previous_;
+}
+
+void Engine::shut_down() {
+  if (shut_down_) return;
+  shut_down_ = true;
   try {
     for (GameObject* root : std::vector<GameObject*>(roots_)) mark_destroy(*root);
     destroy_pending();
-    store_->commit_if_dirty();
   } catch (const std::exception& e) {
     log_.error(std::string("While shutting down: ") + e.what());
   }
-  systems_.clear();
-  current_ = previous_;
+  try {
+    store_->save();
+  } catch (const std::exception& e) {
+    record_store_failure("Preferences could not be saved at shutdown", e);
+  }
 }
 
 void Engine::record(std::string type, nlohmann::json fields) {
@@ -398,12 +408,25 @@ void Engine::switch_scene(const std::string& name) {
   scenes_.notify_changed(previous);
 }
 
+// A failed commit keeps its changes pending for the next frame end. The first failure of a streak and
+// the recovery are journaled; the frames between retry without a word.
 void Engine::commit_store() {
+  const int failures = store_->consecutive_failures();
   try {
-    store_->commit_if_dirty();
+    if (!store_->commit_if_dirty() || failures == 0) return;
+    const std::string message = "Preferences saved again after " + std::to_string(failures) + " failed attempt" +
+                                (failures == 1 ? "" : "s");
+    log_.warning(message);
+    record("store", {{"message", message}});
   } catch (const std::exception& e) {
-    log_.error(std::string("Saving preferences failed, will retry: ") + e.what());
+    if (failures == 0) record_store_failure("Preferences could not be saved; they stay pending and are retried at every frame end", e);
   }
+}
+
+void Engine::record_store_failure(const std::string& what, const std::exception& failure) {
+  const std::string message = what + ": " + failure.what();
+  log_.error(message);
+  record("error", {{"source", "store"}, {"message", message}});
 }
 
 void Engine::set_application_paused(bool paused) {

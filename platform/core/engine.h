@@ -138,6 +138,11 @@ class Engine {
 
   // Loads the first scene of the build order, or the named one, at once (before the first frame).
   void boot(std::optional<std::string> first_scene = std::nullopt);
+  // Ends the run: destroys every object, persistent ones too, then commits the store, waiting for
+  // another process's lock as KeyValueStore::save() does. A failed commit is journaled as "error";
+  // store().dirty() then tells that changes are left unsaved. The destructor does this when it was
+  // not called. Nothing may be done with the engine afterwards but reading it.
+  void shut_down();
 
  private:
   friend class GameObject;
@@ -163,6 +168,7 @@ class Engine {
   void switch_scene(const std::string& name);
   void unload_scene();
   void commit_store();
+  void record_store_failure(const std::string& what, const std::exception& failure);
   void for_each_object(const std::function<void(GameObject&)>& fn) const;
 
   static Engine* current_;
@@ -199,6 +205,7 @@ class Engine {
   std::vector<DelayedDestroy> delayed_destroys_;
   bool components_dirty_ = false;
   bool objects_dirty_ = false;
+  bool shut_down_ = false;
 };
 
 template <class T>

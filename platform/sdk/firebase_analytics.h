@@ -23,8 +23,8 @@ struct FirebaseParameter {
 };
 
 // Stand-in for Firebase Analytics: the dependency check (its continuation runs on the SDK's worker
-// thread at the next frame, while the main thread waits, so a run stays the same whatever the load),
-// the log level, analytics collection, logged events and the consent state.
+// thread, at the start of the next frame), the log level, analytics collection, logged events and the
+// consent state.
 class FirebaseAnalytics : public SimulatedService {
  public:
   using Continuation = std::function<void(FirebaseDependencyStatus)>;
@@ -33,10 +33,9 @@ class FirebaseAnalytics : public SimulatedService {
   // Simulation: what the dependency check will answer.
   void set_dependency_status(FirebaseDependencyStatus status) { dependency_status_ = status; }
 
-  // Starts the check; `continuation` later runs on the SDK's worker thread with the result.
+  // Starts the check; `continuation` runs on the SDK's worker thread with the result at the start of
+  // the next frame, while the main thread waits for it.
   void check_and_fix_dependencies_async(Continuation continuation);
-  // Blocks until the worker has delivered everything started so far; false on time-out.
-  bool wait_idle(std::chrono::milliseconds timeout = std::chrono::seconds(10)) { return schedule_.wait_idle(timeout); }
 
   void set_log_level(FirebaseLogLevel level) { log_level_ = level; }
   [[nodiscard]] FirebaseLogLevel log_level() const { return log_level_; }

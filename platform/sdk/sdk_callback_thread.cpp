@@ -26,6 +26,11 @@ bool SdkCallbackThread::wait_idle(std::chrono::milliseconds timeout) {
   return idle_.wait_for(lock, timeout, [this] { return queue_.empty() && !busy_; });
 }
 
+void SdkCallbackThread::wait_until_idle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
 void SdkCallbackThread::run() {
   std::unique_lock lock(mutex_);
   for (;;) {

@@ -20,6 +20,8 @@ class SdkCallbackThread {
   void post(std::function<void()> callback);
   // Blocks until every callback posted so far has run; false when the timeout passed first.
   bool wait_idle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Blocks until every callback posted so far has run, however long that takes.
+  void wait_until_idle();
 
  private:
   void run();

@@ -29,7 +29,7 @@ void SdkDeliverySchedule::deliver_due() {
     for (int i = 0; i < entry.copies; ++i) worker_.post(callback);
     handed_over = true;
   }
-  if (handed_over) worker_.wait_idle();
+  if (handed_over) worker_.wait_until_idle();
 }
 
 }  // namespace engine

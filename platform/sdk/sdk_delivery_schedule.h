@@ -12,8 +12,9 @@ namespace engine {
 // When a simulated SDK answers, and on which thread. An answer is due after a delay of real time
 // (unscaled: a time scale of 0 does not hold it back). At the start of the first frame at or after
 // that time the main thread prepares it (reads the handlers then subscribed, changes the SDK's state)
-// and hands the callback to the SDK's worker thread, then waits until the worker has run it. So the
-// callbacks run on another thread, as on a phone, while a run stays the same frame for frame.
+// and hands the callback to the SDK's worker thread, then waits, however long the machine's load makes
+// that, until the worker has run it. So the callbacks run on another thread, as on a phone, while a
+// run stays the same frame for frame. Every stand-in that answers from a worker thread goes through one.
 class SdkDeliverySchedule {
  public:
   // Runs on the main thread at the due time; returns what the worker runs, or null for nothing.

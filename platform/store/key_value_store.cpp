@@ -33,8 +33,9 @@ std::filesystem::path user_data_folder() {
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::open_file(const std::filesystem::path& path,
-                                                        std::vector<std::string>* messages) {
-  PrefsDatabase::Opened opened = PrefsDatabase::open(path);
+                                                        std::vector<std::string>* messages,
+                                                        std::chrono::milliseconds lock_wait) {
+  PrefsDatabase::Opened opened = PrefsDatabase::open(path, lock_wait);
   if (opened.damage_message && messages) messages->push_back(std::move(*opened.damage_message));
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(opened.database), std::move(opened.values)));
 }
@@ -85,6 +86,13 @@ std::string KeyValueStore::get_string(std::string_view key, std::string_view fal
 
 bool KeyValueStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::vector<std::string> KeyValueStore::keys() const {
+  std::vector<std::string> out;
+  out.reserve(values_.size());
+  for (const auto& entry : values_) out.push_back(entry.first);
+  return out;
+}
+
 void KeyValueStore::set_int(std::string_view key, int value) { store(key, value); }
 
 void KeyValueStore::set_float(std::string_view key, float value) {
@@ -124,13 +132,23 @@ void KeyValueStore::delete_all() {
   for (const auto& entry : removed) notify(entry.first, std::nullopt);
 }
 
-void KeyValueStore::save() { commit_if_dirty(); }
+void KeyValueStore::save() { commit(true); }
 
-bool KeyValueStore::commit_if_dirty() {
+bool KeyValueStore::commit_if_dirty() { return commit(consecutive_failures_ == 0); }
+
+bool KeyValueStore::commit(bool wait_for_lock) {
   if (!dirty()) return false;
-  if (database_) database_->write(values_, dirty_keys_, clear_all_);
+  if (database_) {
+    try {
+      database_->write(values_, dirty_keys_, clear_all_, wait_for_lock);
+    } catch (const StoreError&) {
+      ++consecutive_failures_;
+      throw;
+    }
+  }
   dirty_keys_.clear();
   clear_all_ = false;
+  consecutive_failures_ = 0;
   return true;
 }
 

@@ -81,8 +81,10 @@ class Query {
   sqlite3_stmt* statement_ = nullptr;
 };
 
+// The full check: unlike the quick one it also compares every index with its table, so a file cut short
+// whose key index lost entries (later writes would then store a key twice) counts as damaged.
 void check_integrity(sqlite3* connection) {
-  Query check(connection, "PRAGMA quick_check(1)");
+  Query check(connection, "PRAGMA integrity_check(1)");
   const std::string verdict = check.next() ? check.text(0) : "no answer";
   if (verdict != "ok") throw DamagedStore("integrity check failed: " + verdict);
 }
@@ -179,7 +181,44 @@ void require_sqlite_header(const std::filesystem::path& path) {
   }
 }
 
+const char* file_type_name(std::filesystem::file_type type) {
+  switch (type) {
+    case std::filesystem::file_type::directory: return "a directory";
+    case std::filesystem::file_type::fifo: return "a FIFO";
+    case std::filesystem::file_type::block: return "a block device";
+    case std::filesystem::file_type::character: return "a character device";
+    case std::filesystem::file_type::socket: return "a socket";
+    case std::filesystem::file_type::not_found: return "nothing";
+    default: return "not a regular file";
+  }
+}
+
+// Only a regular file, or a free name, is opened, created or moved aside: SQLite hangs on a FIFO, and
+// renaming a device aside would take it from the whole machine.
+void require_regular_file_or_free_name(const std::filesystem::path& file, const char* role) {
+  std::error_code error;
+  const std::filesystem::file_type link = std::filesystem::symlink_status(file, error).type();
+  if (link == std::filesystem::file_type::not_found || link == std::filesystem::file_type::none) return;
+  const std::filesystem::file_type target = std::filesystem::status(file, error).type();
+  if (target == std::filesystem::file_type::regular) return;
+  const std::string what = link == std::filesystem::file_type::symlink
+                               ? std::string("a symbolic link to ") + file_type_name(target)
+                               : file_type_name(target);
+  throw StorePathError(std::string(role) + " " + quoted(file) + " is " + what + ", not a regular file; it was left as it is");
+}
+
+void require_regular_files(const std::filesystem::path& path) {
+  require_regular_file_or_free_name(path, "Preference store");
+  for (const char* suffix : {"-wal", "-shm", "-journal"})
+    require_regular_file_or_free_name(path.native() + suffix, "Preference store side file");
+}
+
 std::string set_aside(const std::filesystem::path& path, const std::string& reason) {
+  std::error_code error;
+  if (std::filesystem::is_symlink(path, error)) {
+    throw StorePathError("Preference store " + quoted(path) + " is damaged (" + one_line(reason) +
+                         ") and is a symbolic link; it was left as it is");
+  }
   const std::filesystem::path aside = set_aside_damaged_file(path);
   return "Preference store " + quoted(path) + " is damaged (" + one_line(reason) + "); moved it to " + quoted(aside) +
          " and started from defaults with a fresh file";
@@ -191,33 +230,40 @@ void PrefsDatabase::CloseConnection::operator()(sqlite3* connection) const { sql
 
 void PrefsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& path) {
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& path, std::chrono::milliseconds lock_wait) {
+  require_regular_files(path);
   std::optional<std::string> damage_message;
   std::error_code error;
   if (std::filesystem::exists(path, error)) {
     try {
       require_sqlite_header(path);
-      Connection connection = connect(path, SQLITE_OPEN_READWRITE);
+      Connection connection = connect(path, SQLITE_OPEN_READWRITE, lock_wait);
       KeyValueStore::ValueMap values = read_valid_store(connection.get());
-      return {std::unique_ptr<PrefsDatabase>(new PrefsDatabase(path, std::move(connection))), std::move(values),
+      return {std::unique_ptr<PrefsDatabase>(new PrefsDatabase(path, std::move(connection), lock_wait)), std::move(values),
               std::nullopt};
     } catch (const DamagedStore& damage) {
       damage_message = set_aside(path, damage.what());
     }
   }
-  Connection connection = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  return {std::unique_ptr<PrefsDatabase>(new PrefsDatabase(path, std::move(connection))), {}, damage_message};
+  Connection connection = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, lock_wait);
+  return {std::unique_ptr<PrefsDatabase>(new PrefsDatabase(path, std::move(connection), lock_wait)), {}, damage_message};
 }
 
-PrefsDatabase::Connection PrefsDatabase::connect(const std::filesystem::path& path, int flags) {
+PrefsDatabase::Connection PrefsDatabase::connect(const std::filesystem::path& path, int flags,
+                                                 std::chrono::milliseconds lock_wait) {
+  // An absolute name is never one of SQLite's special names (":memory:", a "file:" URI, "").
+  std::error_code error;
+  const std::filesystem::path literal = std::filesystem::absolute(path, error);
+  if (error) throw StoreError("could not open preference store " + quoted(path) + ": " + error.message());
   sqlite3* raw = nullptr;
-  const int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  const int code = sqlite3_open_v2(literal.c_str(), &raw, flags, nullptr);
   Connection connection(raw);
   if (code != SQLITE_OK) {
     throw StoreError("could not open preference store " + quoted(path) + ": " +
                      (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)));
   }
   sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, static_cast<int>(lock_wait.count()));  // another launch on the same file
   return connection;
 }
 
@@ -227,14 +273,20 @@ KeyValueStore::ValueMap PrefsDatabase::read_valid_store(sqlite3* connection) {
   return read_rows(connection);
 }
 
-PrefsDatabase::PrefsDatabase(std::filesystem::path path, Connection connection)
-    : path_(std::move(path)), connection_(std::move(connection)) {
+PrefsDatabase::PrefsDatabase(std::filesystem::path path, Connection connection, std::chrono::milliseconds lock_wait)
+    : path_(std::move(path)), connection_(std::move(connection)), lock_wait_(lock_wait) {
+  // In WAL mode a commit survives a killed process at this setting; only a power cut may lose the last
+  // ones. Set first, so that making a fresh file WAL costs no disk sync either.
+  run(prepare("PRAGMA synchronous=NORMAL").get(), "set the sync mode");
   Statement journal_mode = prepare("PRAGMA journal_mode=WAL");
   const bool answered = sqlite3_step(journal_mode.get()) == SQLITE_ROW;
   const unsigned char* mode = answered ? sqlite3_column_text(journal_mode.get(), 0) : nullptr;
   if (!mode || std::string_view(reinterpret_cast<const char*>(mode)) != "wal") fail("switch to WAL mode");
-  // In WAL mode a commit survives a killed process at this setting; only a power cut may lose the last ones.
-  run(prepare("PRAGMA synchronous=NORMAL").get(), "set the sync mode");
+  // Closing leaves the log for the next launch to read instead of copying it into the file with two
+  // disk syncs; the log keeps every commit, and its automatic checkpoints still bound its size.
+  if (sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {
+    fail("keep the log at close");
+  }
   run(prepare(kCreateTable.c_str()).get(), "create the prefs table");
   begin_ = prepare("BEGIN IMMEDIATE");
   commit_ = prepare("COMMIT");
@@ -270,8 +322,15 @@ void PrefsDatabase::fail(const char* action) const {
                    sqlite3_errmsg(connection_.get()));
 }
 
+void PrefsDatabase::set_lock_wait(bool wait) {
+  if (wait == waits_for_lock_) return;
+  sqlite3_busy_timeout(connection_.get(), wait ? static_cast<int>(lock_wait_.count()) : 0);
+  waits_for_lock_ = wait;
+}
+
 void PrefsDatabase::write(const KeyValueStore::ValueMap& values, const KeyValueStore::KeySet& keys,
-                          bool clear_all) {
+                          bool clear_all, bool wait_for_lock) {
+  set_lock_wait(wait_for_lock);
   run(begin_.get(), "begin a transaction");
   try {
     write_changes(values, keys, clear_all);

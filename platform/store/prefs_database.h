@@ -24,15 +24,18 @@ class PrefsDatabase {
   };
 
   // Loads a valid store, or moves a damaged file aside and starts a fresh one. Throws StoreError.
-  static Opened open(const std::filesystem::path& path);
+  static Opened open(const std::filesystem::path& path, std::chrono::milliseconds lock_wait);
 
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
   ~PrefsDatabase();
 
   // In one transaction: clears the table when `clear_all`, then writes each of `keys` as it stands in
-  // `values` (absent keys are deleted). Throws StoreError and leaves the file as it was on failure.
-  void write(const KeyValueStore::ValueMap& values, const KeyValueStore::KeySet& keys, bool clear_all);
+  // `values` (absent keys are deleted). While another connection holds the write lock it waits up to
+  // the lock wait it was opened with when `wait_for_lock`, else not at all. Throws StoreError and
+  // leaves the file as it was on failure.
+  void write(const KeyValueStore::ValueMap& values, const KeyValueStore::KeySet& keys, bool clear_all,
+             bool wait_for_lock);
 
  private:
   struct CloseConnection {
@@ -44,9 +47,9 @@ class PrefsDatabase {
   using Connection = std::unique_ptr<sqlite3, CloseConnection>;
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-  PrefsDatabase(std::filesystem::path path, Connection connection);
+  PrefsDatabase(std::filesystem::path path, Connection connection, std::chrono::milliseconds lock_wait);
 
-  static Connection connect(const std::filesystem::path& path, int flags);
+  static Connection connect(const std::filesystem::path& path, int flags, std::chrono::milliseconds lock_wait);
   static KeyValueStore::ValueMap read_valid_store(sqlite3* connection);
   Statement prepare(const char* sql) const;
   void run(sqlite3_stmt* statement, const char* action) const;
@@ -57,6 +60,7 @@ class PrefsDatabase {
   void write_changes(const KeyValueStore::ValueMap& values, const KeyValueStore::KeySet& keys,
                      bool clear_all) const;
   [[noreturn]] void fail(const char* action) const;
+  void set_lock_wait(bool wait);
 
   std::filesystem::path path_;
   Connection connection_;  // declared before the statements so that it is closed after them
@@ -67,6 +71,8 @@ class PrefsDatabase {
   Statement upsert_one_;
   Statement upsert_batch_;
   Statement erase_;
+  std::chrono::milliseconds lock_wait_;
+  bool waits_for_lock_ = true;  // the connection opens with the lock wait set
 };
 
 }  // namespace engine

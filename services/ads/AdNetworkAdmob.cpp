@@ -4,6 +4,7 @@
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MonetizationLogger.h"
+#include "services/ads/SdkCall.h"
 #include "services/ads/ThreadDispatcher.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/consent/AdmobConsentController.h"
@@ -30,13 +31,15 @@ auto AdNetworkAdmob::Posted(Step step) {
 
 void AdNetworkAdmob::Initialize() {
   MonetizationLogger::Log("Initializing Admob...");
-  engine::MobileAds& sdk = Sdk();
-  sdk.set_ios_app_pause_on_background(true);
-  SetConfigurations();
-  sdk.set_raise_ad_events_on_main_thread(false);  // every callback arrives on the SDK's threads
-  sdk.initialize(Posted([](AdNetworkAdmob& a, const engine::InitializationStatus&) { a.HandleInitCompleteAction(); }));
-  sdk.subscribe_app_state_changed([](engine::AppState state) { AdsManager::OnAppStateChanged(static_cast<int>(state)); });
-  if (engine::GameObject* relay = engine().find(engine::MobileAds::kEventRelayObjectName)) engine().destroy(*relay);
+  SdkCall("Admob Initialize", [&] {
+    engine::MobileAds& sdk = Sdk();
+    sdk.set_ios_app_pause_on_background(true);
+    SetConfigurations();
+    sdk.set_raise_ad_events_on_main_thread(false);  // every callback arrives on the SDK's threads
+    sdk.initialize(Posted([](AdNetworkAdmob& a, const engine::InitializationStatus&) { a.HandleInitCompleteAction(); }));
+    sdk.subscribe_app_state_changed([](engine::AppState state) { AdsManager::OnAppStateChanged(static_cast<int>(state)); });
+    if (engine::GameObject* relay = engine().find(engine::MobileAds::kEventRelayObjectName)) engine().destroy(*relay);
+  });
 }
 
 void AdNetworkAdmob::SetConfigurations() {
@@ -87,20 +90,27 @@ engine::AdRequest AdNetworkAdmob::CreateAdRequest() {
 void AdNetworkAdmob::ShowBanner() {
   BannerStatus = true;
   if (!isInitialized) return;  // the start completion requests it
-  if (bannerView) bannerView->show();
+  if (bannerView) SdkCall("Admob ShowBanner", [&] { bannerView->show(); });
   else RequestBanner();
 }
 
 void AdNetworkAdmob::ShowBanner_Priorty() {
   BannerStatus = true;
   if (!isInitialized) return;
-  if (bannerView) return bannerView->show();
+  if (bannerView) {
+    SdkCall("Admob ShowBanner", [&] { bannerView->show(); });
+    return;
+  }
   RequestBanner();
   if (AdsManager* manager = Manager()) manager->ShowBanner_Max_BackUp();
 }
 
 void AdNetworkAdmob::RequestBanner() {
   if (bannerAdUnit.empty()) return;
+  SdkCall("Admob RequestBanner", [&] { LoadBanner(); });
+}
+
+void AdNetworkAdmob::LoadBanner() {
   AdsManager* manager = Manager();
   const bool half = manager && manager->BannerSize == AdsManager::BannerWidth::Half;
   const engine::AdSize size = Sdk().current_orientation_anchored_adaptive_banner_size(half ? 320 : engine::AdSize::kFullWidth);
@@ -119,12 +129,12 @@ void AdNetworkAdmob::RequestBanner() {
 }
 
 void AdNetworkAdmob::HideBanner() {
-  if (bannerView) bannerView->hide();
+  if (bannerView) SdkCall("Admob HideBanner", [&] { bannerView->hide(); });
   BannerStatus = false;
 }
 
 void AdNetworkAdmob::DestroyBanner() {
-  if (bannerView) bannerView->destroy();
+  if (bannerView) SdkCall("Admob DestroyBanner", [&] { bannerView->destroy(); });
   bannerView = nullptr;
   BannerStatus = false;
 }
@@ -133,12 +143,16 @@ void AdNetworkAdmob::DestroyBanner() {
 
 void AdNetworkAdmob::ShowMREC() {
   if (!isInitialized) return;
-  if (mrecView) mrecView->show();
+  if (mrecView) SdkCall("Admob ShowMREC", [&] { mrecView->show(); });
   else RequestMREC();
 }
 
 void AdNetworkAdmob::RequestMREC() {
   if (mrecAdUnit.empty()) return;
+  SdkCall("Admob RequestMREC", [&] { LoadMREC(); });
+}
+
+void AdNetworkAdmob::LoadMREC() {
   AdsManager* manager = Manager();
   if (mrecView) mrecView->destroy();
   mrecView = engine::BannerView::create(Sdk(), mrecAdUnit, engine::AdSize::medium_rectangle(),
@@ -157,11 +171,11 @@ void AdNetworkAdmob::RequestMREC() {
 }
 
 void AdNetworkAdmob::HideMREC() {
-  if (mrecView) mrecView->hide();
+  if (mrecView) SdkCall("Admob HideMREC", [&] { mrecView->hide(); });
 }
 
 void AdNetworkAdmob::DestroyMREC() {
-  if (mrecView) mrecView->destroy();
+  if (mrecView) SdkCall("Admob DestroyMREC", [&] { mrecView->destroy(); });
   mrecView = nullptr;
 }
 
@@ -170,7 +184,8 @@ void AdNetworkAdmob::DestroyMREC() {
 bool AdNetworkAdmob::HasInterstitial(bool doRequest) {
   if (!isInitialized) return false;
   if (interstitialAd) {
-    const bool ready = interstitialAd->can_show_ad();
+    bool ready = false;
+    SdkCall("Admob HasInterstitial", [&] { ready = interstitialAd->can_show_ad(); });
     if (ready || !doRequest) return ready;
   } else if (!doRequest) {
     return false;
@@ -181,12 +196,14 @@ bool AdNetworkAdmob::HasInterstitial(bool doRequest) {
 
 void AdNetworkAdmob::RequestInterstitial() {
   if (interAdUnitId.empty()) return;
-  if (interstitialAd) interstitialAd->destroy();  // the field keeps it until a new ad arrives
-  engine::InterstitialAd::load(Sdk(), interAdUnitId, CreateAdRequest(),
-                               Posted([](AdNetworkAdmob& a, std::shared_ptr<engine::InterstitialAd> ad,
-                                         const std::optional<engine::LoadAdError>& error) {
-                                 a.OnInterstitialLoaded(std::move(ad), error);
-                               }));
+  SdkCall("Admob RequestInterstitial", [&] {
+    if (interstitialAd) interstitialAd->destroy();  // the field keeps it until a new ad arrives
+    engine::InterstitialAd::load(Sdk(), interAdUnitId, CreateAdRequest(),
+                                 Posted([](AdNetworkAdmob& a, std::shared_ptr<engine::InterstitialAd> ad,
+                                           const std::optional<engine::LoadAdError>& error) {
+                                   a.OnInterstitialLoaded(std::move(ad), error);
+                                 }));
+  });
 }
 
 void AdNetworkAdmob::OnInterstitialLoaded(std::shared_ptr<engine::InterstitialAd> ad,
@@ -207,7 +224,7 @@ void AdNetworkAdmob::OnInterstitialLoaded(std::shared_ptr<engine::InterstitialAd
 }
 
 void AdNetworkAdmob::ShowInterstitial() {
-  if (interstitialAd) interstitialAd->show();
+  if (interstitialAd) SdkCall("Admob ShowInterstitial", [&] { interstitialAd->show(); });
 }
 
 // ---- rewarded ----
@@ -215,7 +232,8 @@ void AdNetworkAdmob::ShowInterstitial() {
 bool AdNetworkAdmob::HasRewarded(bool doRequest) {
   if (!isInitialized) return false;
   if (rewardedAd) {
-    const bool ready = rewardedAd->can_show_ad();
+    bool ready = false;
+    SdkCall("Admob HasRewarded", [&] { ready = rewardedAd->can_show_ad(); });
     if (ready || !doRequest) return ready;
   } else if (!doRequest) {
     return false;
@@ -226,12 +244,14 @@ bool AdNetworkAdmob::HasRewarded(bool doRequest) {
 
 void AdNetworkAdmob::RequestRewardedAd() {
   if (rewardAdUnitId.empty()) return;
-  if (rewardedAd) rewardedAd->destroy();
-  engine::RewardedAd::load(Sdk(), rewardAdUnitId, CreateAdRequest(),
-                           Posted([](AdNetworkAdmob& a, std::shared_ptr<engine::RewardedAd> ad,
-                                     const std::optional<engine::LoadAdError>& error) {
-                             a.OnRewardedLoaded(std::move(ad), error);
-                           }));
+  SdkCall("Admob RequestRewardedAd", [&] {
+    if (rewardedAd) rewardedAd->destroy();
+    engine::RewardedAd::load(Sdk(), rewardAdUnitId, CreateAdRequest(),
+                             Posted([](AdNetworkAdmob& a, std::shared_ptr<engine::RewardedAd> ad,
+                                       const std::optional<engine::LoadAdError>& error) {
+                               a.OnRewardedLoaded(std::move(ad), error);
+                             }));
+  });
 }
 
 void AdNetworkAdmob::OnRewardedLoaded(std::shared_ptr<engine::RewardedAd> ad, const std::optional<engine::LoadAdError>& error) {
@@ -248,9 +268,11 @@ void AdNetworkAdmob::OnRewardedLoaded(std::shared_ptr<engine::RewardedAd> ad, co
 
 void AdNetworkAdmob::ShowRewardedAd() {
   if (!rewardedAd) return;
-  rewardedAd->show(Posted([](AdNetworkAdmob&, const engine::Reward&) {
-    if (AdsManager* m = Manager()) m->InvokeReward();
-  }));
+  SdkCall("Admob ShowRewardedAd", [&] {
+    rewardedAd->show(Posted([](AdNetworkAdmob&, const engine::Reward&) {
+      if (AdsManager* m = Manager()) m->InvokeReward();
+    }));
+  });
 }
 
 // ---- app-open ----
@@ -258,12 +280,15 @@ void AdNetworkAdmob::ShowRewardedAd() {
 void AdNetworkAdmob::RequestAppOpenAd() {
   if (appopenAdUnit.empty()) return;
   LoadingAppOpen = true;
-  if (appOpenAd) appOpenAd->destroy();  // the field is not cleared
-  engine::AppOpenAd::load(Sdk(), appopenAdUnit, engine::ScreenOrientation::LandscapeLeft, CreateAdRequest(),
-                          Posted([](AdNetworkAdmob& a, std::shared_ptr<engine::AppOpenAd> ad,
-                                    const std::optional<engine::LoadAdError>& error) {
-                            a.OnAppOpenLoaded(std::move(ad), error);
-                          }));
+  const bool loading = SdkCall("Admob RequestAppOpenAd", [&] {
+    if (appOpenAd) appOpenAd->destroy();  // the field is not cleared
+    engine::AppOpenAd::load(Sdk(), appopenAdUnit, engine::ScreenOrientation::LandscapeLeft, CreateAdRequest(),
+                            Posted([](AdNetworkAdmob& a, std::shared_ptr<engine::AppOpenAd> ad,
+                                      const std::optional<engine::LoadAdError>& error) {
+                              a.OnAppOpenLoaded(std::move(ad), error);
+                            }));
+  });
+  if (!loading) LoadingAppOpen = false;  // a load that never started must not hold back the next one
 }
 
 void AdNetworkAdmob::OnAppOpenLoaded(std::shared_ptr<engine::AppOpenAd> ad, const std::optional<engine::LoadAdError>& error) {
@@ -292,7 +317,7 @@ void AdNetworkAdmob::ShowAppOpen() {
   if (!isInitialized || m_IsShowingAppOpenAd.load()) return;
   if (appOpenAd) {
     if (AdsManager* m = Manager()) m->HideAllBanners();
-    appOpenAd->show();
+    SdkCall("Admob ShowAppOpen", [&] { appOpenAd->show(); });
     return;
   }
   if (!LoadingAppOpen) RequestAppOpenAd();
@@ -300,6 +325,6 @@ void AdNetworkAdmob::ShowAppOpen() {
 
 void AdNetworkAdmob::DestroyAppOpen() {
   m_IsShowingAppOpenAd = false;
-  if (appOpenAd) appOpenAd->destroy();
+  if (appOpenAd) SdkCall("Admob DestroyAppOpen", [&] { appOpenAd->destroy(); });
   appOpenAd = nullptr;
 }

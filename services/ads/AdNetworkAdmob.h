@@ -10,7 +10,8 @@
 // The AdMob adapter: starts the AdMob SDK, builds every request with the consent extra "npa", loads
 // and reloads banner, medium rectangle, interstitial, rewarded and app-open ads, and moves every SDK
 // callback onto the main thread through ThreadDispatcher, except the app-open "opened" flag, which is
-// written where it arrives. A behaviour on the ad manager's persistent object.
+// written where it arrives. Every call into the SDK sits in a catch-all that logs what it throws and
+// goes on. A behaviour on the ad manager's persistent object.
 class AdNetworkAdmob : public AdNetworkBase {
  public:
   std::shared_ptr<engine::BannerView> bannerView;
@@ -50,6 +51,8 @@ class AdNetworkAdmob : public AdNetworkBase {
 
  private:
   [[nodiscard]] engine::MobileAds& Sdk() const;
+  void LoadBanner();
+  void LoadMREC();
   void SetConfigurations();
   void HandleInitCompleteAction();
   void AssignIDs();

@@ -3,6 +3,7 @@
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MonetizationLogger.h"
+#include "services/ads/SdkCall.h"
 #include "services/ads/ThreadDispatcher.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -49,19 +50,21 @@ auto AdNetworkAppLovin::RetryOnce(std::atomic<bool>& flag, const char* method) {
 
 void AdNetworkAppLovin::Initialize() {
   MonetizationLogger::Log("Initializing Applovin...");
-  engine::AppLovinMax& sdk = Sdk();
-  AdsManager* manager = Manager();
-  if (manager && manager->TestAds) {
-    if (std::optional<std::string> id = AdsManager::GetAdvertisingID()) sdk.SetTestDeviceAdvertisingIdentifiers({*id});
-  }
-  tokens_.sdk_initialized = sdk.OnSdkInitializedEvent.add(
-      Posted([](AdNetworkAppLovin& a, const engine::MaxSdkConfiguration&) { a.OnSdkInitialized(); }));
-  std::vector<std::string> adUnits;
-  AssignIDs(adUnits);
-  sdk.SetVerboseLogging(AdConstants::UseLogs());
-  sdk.SetIsAgeRestrictedUser(manager && manager->IsForFamily);
-  sdk.SetSdkKey(manager ? manager->MaxSDKKey : std::string());
-  sdk.InitializeSdk(adUnits);
+  SdkCall("Applovin Initialize", [&] {
+    engine::AppLovinMax& sdk = Sdk();
+    AdsManager* manager = Manager();
+    if (manager && manager->TestAds) {
+      if (std::optional<std::string> id = AdsManager::GetAdvertisingID()) sdk.SetTestDeviceAdvertisingIdentifiers({*id});
+    }
+    tokens_.sdk_initialized = sdk.OnSdkInitializedEvent.add(
+        Posted([](AdNetworkAppLovin& a, const engine::MaxSdkConfiguration&) { a.OnSdkInitialized(); }));
+    std::vector<std::string> adUnits;
+    AssignIDs(adUnits);
+    sdk.SetVerboseLogging(AdConstants::UseLogs());
+    sdk.SetIsAgeRestrictedUser(manager && manager->IsForFamily);
+    sdk.SetSdkKey(manager ? manager->MaxSDKKey : std::string());
+    sdk.InitializeSdk(adUnits);
+  });
 }
 
 void AdNetworkAppLovin::AssignIDs(std::vector<std::string>& adUnits) {
@@ -108,6 +111,10 @@ void AdNetworkAppLovin::on_destroy() {
 
 void AdNetworkAppLovin::InitializeBannerAds() {
   if (bannerCreated) return;
+  SdkCall("Applovin InitializeBannerAds", [&] { CreateBannerView(); });
+}
+
+void AdNetworkAppLovin::CreateBannerView() {
   AdsManager* manager = Manager();
   engine::AppLovinMax& sdk = Sdk();
   sdk.CreateBanner(BannerID, manager ? manager->MaxBannerPos() : engine::MaxBannerPosition::BottomCenter);
@@ -131,10 +138,12 @@ void AdNetworkAppLovin::InitializeBannerAds() {
   if (manager && manager->BannerSize == AdsManager::BannerWidth::Half) sdk.SetBannerWidth(BannerID, kHalfBannerWidth);
 }
 
-void AdNetworkAppLovin::ShowBanner() { Sdk().ShowBanner(BannerID); }
+void AdNetworkAppLovin::ShowBanner() {
+  SdkCall("Applovin ShowBanner", [&] { Sdk().ShowBanner(BannerID); });
+}
 
 void AdNetworkAppLovin::HideBanner() {
-  if (isInitialized && bannerCreated) Sdk().HideBanner(BannerID);
+  if (isInitialized && bannerCreated) SdkCall("Applovin HideBanner", [&] { Sdk().HideBanner(BannerID); });
 }
 
 void AdNetworkAppLovin::DestroyBanner() {
@@ -147,7 +156,7 @@ void AdNetworkAppLovin::DestroyBanner() {
   sdk.Banner.OnAdLoadedEvent.remove(tokens_.banner.at(1));
   sdk.Banner.OnAdRevenuePaidEvent.remove(tokens_.banner.at(2));
   tokens_.banner.clear();
-  sdk.DestroyBanner(BannerID);
+  SdkCall("Applovin DestroyBanner", [&] { sdk.DestroyBanner(BannerID); });
 }
 
 bool AdNetworkAppLovin::HasBanner() {
@@ -180,7 +189,9 @@ void AdNetworkAppLovin::InitializeInterstitialAds() {
 
 bool AdNetworkAppLovin::HasInterstitial(bool doRequest) {
   if (!isInitialized) return false;
-  if (Sdk().IsInterstitialReady(InterstitialID)) {
+  bool ready = false;
+  SdkCall("Applovin HasInterstitial", [&] { ready = Sdk().IsInterstitialReady(InterstitialID); });
+  if (ready) {
     reqInterstitialOnFail = true;
     return true;
   }
@@ -188,9 +199,13 @@ bool AdNetworkAppLovin::HasInterstitial(bool doRequest) {
   return false;
 }
 
-void AdNetworkAppLovin::RequestInterstitial() { Sdk().LoadInterstitial(InterstitialID); }
+void AdNetworkAppLovin::RequestInterstitial() {
+  SdkCall("Applovin RequestInterstitial", [&] { Sdk().LoadInterstitial(InterstitialID); });
+}
 
-void AdNetworkAppLovin::ShowInterstitial() { Sdk().ShowInterstitial(InterstitialID); }
+void AdNetworkAppLovin::ShowInterstitial() {
+  SdkCall("Applovin ShowInterstitial", [&] { Sdk().ShowInterstitial(InterstitialID); });
+}
 
 // ---- rewarded ----
 
@@ -215,7 +230,9 @@ void AdNetworkAppLovin::InitializeRewardedAds() {
 
 bool AdNetworkAppLovin::HasRewarded(bool doRequest) {
   if (!isInitialized) return false;
-  if (Sdk().IsRewardedAdReady(RewardedID)) {
+  bool ready = false;
+  SdkCall("Applovin HasRewarded", [&] { ready = Sdk().IsRewardedAdReady(RewardedID); });
+  if (ready) {
     reqRewardedOnFail = true;
     return true;
   }
@@ -223,6 +240,10 @@ bool AdNetworkAppLovin::HasRewarded(bool doRequest) {
   return false;
 }
 
-void AdNetworkAppLovin::RequestRewardedAd() { Sdk().LoadRewardedAd(RewardedID); }
+void AdNetworkAppLovin::RequestRewardedAd() {
+  SdkCall("Applovin RequestRewardedAd", [&] { Sdk().LoadRewardedAd(RewardedID); });
+}
 
-void AdNetworkAppLovin::ShowRewardedAd() { Sdk().ShowRewardedAd(RewardedID); }
+void AdNetworkAppLovin::ShowRewardedAd() {
+  SdkCall("Applovin ShowRewardedAd", [&] { Sdk().ShowRewardedAd(RewardedID); });
+}

@@ -10,7 +10,8 @@
 // and its interstitial and rewarded ads. Every SDK event is posted to the main thread through
 // ThreadDispatcher, except the two load failures, which test and clear their one-retry flag where they
 // arrive and post only the retry (a load 2 s later on the game clock). The first rewarded ad loads 5 s
-// after the SDK start. A behaviour on the ad manager's persistent object.
+// after the SDK start. Every call into the SDK sits in a catch-all that logs what it throws and goes
+// on. A behaviour on the ad manager's persistent object.
 class AdNetworkAppLovin : public AdNetworkBase {
  public:
   std::string BannerID, InterstitialID, RewardedID;  // assigned at Initialize
@@ -49,6 +50,7 @@ class AdNetworkAppLovin : public AdNetworkBase {
  private:
   [[nodiscard]] engine::AppLovinMax& Sdk() const;
   void AssignIDs(std::vector<std::string>& adUnits);
+  void CreateBannerView();
   void InitializeInterstitialAds();
   void InitializeRewardedAds();
   void OnSdkInitialized();

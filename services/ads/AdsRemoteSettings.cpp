@@ -19,7 +19,7 @@ bool read_bool(const nlohmann::json& object, const char* name, bool& field, std:
   return true;
 }
 
-bool read_int(const nlohmann::json& object, const char* name, int& field, std::string* error) {
+bool read_int(const nlohmann::json& object, const char* name, int& field, std::string* error, int smallest) {
   auto it = object.find(name);
   if (it == object.end()) return true;
   if (!it->is_number_integer()) return fail(error, std::string(name) + " is not an integer");
@@ -28,6 +28,7 @@ bool read_int(const nlohmann::json& object, const char* name, int& field, std::s
     return fail(error, std::string(name) + " is out of range");
   if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
     return fail(error, std::string(name) + " is out of range");
+  if (wide < smallest) return fail(error, std::string(name) + " is below " + std::to_string(smallest));
   field = static_cast<int>(wide);
   return true;
 }
@@ -55,7 +56,7 @@ std::optional<AdsRemoteSettings> AdsRemoteSettings::FromJson(std::string_view te
   AdsRemoteSettings record;
   if (!read_bool(json, "ShowInternetPopup", record.ShowInternetPopup, error) ||
       !read_bool(json, "ShowMediationOn2GB", record.ShowMediationOn2GB, error) ||
-      !read_int(json, "NextInterstitialDelay", record.NextInterstitialDelay, error))
+      !read_int(json, "NextInterstitialDelay", record.NextInterstitialDelay, error, 0))  // a negative gap would remove it
     return std::nullopt;
   return record;
 }

@@ -1,5 +1,6 @@
 // The ad framework's start-up routine: internet, remote settings, consent, then the networks one
-// second of real time apart. All pauses are real time, so a time scale of 0 does not hold it up.
+// second of real time apart. All pauses are real time, so a time scale of 0 does not hold it up. Each
+// step sits in a catch-all: a step that fails is logged and the start-up goes on to the next one.
 #include "platform/core/facades.h"
 #include "platform/sdk/applovin_max.h"
 #include "platform/sdk/consent_information.h"
@@ -10,6 +11,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/FetchAdsRemoteSettings.h"
 #include "services/ads/MonetizationLogger.h"
+#include "services/ads/SdkCall.h"
 #include "services/ads/ThreadDispatcher.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirebaseManager.h"
@@ -34,24 +36,26 @@ void AdsManager::Initialize_AdNetworks() {
     return;
   }
   Initialized = true;
-  InternetPanel->Initialize();
+  SdkCall("InternetPanel Initialize", [&] { InternetPanel->Initialize(); });
   start_routine(Initialize_Routine());
   MonetizationLogger::Log(std::string("Initializing Ads v") + Version);
 }
 
 engine::Routine AdsManager::Initialize_Routine() {
   if (!AdConstants::InternetAvailable()) co_await WaitForInternet(kPauseSeconds);
-  RemoteConfig->Initialize();
+  SdkCall("Remote ad settings fetch", [&] { RemoteConfig->Initialize(); });
   co_await Gather_Consent();
-  ApplyConsentSettings();
+  SdkCall("ApplyConsentSettings", [] { ApplyConsentSettings(); });
   co_await engine::wait_real_seconds(kPauseSeconds);
-  if (MaxShouldInitialize()) Applovin->Initialize();
+  SdkCall("Applovin start", [&] {
+    if (MaxShouldInitialize()) Applovin->Initialize();
+  });
   co_await engine::wait_real_seconds(kPauseSeconds);
-  FirebaseManager::Initialize();
+  SdkCall("Firebase start", [] { FirebaseManager::Initialize(); });
   co_await engine::wait_real_seconds(kPauseSeconds);
-  Admob->Initialize();
+  SdkCall("Admob start", [&] { Admob->Initialize(); });
   co_await engine::wait_real_seconds(kPauseSeconds);
-  ReportAnalytics();
+  SdkCall("ReportAnalytics", [&] { ReportAnalytics(); });
 }
 
 engine::Routine AdsManager::WaitForInternet(double waitSeconds) {
@@ -68,9 +72,14 @@ engine::Routine AdsManager::Gather_Consent() {
       else MonetizationLogger::Log("Consent is gathered with status : " + ConsentStatusName());
     });
   };
-  ConsentSettings->GatherConsent(TestAds, IsForFamily, onComplete);
-  if (AdmobConsentController::CanInitializeAds()) co_return;  // gathered in an earlier run
-  co_await ConsentSettings->WaitForConsentForm();
+  AdmobConsentController* consent = nullptr;
+  SdkCall("Consent gathering", [&] {
+    consent = &*ConsentSettings;  // throws the engine's missing-object error when there is none
+    consent->GatherConsent(TestAds, IsForFamily, onComplete);
+  });
+  // Gathered in an earlier run (or just now, with an error); without a controller there is no waiting.
+  if (!consent || AdmobConsentController::CanInitializeAds()) co_return;
+  co_await consent->WaitForConsentForm();
 }
 
 bool AdsManager::MaxShouldInitialize() {
@@ -96,7 +105,8 @@ void AdsManager::ApplyConsentSettings() {
     MonetizationLogger::LogException("Adjust third-party sharing failed", e);
   }
   FirebaseManager::UpdateConsentStatus();
-  engine::Engine::current().system<engine::AppLovinMax>().SetHasUserConsent(personalized);
+  SdkCall("Applovin SetHasUserConsent",
+          [&] { engine::Engine::current().system<engine::AppLovinMax>().SetHasUserConsent(personalized); });
   MonetizationLogger::Log("Applying Consent Settings.");
 }
 

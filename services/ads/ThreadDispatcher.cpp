@@ -1,11 +1,19 @@
 #include "services/ads/ThreadDispatcher.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/facades.h"
 #include "platform/sdk/app_metrica.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/MonetizationLogger.h"
+
+namespace {
+
+// The batch the draining thread is running; set on that thread only, for the length of the drain.
+thread_local std::deque<ThreadDispatcher::Action>* running_batch = nullptr;
+
+}  // namespace
 
 ThreadDispatcher::Queue& ThreadDispatcher::queue() {
   static Queue instance;
@@ -22,6 +30,10 @@ void ThreadDispatcher::Initialize() {
 }
 
 void ThreadDispatcher::Enqueue(Action action) {
+  if (running_batch) {
+    running_batch->push_back(std::move(action));  // posted by a running action: this drain runs it
+    return;
+  }
   Queue& q = queue();
   std::lock_guard lock(q.lock);
   q.actions.push_back(std::move(action));
@@ -31,24 +43,23 @@ void ThreadDispatcher::Enqueue(Action action) {
 std::size_t ThreadDispatcher::RunQueuedActions() {
   Queue& q = queue();
   if (q.empty.load()) return 0;
-  std::size_t ran = 0;
   std::deque<Action> batch;
-  for (;;) {
-    {
-      std::lock_guard lock(q.lock);
-      if (q.actions.empty()) {
-        q.empty.store(true);
-        return ran;
-      }
-      batch.swap(q.actions);
-    }
-    for (Action& action : batch) {
-      if (!action) continue;  // a null action is skipped
-      ++ran;
-      RunGuarded(action);
-    }
-    batch.clear();
+  {
+    std::lock_guard lock(q.lock);
+    batch.swap(q.actions);
+    q.empty.store(true);
   }
+  std::deque<Action>* const outer = std::exchange(running_batch, &batch);
+  std::size_t ran = 0;
+  while (!batch.empty()) {
+    Action action = std::move(batch.front());
+    batch.pop_front();
+    if (!action) continue;  // a null action is skipped
+    ++ran;
+    RunGuarded(action);
+  }
+  running_batch = outer;
+  return ran;
 }
 
 void ThreadDispatcher::RunGuarded(Action& action) noexcept {

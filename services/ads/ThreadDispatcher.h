@@ -20,12 +20,14 @@ class ThreadDispatcher : public engine::Behaviour {
   // Creates the dispatcher object once; a later call does nothing while it exists.
   static void Initialize();
   // Any thread: adds an action to run on the main thread at the next drain. Actions posted before the
-  // dispatcher object exists wait for its first drain.
+  // dispatcher object exists wait for its first drain. An action that a running action posts (on the
+  // main thread) joins the running drain, after what was queued before it.
   static void Enqueue(Action action);
 
-  // Main thread: runs every queued action, in posting order, until the queue is empty; returns how
-  // many ran. Actions run with the lock released, so a thread that posts meanwhile never waits for
-  // them, and what an action posts runs in the same drain after what was queued before it. A throwing
+  // Main thread: runs the actions queued when it is called, in posting order, and what they post in
+  // turn; returns how many ran. The batch is taken under the lock and run with the lock released, so
+  // another thread that posts meanwhile never waits for the actions, and what it posts waits for the
+  // next drain: a worker posting without pause cannot hold the main thread in one drain. A throwing
   // action is reported ("UseLogs" 1: to the plug-in log, else to AppMetrica) and the next one runs.
   // An empty queue costs one atomic load and takes no lock.
   static std::size_t RunQueuedActions();

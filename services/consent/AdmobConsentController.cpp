@@ -52,7 +52,14 @@ void AdmobConsentController::GatherConsent(bool debugConsent, bool targetUnderAg
     OwnCompletion();
   };
   isLoading = true;
-  Sdk().update(GetRequestParameters(debugConsent, targetUnderAge), OnMainThread(&AdmobConsentController::OnConsentInfoUpdated));
+  const engine::ConsentRequestParameters parameters = GetRequestParameters(debugConsent, targetUnderAge);
+  // A call that throws is an update that failed: the gathering completes with its error, as for one the
+  // SDK reports, so the start-up goes on and the consent step never blocks the ads for the run.
+  try {
+    Sdk().update(parameters, OnMainThread(&AdmobConsentController::OnConsentInfoUpdated));
+  } catch (const std::exception& e) {
+    Complete(std::string("Consent UpdateError : ") + e.what());
+  }
 }
 
 engine::ConsentRequestParameters AdmobConsentController::GetRequestParameters(bool debugConsent, bool targetUnderAge) const {
@@ -72,7 +79,11 @@ void AdmobConsentController::OnConsentInfoUpdated(const std::optional<engine::Fo
   timeout = 0;
   duration = 10;
   if (AdsManager* manager = AdsManager::Instance()) manager->SetAppOpenAutoShow(false);
-  Sdk().load_and_show_consent_form_if_required(OnMainThread(&AdmobConsentController::OnConsentFormDismissed));
+  try {
+    Sdk().load_and_show_consent_form_if_required(OnMainThread(&AdmobConsentController::OnConsentFormDismissed));
+  } catch (const std::exception& e) {
+    Complete(std::string("Consent ShowError : ") + e.what());
+  }
 }
 
 void AdmobConsentController::OnConsentFormDismissed(const std::optional<engine::FormError>& error) {
@@ -130,12 +141,17 @@ bool AdmobConsentController::CompareStringWithChars(const std::string& consent, 
 
 void AdmobConsentController::ShowPrivacyOptionsForm(Completion onComplete) {
   auto self = engine::Ref<AdmobConsentController>(this);
-  Sdk().show_privacy_options_form([self, onComplete = std::move(onComplete)](std::optional<engine::FormError> error) {
+  auto dismissed = [self, onComplete](std::optional<engine::FormError> error) {
     ThreadDispatcher::Enqueue([self, onComplete, error] {
       AdmobConsentController* controller = self.get_if_alive();
       if (!controller) return;
       if (!error) controller->CheckPurposeConsent();
       if (onComplete) onComplete(error ? std::optional<std::string>(error->message) : std::nullopt);
     });
-  });
+  };
+  try {
+    Sdk().show_privacy_options_form(dismissed);
+  } catch (const std::exception& e) {
+    dismissed(engine::FormError{0, e.what()});  // a form that failed to show, like one the SDK reports
+  }
 }

@@ -1,110 +1,201 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/truckgame_process.h"
+#include "platform/store/key_value_store.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ProcessResult;
 
-struct RunResult {
-  int exit_code;
-  std::string output;
-};
-
-// Runs the real executable with its store in a private folder.
+// Runs the real executable with its store in the test's scratch folder.
 class ExecutableTest : public ::testing::Test {
  protected:
   testing_support::ScratchFolder folder;
+  fs::path store = folder / "prefs.sqlite";
 
-  RunResult run(const std::string& arguments) const {
-    const std::string command = std::string(TRUCKGAME_BINARY) + " --store " + (folder / "prefs.sqlite").string() +
-                                " " + arguments + " 2>&1";
-    RunResult result{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+  ProcessResult run(std::vector<std::string> arguments, const testing_support::ProcessOptions& options = {}) const {
+    arguments.insert(arguments.begin(), {"--store", store.string()});
+    return testing_support::run_truckgame(arguments, folder.path(), options);
   }
 };
+
+std::vector<nlohmann::json> journal_lines(const fs::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
 
 }  // namespace
 
 TEST_F(ExecutableTest, ExitCodesTellHowTheRunEnded) {
   struct Case {
-    std::string arguments;
+    std::vector<std::string> arguments;
     int exit_code;
     std::string says;
   };
   const std::vector<Case> cases = {
-      {"--minutes 0.05", 0, "summary:"},
-      {"--no-such-flag", 2, "usage:"},
-      {"--minutes", 2, "needs a value"},
-      {"--start Atlantis", 2, "Atlantis"},
-      {"--until Atlantis", 2, "Registered scenes"},
-      {"--until StartUp --minutes 0.05", 0, "scene StartUp"},
-      {"--help", 0, "usage:"},
-      {"--until LoadingScene --minutes 0.05", 3, "was not reached"},
+      {{"--minutes", "0.05"}, 0, "summary:"},
+      {{"--minutes", "0"}, 0, "summary: simulated 0 s"},
+      {{"--no-such-flag"}, 2, "usage:"},
+      {{"--minutes"}, 2, "needs a value"},
+      {{"--minutes", "inf"}, 2, "bad value 'inf'"},
+      {{"--minutes", "nan"}, 2, "bad value 'nan'"},
+      {{"--minutes", "-1"}, 2, "bad value '-1'"},
+      {{"--minutes", "1441"}, 2, "0 to 1440"},
+      {{"--minutes", "1e308"}, 2, "bad value"},
+      {{"--start", "--autoplay"}, 2, "--start needs a value"},
+      {{"--start", "Atlantis"}, 2, "Atlantis"},
+      {{"--until", "Atlantis"}, 2, "Registered scenes"},
+      {{"--until", "StartUp", "--minutes", "0.05"}, 0, "scene StartUp"},
+      {{"--help"}, 0, "usage:"},
+      {{"--until", "LoadingScene", "--minutes", "0.05"}, 3, "was not reached"},
   };
   for (const auto& c : cases) {
-    const RunResult r = run(c.arguments);
-    EXPECT_EQ(r.exit_code, c.exit_code) << c.arguments << "\n" << r.output;
-    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
+    const ProcessResult r = run(c.arguments);
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.arguments[0] << "\n" << r.both();
+    EXPECT_NE(r.both().find(c.says), std::string::npos) << c.arguments[0] << "\n" << r.both();
   }
+}
+
+// "--store --autoplay" would have made a store file named "--autoplay" and played on.
+TEST_F(ExecutableTest, AStoreValueThatIsAFlagIsAMissingValue) {
+  const ProcessResult r = testing_support::run_truckgame({"--store", "--autoplay", "--minutes", "0.05"}, folder.path());
+  EXPECT_EQ(r.exit_code, 2) << r.both();
+  EXPECT_NE(r.err.find("--store needs a value"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_empty(folder.path())) << "no store was made anywhere";
+}
+
+TEST_F(ExecutableTest, ControlCharactersFromArgumentsAreShownEscaped) {
+  const ProcessResult r = run({"--start", "Intro\x1b[2J\x1b]0;title\x07\r\n\x9b" "31m"});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("Intro\\x1B[2J\\x1B]0;title\\x07\\x0D\\x0A\\x9B31m"), std::string::npos) << r.err;
+  for (char c : r.err) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << static_cast<int>(c);
 }
 
 TEST_F(ExecutableTest, JournalFileHoldsOneJsonObjectPerLine) {
   const fs::path journal = folder / "journal.jsonl";
-  const RunResult r = run("--quiet --minutes 0.05 --journal " + journal.string());
-  ASSERT_EQ(r.exit_code, 0) << r.output;
-  std::ifstream in(journal);
-  std::string line;
-  int lines = 0;
+  const ProcessResult r = run({"--quiet", "--minutes", "0.05", "--journal", journal.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.both();
+  const auto lines = journal_lines(journal);
+  EXPECT_FALSE(lines.empty());
   bool saw_scene = false;
-  while (std::getline(in, line)) {
-    ++lines;
-    const auto entry = nlohmann::json::parse(line);
+  for (const auto& entry : lines) {
     ASSERT_TRUE(entry.contains("t") && entry["t"].is_number());
     ASSERT_TRUE(entry.contains("type") && entry["type"].is_string());
     saw_scene |= entry["type"] == "scene" && entry.contains("name");
   }
-  EXPECT_GT(lines, 0);
   EXPECT_TRUE(saw_scene);
 }
 
-TEST_F(ExecutableTest, ADamagedStoreFileIsSetAsideAndTheRunGoesOn) {
-  {
-    std::ofstream garbage(folder / "prefs.sqlite", std::ios::binary);
-    garbage << "this is not a database, just words";
+// The journal written over the store (or its log) would destroy the progress it records.
+TEST_F(ExecutableTest, AJournalNamingTheStoreOrItsSideFilesIsRefused) {
+  ASSERT_EQ(run({"--minutes", "0.05"}).exit_code, 0);
+  const std::string stored = testing_support::read_file(store);
+  fs::create_symlink(store, folder / "link to the store");
+  for (const std::string& journal :
+       {store.string(), store.string() + "-wal", store.string() + "-shm", (folder / "link to the store").string(),
+        (folder / "." / "prefs.sqlite").string()}) {
+    const ProcessResult r = run({"--minutes", "0.05", "--journal", journal});
+    EXPECT_EQ(r.exit_code, 2) << journal << "\n" << r.both();
+    EXPECT_NE(r.err.find("would overwrite the preference store"), std::string::npos) << r.err;
   }
-  const RunResult r = run("--minutes 0.05");
-  EXPECT_EQ(r.exit_code, 0) << r.output;
-  EXPECT_NE(r.output.find("damaged"), std::string::npos) << r.output;
-  bool set_aside = false;
+  EXPECT_EQ(testing_support::read_file(store), stored);
+}
+
+TEST_F(ExecutableTest, ADamagedStoreFileIsSetAsideAndTheRunGoesOn) {
+  std::ofstream(store, std::ios::binary) << "this is not a database, just words";
+  const ProcessResult r = run({"--minutes", "0.05"});
+  EXPECT_EQ(r.exit_code, 0) << r.both();
+  EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::exists(store.string() + ".damaged-1"));
+}
+
+// A FIFO would hang the run and a device renamed aside would be gone from the machine.
+TEST_F(ExecutableTest, AStorePathThatIsAFifoOrADeviceIsRefusedAndLeftAsItWas) {
+  ASSERT_EQ(mkfifo(store.c_str(), 0600), 0);
+  const fs::path device = folder / "device";
+  const bool have_device = mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0;  // the zero device's numbers
+  for (const fs::path& path : {store, device}) {
+    if (path == device && !have_device) continue;
+    const fs::file_type before = fs::symlink_status(path).type();
+    const ProcessResult r = testing_support::run_truckgame({"--store", path.string(), "--minutes", "0.05"}, folder.path());
+    EXPECT_EQ(r.exit_code, 2) << path << "\n" << r.both();
+    EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(fs::symlink_status(path).type(), before);
+  }
   for (const auto& entry : fs::directory_iterator(folder.path()))
-    set_aside |= entry.path().filename().string().starts_with("prefs.sqlite.damaged");
-  EXPECT_TRUE(set_aside);
+    EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+}
+
+// A full disk under the journal: told once, the run exits 1, and no half line is left behind.
+TEST_F(ExecutableTest, AJournalThatCannotBeWrittenIsToldOnceAndTheRunExitsOne) {
+  const fs::path full = folder / "full";
+  if (mknod(full.c_str(), S_IFCHR | 0600, makedev(1, 7)) != 0) GTEST_SKIP() << "mknod refused";  // the full device
+  const ProcessResult r = run({"--quiet", "--autoplay", "--minutes", "0.5", "--journal", full.string()});
+  EXPECT_EQ(r.exit_code, 1) << r.both();
+  std::size_t told = 0;
+  for (std::size_t at = r.err.find("can't write the journal"); at != std::string::npos;
+       at = r.err.find("can't write the journal", at + 1))
+    ++told;
+  EXPECT_EQ(told, 1u) << r.err;
+  EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+}
+
+// `truckgame | head -1`: the printing stops, the run goes on to its end and saves its progress.
+TEST_F(ExecutableTest, AClosedStdoutEndsThePrintingQuietlyNotTheRun) {
+  const ProcessResult r = run({"--autoplay", "--until", "MainMenu", "--minutes", "2"}, {.stdout_lines = 1});
+  EXPECT_EQ(r.signal, 0) << "killed by signal " << r.signal;
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> messages;
+  auto saved = engine::KeyValueStore::open_file(store, &messages);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(saved->get_int("PrivacyPolicy"), 1) << "the child's acceptance, made after stdout closed, was saved";
 }
 
 TEST_F(ExecutableTest, TheSameSeedGivesTheSameRun) {
   auto journal_of = [&](const std::string& name) {
     const fs::path journal = folder / name;
-    fs::remove(folder / "prefs.sqlite");
-    const RunResult r = run("--quiet --seed 5 --minutes 0.5 --journal " + journal.string());
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    std::ifstream in(journal);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store.string() + suffix);
+    const ProcessResult r = run({"--quiet", "--seed", "5", "--minutes", "0.5", "--journal", journal.string()});
+    EXPECT_EQ(r.exit_code, 0) << r.both();
+    return testing_support::read_file(journal);
   };
   const std::string first = journal_of("first.jsonl");
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, journal_of("second.jsonl"));
+}
+
+// Every call of the ad and consent SDKs fails: the run still reaches the menu without an error, and
+// the journal shows each failure logged by the ad framework.
+TEST_F(ExecutableTest, FailingAdSdksAreLoggedAndTheRunGoesOnToTheMenu) {
+  const fs::path journal = folder / "journal.jsonl";
+  const ProcessResult r =
+      run({"--quiet", "--ads", "fail", "--autoplay", "--until", "MainMenu", "--journal", journal.string()});
+  EXPECT_EQ(r.exit_code, 0) << r.both();
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> logged_errors;
+  for (const auto& line : journal_lines(journal)) {
+    EXPECT_NE(line["type"], "error") << line.dump();
+    if (line["type"] == "plugin" && line["method"] == "logError") logged_errors.push_back(line["message"]);
+  }
+  for (const char* failure : {"Consent UpdateError : Consent: Update failed (simulated)", "Applovin Initialize failed",
+                              "Admob Initialize failed"})
+    EXPECT_NE(std::find(logged_errors.begin(), logged_errors.end(), failure), logged_errors.end()) << failure;
+  EXPECT_EQ(engine::KeyValueStore::open_file(store)->get_int("UMP_initializeAds"), 1)
+      << "the consent step completed, with its error";
 }

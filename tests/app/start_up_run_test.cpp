@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_run.h"
+#include "app/menu_run.h"
 #include "services/ads_test_fixture.h"
 #include "support/scratch_folder.h"
 
@@ -55,19 +56,22 @@ struct GameRun {
 
 class StartUpRunTest : public ::testing::Test {
  protected:
-  testing_support::ScratchFolder folder;
+  testing_support::ScratchFolder scratch;
+  const fs::path& folder = scratch.path();
+
+  void remove_store() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(folder.string() + "/prefs.sqlite" + suffix);
+  }
 
   GameRun run_until_menu(app::AdFill ads = app::AdFill::Fill) { return run(ads, true, "MainMenu", 5); }
 
   GameRun run(app::AdFill ads, bool autoplay, std::optional<std::string> until, double minutes) {
     testing_support::reset_game_statics();  // a new process each time, as on a device
-    app::RunOptions options;
+    app::RunOptions options = testing_support::autoplay_to_the_menu(folder / "prefs.sqlite");
     options.autoplay = autoplay;
     options.until_scene = std::move(until);
     options.minutes = minutes;
-    options.quiet = true;
     options.ads = ads;
-    options.store_file = folder / "prefs.sqlite";
     options.journal_file = folder / "journal.jsonl";
     std::ostringstream out, err;
     GameRun run;
@@ -97,9 +101,9 @@ TEST_F(StartUpRunTest, FirstLaunchAcceptsThePolicyAndALaterOneSkipsThePanel) {
 
 TEST_F(StartUpRunTest, AdFillOptionReachesBothAdSdks) {
   const GameRun fill = run_until_menu(app::AdFill::Fill);
-  fs::remove_all(folder / "prefs.sqlite");
+  remove_store();
   const GameRun slow = run_until_menu(app::AdFill::Slow);
-  fs::remove_all(folder / "prefs.sqlite");
+  remove_store();
   const GameRun nofill = run_until_menu(app::AdFill::NoFill);
   for (const GameRun* run : {&fill, &slow, &nofill}) EXPECT_EQ(run->exit_code, app::kExitNormal);
   ASSERT_GT(fill.first_revenue_at(), 0);

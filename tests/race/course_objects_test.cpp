@@ -1,5 +1,6 @@
 // The objects of a real track: the start point with the chosen car and its upgrades, the pickups, the
 // race camera, the pedals, the pause panel and the settings loader's reload and music.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,16 @@ TEST_F(TrackTest, HoldingTheGasDrivesTheCarUpAndDownTheHillsAndTheCameraKeepsItI
   EXPECT_EQ(car().HoriTemp, 0) << "letting go of the pedal releases the gas";
   EXPECT_FALSE(manager().isDead) << "the roof never touched the hills";
   EXPECT_GE(Prefs::get_int("Coins"), 1000 + 2000) << "the first two milestones and the coins on the way";
+}
+
+// The coins come from the store, which may hold any int: a full purse stays full instead of wrapping.
+TEST_F(TrackTest, ACoinIntoAStoredPurseAtTheIntLimitKeepsItThere) {
+  Prefs::set_int("Coins", INT_MAX);
+  open("Level0");
+  run(0.5);
+  hold("GasPedal");
+  ASSERT_TRUE(run_until([&] { return engine.find("Coin_0") == nullptr; }, 20)) << "the first coin is taken";
+  EXPECT_EQ(Prefs::get_int("Coins"), INT_MAX);
 }
 
 TEST_F(TrackTest, ACoinPaysOnceAndRisesAndFadesAwayAndAFuelCanFillsTheTank) {

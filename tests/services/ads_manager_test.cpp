@@ -349,6 +349,56 @@ TEST_F(AdsFixture, MaxFirstBannersLetAdmobCoverUntilMaxHasLoaded) {
   EXPECT_EQ(max->calls.back().substr(0, 10), "ShowBanner");
 }
 
+// A MAX banner that fails to load hands the banner back to AdMob when the game wants one, and hides
+// AdMob's as well when it does not.
+class MaxBannerFailure : public AdsFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MaxBannerFailure, LetsAdmobCoverOnlyWhileTheBannerIsWanted) {
+  const bool wanted = GetParam();
+  boot_ads();
+  manager->ShowBanner();
+  max->banner_loaded = true;
+  manager->SwapToMaxBanner();
+  if (!wanted) manager->HideBanner();
+  admob->calls.clear();
+  max->calls.clear();
+  max->banner_loaded = false;
+  manager->SwapFromMaxBanner();
+  ASSERT_EQ(max->calls.size(), 1u);
+  EXPECT_EQ(max->calls[0].substr(0, 10), "HideBanner");
+  ASSERT_EQ(admob->calls.size(), 1u);
+  EXPECT_EQ(admob->calls[0].substr(0, 10), wanted ? "ShowBanner" : "HideBanner");
+  EXPECT_EQ(manager->BannerStatus, wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Banner, MaxBannerFailure, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Wanted" : "NotWanted"); });
+
+// The overload with an action resets the timer before its show, so it shows within the gap that an
+// ordinary interstitial must wait; its action runs when the ad closes, and the gap starts again.
+TEST_F(AdsFixture, AnInterstitialWithAnActionResetsTheTimerShowsAtOnceAndRunsTheActionAtTheClose) {
+  boot_ads();
+  engine.run_for(1);
+  admob->interstitial_loaded = true;
+  manager->ShowInterstitial("Fueling");
+  deliver();
+  ASSERT_EQ(admob->interstitials_shown, 1);
+  engine.run_for(2);
+  admob->interstitial_loaded = true;
+  int rewards = 0;
+  manager->ShowInterstitial([&] { ++rewards; }, "Washing");
+  EXPECT_EQ(admob->interstitials_shown, 2) << "shown within the 10 s gap";
+  EXPECT_GT(manager->InterstitialTimer, engine::Time::time()) << "the show pushed the timer again";
+  deliver();
+  EXPECT_EQ(rewards, 1);
+  const auto ads = journal("ad");
+  ASSERT_FALSE(ads.empty());
+  EXPECT_EQ(ads.back().fields["format"], "RewardedInt");
+  admob->interstitial_loaded = true;
+  manager->ShowInterstitial("MainMenu");
+  EXPECT_EQ(admob->interstitials_shown, 2) << "an ordinary one waits for the gap again";
+}
+
 TEST_F(AdsFixture, RepositioningToTheCurrentPlaceDestroysNothing) {
   boot_ads();
   manager->RepositionBanner(engine::AdPosition::Bottom, AdsManager::BannerWidth::Full);

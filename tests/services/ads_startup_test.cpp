@@ -2,7 +2,10 @@
 // consent, the networks started one second of real time apart, and the closing reports.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sdk/firebase_analytics.h"
+#include "platform/sdk/remote_settings_service.h"
 #include "services/ads/AdjustConsentSharing.h"
 #include "services/ads_startup_fixture.h"
 #include "services/analytics/FirebaseManager.h"
@@ -177,6 +180,74 @@ INSTANTIATE_TEST_SUITE_P(Launches, VersionEventTest,
                                            VersionCase{"AppUpdated", "0.9", true},
                                            VersionCase{"SameVersion", "1.0", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A failing SDK or consent call fails alone: it is logged through the monetization logger, and the
+// start-up goes on to its next step, so the other networks start and the closing report is sent.
+struct FailingStepCase {
+  const char* name;
+  std::function<void(engine::Engine&, AdsManager&)> before_start;
+  std::function<void(engine::Engine&, AdsManager&)> after_start;  // once the first calls are made
+  const char* logged;
+  bool admob_starts;
+  bool max_starts;
+  bool gathered;  // "UMP_initializeAds" ends at 1
+};
+
+class FailingStartupStep : public AdsStartupFixture, public ::testing::WithParamInterface<FailingStepCase> {};
+
+TEST_P(FailingStartupStep, IsLoggedAndTheStartUpGoesOnToItsNextStep) {
+  const FailingStepCase& c = GetParam();
+  boot();
+  if (c.before_start) c.before_start(engine, *manager);
+  manager->Initialize_AdNetworks();
+  if (c.after_start) c.after_start(engine, *manager);
+  ASSERT_TRUE(engine.run_until([&] { return custom_events_with("PersonalizedAds") > 0; }, 30)) << "the closing report";
+  engine.run_for(1);
+
+  EXPECT_TRUE(logged(c.logged)) << c.logged;
+  EXPECT_TRUE(manager->Initialized);
+  EXPECT_EQ(admob->IsInitialized(), c.admob_starts);
+  EXPECT_EQ(max->IsInitialized(), c.max_starts);
+  EXPECT_EQ(AdmobConsentController::CanInitializeAds(), c.gathered);
+  EXPECT_TRUE(journal("error").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailingStartupStep,
+    ::testing::Values(
+        FailingStepCase{"ConsentUpdateThrows", [](engine::Engine& e, AdsManager&) { e.system<engine::ConsentInformation>().set_failing(true); }, {},
+                        "Consent UpdateError : Consent: Update failed (simulated)", true, true, true},
+        FailingStepCase{"ConsentFormThrows", [](engine::Engine& e, AdsManager&) { e.system<engine::ConsentInformation>().simulate().in_eea = true; },
+                        [](engine::Engine& e, AdsManager&) { e.system<engine::ConsentInformation>().set_failing(true); },
+                        "Consent ShowError : Consent: LoadAndShowConsentFormIfRequired failed (simulated)", true, true,
+                        true},
+        FailingStepCase{"NoConsentController", [](engine::Engine&, AdsManager& m) { m.ConsentSettings = nullptr; }, {},
+                        "Consent gathering failed", true, true, false},
+        FailingStepCase{"RemoteFetchThrows",
+                        [](engine::Engine& e, AdsManager&) { e.system<engine::RemoteSettingsService>().set_failing(true); }, {},
+                        "Remote ad settings fetch failed", true, true, true},
+        FailingStepCase{"MaxStartThrows", [](engine::Engine& e, AdsManager&) { e.system<engine::AppLovinMax>().set_failing(true); }, {}, "Applovin Initialize failed",
+                        true, false, true},
+        FailingStepCase{"AdmobStartThrows", [](engine::Engine& e, AdsManager&) { e.system<engine::MobileAds>().set_failing(true); }, {},
+                        "Admob Initialize failed", false, true, true},
+        FailingStepCase{"NoInternetPanel", [](engine::Engine&, AdsManager& m) { m.InternetPanel = nullptr; }, {},
+                        "InternetPanel Initialize failed", true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With the networks started, loads that throw are logged where they are asked for and change nothing.
+TEST_F(AdsStartupTest, LoadsThatThrowAfterTheStartAreLoggedAndShowNothing) {
+  boot_and_start();
+  ASSERT_TRUE(engine.run_until([&] { return admob->IsInitialized() && max->IsInitialized(); }, 8));
+  admob_sdk().set_failing(true);
+  max_sdk().set_failing(true);
+  admob->DestroyAppOpen();
+  admob->RequestAppOpenAd();
+  manager->ShowInterstitial("MainMenu");
+  engine.run_for(3);  // MAX's delayed retries and reloads come due
+  EXPECT_TRUE(logged("Admob RequestAppOpenAd failed"));
+  EXPECT_FALSE(admob->LoadingAppOpen) << "a load that never started does not hold the next one back";
+  EXPECT_TRUE(journal("error").empty());
+}
 
 TEST_F(AdsStartupTest, SecondStartOnlyLogsAnError) {
   boot_and_start();

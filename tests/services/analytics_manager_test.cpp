@@ -1,9 +1,8 @@
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "platform/sdk/adjust.h"
@@ -32,10 +31,12 @@ class AnalyticsTest : public ::testing::Test {
     return out;
   }
 
-  // Starts Firebase and runs the frame at whose start its worker thread answers.
+  // Starts Firebase; its worker thread answers at the start of the next frame, while the main thread
+  // waits, and the log line it posts runs in that frame's dispatcher drain.
   void start_firebase(engine::FirebaseDependencyStatus status) {
     engine.system<engine::FirebaseAnalytics>().set_dependency_status(status);
     FirebaseManager::Initialize();
+    EXPECT_FALSE(FirebaseManager::hasInitialized) << "the answer comes at a frame, never in between";
     engine.step_frame();
   }
 
@@ -175,25 +176,18 @@ TEST_F(AnalyticsTest, RevenueBeforeFirebaseIsAvailableSkipsOnlyFirebase) {
   EXPECT_EQ(sent("AppMetrica").size(), 1u);
 }
 
-// The answer comes at the next frame whatever the machine's load, so a run stays the same.
-TEST_F(AnalyticsTest, FirebaseAnswersOnItsOwnThreadAtTheNextFrameAndLogsOnTheMainThread) {
+TEST_F(AnalyticsTest, FirebaseStartsOnItsOwnThreadAtTheNextFrameAndLogsOnTheMainThread) {
   ThreadDispatcher::Initialize();
-  auto& firebase = engine.system<engine::FirebaseAnalytics>();
-  const auto main_thread = std::this_thread::get_id();
   std::thread::id answered_on;
-  firebase.check_and_fix_dependencies_async([&](engine::FirebaseDependencyStatus) { answered_on = std::this_thread::get_id(); });
-  FirebaseManager::Initialize();
-  EXPECT_EQ(firebase.log_level(), engine::FirebaseLogLevel::Error);
-  ASSERT_TRUE(firebase.wait_idle());
-  EXPECT_FALSE(FirebaseManager::hasInitialized) << "no answer before the next frame";
-  EXPECT_EQ(answered_on, std::thread::id());
-  engine.step_frame();
-  EXPECT_TRUE(FirebaseManager::hasInitialized);
-  EXPECT_TRUE(firebase.analytics_collection_enabled());
+  engine.system<engine::FirebaseAnalytics>().check_and_fix_dependencies_async(
+      [&](engine::FirebaseDependencyStatus) { answered_on = std::this_thread::get_id(); });
+  start_firebase(engine::FirebaseDependencyStatus::Available);
   EXPECT_NE(answered_on, std::thread::id());
-  EXPECT_NE(answered_on, main_thread);
-  EXPECT_TRUE(engine.log().contains("Enabling firebase Analytics", engine::LogLevel::Info))
-      << "logged on the main thread, when that frame drains the dispatcher";
+  EXPECT_NE(answered_on, std::this_thread::get_id());
+  EXPECT_TRUE(FirebaseManager::hasInitialized);
+  EXPECT_TRUE(engine.system<engine::FirebaseAnalytics>().analytics_collection_enabled());
+  EXPECT_EQ(engine.system<engine::FirebaseAnalytics>().log_level(), engine::FirebaseLogLevel::Error);
+  EXPECT_TRUE(engine.log().contains("Enabling firebase Analytics", engine::LogLevel::Info));
 }
 
 TEST_F(AnalyticsTest, AFailingServiceIsLoggedAndTheOthersStillReport) {

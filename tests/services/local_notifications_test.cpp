@@ -1,6 +1,4 @@
 // Local notifications: two a weekend for twelve weeks by the device's local clock, once per installation.
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -17,6 +15,7 @@
 #include "services/RemoteSettingCloud.h"
 #include "services/ads_test_fixture.h"
 #include "shell/Game_AdsManager_Values.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -185,9 +184,8 @@ TEST_F(LocalNotifications, ASecondStartInTheSameRunSchedulesNothingMore) {
 }
 
 TEST(LocalNotificationsAcrossLaunches, TheSecondLaunchOfAnInstallationSchedulesNothing) {
-  const auto path =
-      std::filesystem::temp_directory_path() / ("local_notifications_" + std::to_string(::getpid()) + ".sqlite");
-  std::filesystem::remove(path);
+  testing_support::ScratchFolder folder;
+  const auto path = folder / "prefs.sqlite";
   engine::EngineOptions options;
   options.store_file = path;
   for (int launch = 0; launch < 2; ++launch) {
@@ -197,7 +195,6 @@ TEST(LocalNotificationsAcrossLaunches, TheSecondLaunchOfAnInstallationSchedulesN
     EXPECT_EQ(scheduled(engine).size(), launch == 0 ? 24u : 0u) << "launch " << launch;
     EXPECT_EQ(engine.system<engine::AndroidNotificationCenter>().channel_registrations(), 1);
   }
-  std::filesystem::remove(path);
 }
 
 TEST_F(LocalNotifications, TheOtherSchedulesShareTheOncePerInstallationFlag) {

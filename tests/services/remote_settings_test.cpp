@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +10,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/FetchAdsRemoteSettings.h"
 #include "services/ads_test_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -70,11 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         RemoteCase{"NotAnObject", kStoredJson, true, "[1, 2, 3]", kStored, std::nullopt, true},
         RemoteCase{"WrongIntType", kStoredJson, true, R"({"NextInterstitialDelay":"30"})", kStored, std::nullopt, true},
         RemoteCase{"FractionalDelay", kStoredJson, true, R"({"NextInterstitialDelay":30.5})", kStored, std::nullopt, true},
+        RemoteCase{"NegativeDelay", kStoredJson, true, R"({"NextInterstitialDelay":-30})", kStored, std::nullopt, true},
+        RemoteCase{"ZeroDelay", kStoredJson, true, R"({"NextInterstitialDelay":0})", {true, true, 0}, std::nullopt, false},
         RemoteCase{"WrongBoolType", kStoredJson, true, R"({"ShowInternetPopup":1})", kStored, std::nullopt, true},
         RemoteCase{"StoredCopyNextRunOffline", kStoredJson, false, std::nullopt, kStored, std::nullopt, false},
         RemoteCase{"StoredCopyMalformed", std::string("{oops"), false, std::nullopt, kDefault, kDefaults, true},
         RemoteCase{"StoredCopyWrongType", std::string(R"({"ShowMediationOn2GB":"yes"})"), false, std::nullopt, kDefault,
-                   kDefaults, true}),
+                   kDefaults, true},
+        RemoteCase{"StoredCopyNegativeDelay", std::string(R"({"NextInterstitialDelay":-5})"), false, std::nullopt,
+                   kDefault, kDefaults, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoteSettings, AFailedOrPendingFetchLeavesTheRecord) {
@@ -108,8 +111,8 @@ TEST(RemoteSettings, TheFetcherUnsubscribesWhenItsObjectGoes) {
 }
 
 TEST(RemoteSettings, ARunAfterASuccessfulFetchStartsWithTheFetchedValues) {
-  const auto path = std::filesystem::temp_directory_path() / ("remote_settings_" + std::to_string(::getpid()) + ".sqlite");
-  std::filesystem::remove(path);
+  testing_support::ScratchFolder folder;
+  const auto path = folder / "prefs.sqlite";
   engine::EngineOptions options;
   options.store_file = path;
   {
@@ -128,7 +131,6 @@ TEST(RemoteSettings, ARunAfterASuccessfulFetchStartsWithTheFetchedValues) {
     engine.system<engine::Network>().set_online(false);
     EXPECT_EQ(AdsManager::RemoteSettings().NextInterstitialDelay, 30);
   }
-  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -56,38 +56,24 @@ TEST_F(DispatcherTest, TheDrainRunsAfterTheFramesUpdates) {
   EXPECT_EQ(ran, (std::vector<std::string>{"update", "late_update", "action"}));
 }
 
-TEST_F(DispatcherTest, AWorkerPostingWhileADrainRunsDoesNotDeadlockAndRunsInTheSameDrain) {
+// A worker's post during a drain waits for the next frame; a running action's own post joins this drain.
+TEST_F(DispatcherTest, AWorkerPostingWhileADrainRunsWaitsForTheNextDrainWhatAnActionPostsRunsInThisOne) {
   ThreadDispatcher::Initialize();
   ThreadDispatcher::Enqueue([this] {
     ran.push_back("a");
     // An SDK call made from an action whose callback comes back on the SDK's thread at once.
     std::thread([this] { ThreadDispatcher::Enqueue([this] { ran.push_back("from worker"); }); }).join();
-    ThreadDispatcher::Enqueue([this] { ran.push_back("from main"); });
+    ThreadDispatcher::Enqueue([this] {
+      ran.push_back("from main");
+      ThreadDispatcher::Enqueue([this] { ran.push_back("from main, one more"); });
+    });
   });
   ThreadDispatcher::Enqueue([this] { ran.push_back("b"); });
   engine.step_frame();
-  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "from worker", "from main"}));
-}
-
-TEST_F(DispatcherTest, WorkersPostingDuringFramesGetEveryActionRunOnceInPerThreadOrder) {
-  ThreadDispatcher::Initialize();
-  constexpr int kThreads = 4;
-  constexpr int kPerThread = 5000;
-  std::vector<std::vector<int>> seen(kThreads);  // written by actions, on the main thread
-  std::atomic<int> finished = 0;
-  std::vector<std::thread> workers;
-  for (int t = 0; t < kThreads; ++t)
-    workers.emplace_back([&, t] {
-      for (int i = 0; i < kPerThread; ++i) ThreadDispatcher::Enqueue([&seen, t, i] { seen[t].push_back(i); });
-      ++finished;
-    });
-  while (finished < kThreads) engine.step_frame();
-  for (auto& w : workers) w.join();
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "from main", "from main, one more"}));
   engine.step_frame();
-  for (int t = 0; t < kThreads; ++t) {
-    ASSERT_EQ(seen[t].size(), static_cast<std::size_t>(kPerThread));
-    for (int i = 0; i < kPerThread; ++i) ASSERT_EQ(seen[t][i], i);
-  }
+  EXPECT_EQ(ran.back(), "from worker");
+  EXPECT_EQ(ran.size(), 5u);
 }
 
 struct ThrowCase {

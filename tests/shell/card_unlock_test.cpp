@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         BookkeepingCase{"DestructionPastFour", 0, "DestructionLevel  5",
                         {{"Video_Counter_to_Unlock_Destruction", 4}},
                         {{"Video_Counter_to_Unlock_Destruction", 5}, {"Destruction_Played_Completely", std::nullopt}}},
+        BookkeepingCase{"CountersAtTheIntLimits", 1, "Level 04",
+                        {{"Video_Counter_to_Unlock", INT_MAX}, {"Level 02", INT_MIN}, {"Level 03", INT_MIN + 1}},
+                        {{"Video_Counter_to_Unlock", INT_MAX}, {"Level 02", INT_MIN}, {"Level 03", INT_MIN}}},
         BookkeepingCase{"NeitherCategory", -1, "Level 03",
                         {{"Video_Counter_to_Unlock", 2}},
                         {{"Level 03", 1}, {"Video_Counter_to_Unlock", 2}, {"Level 02", std::nullopt},
@@ -174,4 +179,26 @@ TEST_F(CardUnlock, ARewardOutsideTheMenuUnlocksNothing) {
   Game_AdsManager_Values::instance->Rewarded_CallBack();
   EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock_Destruction"), 2);
   EXPECT_FALSE(Prefs::has_key("DestructionLevel  4") && Prefs::get_int("DestructionLevel  4") == 1);
+}
+
+// The scene data's delete-all switch of the video flow empties the store as the menu starts, and says
+// first which keys it deletes.
+TEST_F(CardUnlock, TheDeleteAllSwitchLogsEveryKeyItDeletes) {
+  returning_child();
+  Prefs::set_int("Video_Counter_to_Unlock", 3);
+  engine.scenes().register_scene("Flow", [](Engine& e) {
+    e.create_object("RewardedVideoCaller").add_component<WatchRewardVideo>().deleteAllKeys = true;
+  });
+  engine.log().set_enabled(true);  // the ad manager switched it off, as on a device build
+  Scenes::load("Flow");
+  engine.run_frames(2);
+  EXPECT_FALSE(Prefs::has_key("Video_Counter_to_Unlock"));
+  EXPECT_FALSE(Prefs::has_key("Tutorial_Watched"));
+  const auto& log = engine.log().entries();
+  const auto said = std::find_if(log.begin(), log.end(), [](const LogEntry& e) {
+    return e.message.starts_with("WatchRewardVideo deletes every stored key");
+  });
+  ASSERT_NE(said, log.end());
+  for (const char* key : {"Tutorial_Watched", "Video_Counter_to_Unlock"})
+    EXPECT_NE(said->message.find(key), std::string::npos) << said->message;
 }

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,16 @@ TEST_F(LevelCardLocks, ADestructionCardOffersTheVideoOneUnlockAwayAndOpensAtItsT
     visit(0);
     EXPECT_EQ(look_of(card("DestructionLevel 04")), c.look) << "counter " << c.counter;
   }
+}
+
+// A stored counter of INT_MIN once wrapped the remaining count round to a negative one and opened cards.
+TEST_F(LevelCardLocks, CountersAndThresholdsAtTheIntLimitsKeepTheCardsLocked) {
+  returning_child();
+  Prefs::set_int("Video_Counter_to_Unlock_Destruction", INT_MIN);
+  Prefs::set_int("DestructionLevel  4", INT_MAX);
+  visit(0);
+  EXPECT_EQ(look_of(card("DestructionLevel 03")), no_video_look("2147483650"));
+  EXPECT_EQ(look_of(card("DestructionLevel 04")), no_video_look("4294967295"));
 }
 
 TEST_F(LevelCardLocks, ADestructionCounterOfFourFinishesTheCategoryBeforeAnyCardChecks) {

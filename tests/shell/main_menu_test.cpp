@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/anim/animator.h"
 #include "platform/media/audio_system.h"
 #include "shell/TweenHelperSplash.h"
 #include "shell/loadingScene.h"
@@ -172,6 +173,80 @@ TEST_F(MainMenuTest, ALevelStartStoresTheLevelPlacesTheBurstAndRoutesOnce3Point5
   for (const auto& e : menu_events()) completes += e == R"({"MainSelection":"Complete"})";
   EXPECT_EQ(completes, 1);
 }
+
+// A card whose index lies past the sprite list stores "MainMenu" as its level; a destruction level
+// with no scene to go to starts nothing, and the cards take taps again.
+TEST_F(MainMenuTest, ACardPastTheSpriteListHeadsToTheMenuAndWithNoSceneToStartTheCardsTakeTapsAgain) {
+  returning_child();
+  Prefs::set_int("Destruction_Played_Completely", 1);
+  enter_menu();
+  menu->Destruction_Images.resize(2);
+  choose(0);
+  tap("DestructionLevel 03");
+  EXPECT_EQ(progression::read_string(progression::Next_Scene), "MainMenu");
+  EXPECT_EQ(progression::read_string(progression::Next_Scene_Automatically), "MainMenu");
+  for (const auto& card : menu->Selection_Holder_Items_Destruction)
+    EXPECT_FALSE(card->get_component<Button>()->enabled()) << "no second card during the level start";
+  engine.run_for(3.6);
+  EXPECT_EQ(Scenes::active_name(), "MainMenu");
+  EXPECT_EQ(menu_events().back(), R"({"MainSelection":"Complete"})");
+  for (const auto& cards : {menu->Selection_Holder_Items, menu->Selection_Holder_Items_Destruction})
+    for (const auto& card : cards) EXPECT_TRUE(card->get_component<Button>()->enabled()) << card->name();
+}
+
+TEST_F(MainMenuTest, AComponentTheSceneDataLacksIsAClearErrorNamingItAndItsObject) {
+  enter_menu();
+  engine.destroy(*menu->Scene_Switch_Image->get_component<Animator>());
+  engine.step_frame();
+  try {
+    menu->Scene_Switch_Function();
+    ADD_FAILURE() << "no error";
+  } catch (const MissingObjectError& missing) {
+    EXPECT_NE(std::string(missing.what()).find("Animator attached to the \"Scene_Switch_Image\""), std::string::npos)
+        << missing.what();
+  }
+}
+
+struct MenuFlowCase {
+  const char* name;
+  int main_menu_ab;
+  int chosen_before;           // -1: no category chosen yet in this run; 0 destruction; 1 construction
+  bool category_screen;        // the category screen shows 0.1 s after the start
+  const char* open_list;       // the card holder open at once, if any
+};
+
+class MenuFlow : public MainMenuTest, public ::testing::WithParamInterface<MenuFlowCase> {};
+
+// "MainMenu_AB" 1 goes straight back into the category chosen earlier in the run.
+TEST_P(MenuFlow, TheAbValueAndTheCategoryOfTheRunChooseWhatOpensFirst) {
+  const MenuFlowCase& c = GetParam();
+  returning_child();
+  Prefs::set_int("MainMenu_AB", c.main_menu_ab);
+  if (c.chosen_before >= 0) {
+    AdsIdsDef::Is_Construction = c.chosen_before == 1;
+    AdsIdsDef::Is_Destruction = c.chosen_before == 0;
+  }
+  enter_menu();
+  if (c.open_list) {
+    EXPECT_TRUE(engine.find(c.open_list)) << c.open_list << " opens at the start";
+    EXPECT_FALSE(menu->Main_Selection_Holder->active_self());
+  }
+  run_to(0.1 + 2 * kFrame);
+  EXPECT_EQ(menu->Main_Selection_Holder->active_self(), c.category_screen);
+  if (!c.open_list && !c.category_screen) {
+    EXPECT_FALSE(menu->Selection_Holder->active_self());
+    EXPECT_FALSE(menu->Selection_Holder_Destruction->active_self());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MenuFlow,
+    ::testing::Values(MenuFlowCase{"AbZero", 0, 0, true, nullptr},
+                      MenuFlowCase{"AbOneFirstVisitOfTheRun", 1, -1, true, nullptr},
+                      MenuFlowCase{"AbOneAfterDestruction", 1, 0, false, "Selection_Holder_Destruction"},
+                      MenuFlowCase{"AbOneAfterConstruction", 1, 1, false, "Selection_Holder"},
+                      MenuFlowCase{"AbOtherOpensNothing", 2, 0, false, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, OnlyAScreenNarrowerThan1Point4EnlargesAndLowersTheCardHolders) {
   struct Case {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -38,6 +40,19 @@ TEST(ProgressionKeysTest, AbsentKeysReadTheirDefaultsAndCountersNeverFall) {
   write_int(mission_level_threshold(2), 0);
   EXPECT_TRUE(engine.store().has_key("Level  2"));
   EXPECT_FALSE(engine.store().has_key("Level 02"));
+}
+
+TEST(ProgressionKeysTest, StoredCountersNearTheIntLimitsStopThereInsteadOfWrapping) {
+  engine::Engine engine;
+  const std::vector<std::tuple<int, int, int>> cases = {
+      {INT_MAX, 1, INT_MAX}, {INT_MIN, -1, INT_MIN}, {INT_MIN, 1, INT_MIN + 1}, {2, -1, 1}, {0, 1, 1}};
+  for (const auto& [stored, delta, after] : cases) {
+    write_int(Video_Counter_to_Unlock, stored);
+    add_to_int(Video_Counter_to_Unlock, delta);
+    EXPECT_EQ(read_int(Video_Counter_to_Unlock), after) << stored << " + " << delta;
+  }
+  add_to_int("Absent", -1);
+  EXPECT_EQ(read_int("Absent"), -1) << "an absent key counts from 0";
 }
 
 TEST(ProgressionKeysTest, EveryConstructionLevelPositionSelectsItsVehicle) {

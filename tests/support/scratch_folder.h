@@ -1,19 +1,21 @@
 #pragma once
-// A scratch folder made for one test (as mktemp -d makes one: a new name nobody else holds, so runs of
-// the same test side by side, from other checkouts too, never share it), removed with what is in it.
-#include <cstdlib>
+#include <stdlib.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace testing_support {
 
+// A fresh folder made by mkdtemp under the system temp folder, removed with everything in it when the
+// test ends. Every file a test writes (stores, journals, FIFOs, device nodes) goes in one.
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "truckgame-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("can't make a scratch folder from " + pattern);
-    path_ = pattern;
+    std::string name = (std::filesystem::temp_directory_path() / "truckgame-test-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed for " + name);
+    path_ = name;
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -29,15 +33,33 @@ void make_store_with_rows(const std::filesystem::path& file, const std::string& 
   run_sql(file, kTable + "PRAGMA ignore_check_constraints=ON;" + rows_sql);
 }
 
-// A genuine store with enough rows to span several pages, then one page in the middle overwritten.
-void make_store_with_a_corrupt_page(const std::filesystem::path& file) {
+// A genuine store with enough rows to span several pages, all copied from the log into the file.
+void make_store_with_many_pages(const std::filesystem::path& file) {
   {
     auto store = KeyValueStore::open_file(file);
     for (int i = 0; i < 400; ++i) store->set_string("key " + std::to_string(i), std::string(60, 'v'));
   }
+  run_sql(file, "PRAGMA wal_checkpoint(TRUNCATE);");
+}
+
+// One page in the middle overwritten.
+void make_store_with_a_corrupt_page(const std::filesystem::path& file) {
+  make_store_with_many_pages(file);
   std::string bytes = read_bytes(file);
   for (std::size_t i = 4096 * 2; i < 4096 * 3 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
   write_bytes(file, bytes);
+}
+
+// The file cut by one byte: its last page, the key index, loses a cell. Only the full integrity check
+// sees it; the quick one passes such a file, whose writes then store keys twice.
+void make_store_cut_by_one_byte(const std::filesystem::path& file) {
+  {
+    auto store = KeyValueStore::open_file(file);
+    for (int i = 0; i < 40; ++i) store->set_int("key " + std::to_string(i), i);
+  }
+  run_sql(file, "PRAGMA wal_checkpoint(TRUNCATE);");
+  const std::string bytes = read_bytes(file);
+  write_bytes(file, bytes.substr(0, bytes.size() - 1));
 }
 
 std::string garbage(std::size_t size) {
@@ -119,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         DamageCase{"BlobKey",
                    [](const auto& file) { make_store_with_rows(file, "INSERT INTO prefs VALUES(x'61','int',1);"); }},
-        DamageCase{"CorruptPage", make_store_with_a_corrupt_page}),
+        DamageCase{"CorruptPage", make_store_with_a_corrupt_page},
+        DamageCase{"CutByOneByte", make_store_cut_by_one_byte}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST(DamagedStoreFiles, EarlierSetAsideFilesAreNeverOverwritten) {
@@ -169,6 +192,34 @@ TEST(DamagedStoreFiles, EmptyFileIsAFreshStore) {
   EXPECT_EQ(testing::count_rows(file), 1);
 }
 
+// The log stays beside the file after a close. A store file deleted to start afresh, or emptied,
+// leaves that log behind; the old values must not come back into the new file from it.
+TEST(DamagedStoreFiles, ALogLeftBesideADeletedOrEmptiedFileBringsNothingBack) {
+  for (const bool emptied : {false, true}) {
+    TempDir dir;
+    const auto file = dir / "prefs.sqlite";
+    {
+      auto store = KeyValueStore::open_file(file);
+      store->set_int("old", 1);
+      store->save();
+      store->set_int("newer", 2);  // committed to the log only
+    }
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+    if (emptied) write_bytes(file, "");
+    else std::filesystem::remove(file);
+
+    auto store = KeyValueStore::open_file(file);
+    EXPECT_FALSE(store->has_key("old")) << emptied;
+    EXPECT_FALSE(store->has_key("newer")) << emptied;
+    store->set_int("fresh", 3);
+    store->save();
+    store.reset();
+    auto reopened = KeyValueStore::open_file(file);
+    EXPECT_EQ(reopened->get_int("fresh"), 3);
+    EXPECT_FALSE(reopened->has_key("old"));
+  }
+}
+
 // A file that cannot be read right now is not damaged: it is reported and left where it is.
 TEST(DamagedStoreFiles, LockedOrUnreachableFilesAreReportedAndLeftAlone) {
   TempDir dir;
@@ -181,7 +232,7 @@ TEST(DamagedStoreFiles, LockedOrUnreachableFilesAreReportedAndLeftAlone) {
   sqlite3_open(file.c_str(), &holder);
   sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
   std::vector<std::string> messages;
-  EXPECT_THROW(KeyValueStore::open_file(file, &messages), StoreError);
+  EXPECT_THROW(KeyValueStore::open_file(file, &messages, std::chrono::milliseconds(20)), StoreError);
   sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
   EXPECT_TRUE(messages.empty());
@@ -189,8 +240,103 @@ TEST(DamagedStoreFiles, LockedOrUnreachableFilesAreReportedAndLeftAlone) {
   EXPECT_EQ(KeyValueStore::open_file(file)->get_int("a"), 1);
 
   EXPECT_THROW(KeyValueStore::open_file(dir / "missing folder" / "prefs.sqlite"), StoreError);
-  EXPECT_THROW(KeyValueStore::open_file(dir.path()), StoreError);
-  EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
+}
+
+// What the path names, made inside the scratch folder; `file` is the store path the store is given.
+struct RefusedPathCase {
+  const char* name;
+  std::function<void(const TempDir&, const std::filesystem::path& file)> make;
+  friend void PrintTo(const RefusedPathCase& test, std::ostream* out) { *out << test.name; }
+};
+
+void make_fifo(const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0) << at; }
+
+// Everything in the folder, with each entry's type, so a test can tell that nothing was moved or made.
+std::vector<std::string> listing(const std::filesystem::path& folder) {
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    entries.push_back(entry.path().filename().string() + ":" +
+                      std::to_string(static_cast<int>(entry.symlink_status().type())));
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+class RefusedPath : public ::testing::TestWithParam<RefusedPathCase> {};
+
+// Opening a FIFO would hang the game and renaming a device aside would take it from the machine:
+// whatever is not a regular file is refused, before anything is opened, and left as it is.
+TEST_P(RefusedPath, IsRefusedWithOneLineAndLeftUntouched) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  GetParam().make(dir, file);
+  const std::vector<std::string> before = listing(dir.path());
+  std::vector<std::string> messages;
+  try {
+    KeyValueStore::open_file(file, &messages);
+    ADD_FAILURE() << "opened";
+  } catch (const StorePathError& refused) {
+    const std::string message = refused.what();
+    EXPECT_NE(message.find("left as it is"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(listing(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedPath,
+    ::testing::Values(
+        RefusedPathCase{"Fifo", [](const TempDir&, const auto& file) { make_fifo(file); }},
+        RefusedPathCase{"Directory", [](const TempDir&, const auto& file) { std::filesystem::create_directory(file); }},
+        RefusedPathCase{"CharacterDevice",
+                        [](const TempDir&, const auto& file) {
+                          // The null device's numbers, made here: root may, and the test runs as root.
+                          if (mknod(file.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) GTEST_SKIP() << "mknod refused";
+                        }},
+        RefusedPathCase{"LinkToFifo",
+                        [](const TempDir& dir, const auto& file) {
+                          make_fifo(dir / "fifo");
+                          std::filesystem::create_symlink(dir / "fifo", file);
+                        }},
+        RefusedPathCase{"LinkToDirectory",
+                        [](const TempDir& dir, const auto& file) {
+                          std::filesystem::create_directory(dir / "folder");
+                          std::filesystem::create_symlink(dir / "folder", file);
+                        }},
+        RefusedPathCase{"LinkToNothing",
+                        [](const TempDir& dir, const auto& file) { std::filesystem::create_symlink(dir / "gone", file); }},
+        RefusedPathCase{"LogIsAFifo",
+                        [](const TempDir&, const auto& file) {
+                          KeyValueStore::open_file(file)->set_int("a", 1);
+                          std::filesystem::remove(file.string() + "-wal");
+                          make_fifo(file.string() + "-wal");
+                        }},
+        RefusedPathCase{"DamagedFileBehindALink",
+                        [](const TempDir& dir, const auto& file) {
+                          write_bytes(dir / "real.sqlite", "not a database");
+                          std::filesystem::create_symlink(dir / "real.sqlite", file);
+                        }}),
+    [](const ::testing::TestParamInfo<RefusedPathCase>& info) { return info.param.name; });
+
+TEST(StorePaths, ALinkToAValidStoreIsFollowed) {
+  TempDir dir;
+  KeyValueStore::open_file(dir / "real.sqlite")->set_int("coins", 5);
+  std::filesystem::create_symlink(dir / "real.sqlite", dir / "prefs.sqlite");
+  EXPECT_EQ(KeyValueStore::open_file(dir / "prefs.sqlite")->get_int("coins"), 5);
+}
+
+// SQLite's special names mean something only to SQLite: the store takes every name as a file.
+TEST(StorePaths, SpecialNamesAreFilesLikeAnyOther) {
+  TempDir dir;
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  for (const std::string name : {":memory:", "file:prefs.sqlite?mode=memory", "file::memory:"}) {
+    KeyValueStore::open_file(name)->set_string("name", name);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / name)) << name;
+    EXPECT_EQ(KeyValueStore::open_file(name)->get_string("name"), name) << "kept in the file";
+  }
+  std::filesystem::current_path(cwd);
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite"));
 }
 
 }  // namespace

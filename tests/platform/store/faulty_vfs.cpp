@@ -12,6 +12,7 @@ struct State {
   long operations = 0;
   long writes_left = -1;  // negative: writes never fail
   long failed_writes = 0;
+  long syncs = 0;
 };
 State state;
 
@@ -49,6 +50,7 @@ int file_truncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 int file_sync(sqlite3_file* file, int flags) {
   sqlite3_file* real = real_of(file);
+  ++state.syncs;
   return real->pMethods->xSync(real, flags);
 }
 int file_size(sqlite3_file* file, sqlite3_int64* size) {
@@ -180,5 +182,7 @@ void FaultyVfs::heal() { state.writes_left = -1; }
 long FaultyVfs::file_operations() const { return state.operations; }
 
 long FaultyVfs::failed_writes() const { return state.failed_writes; }
+
+long FaultyVfs::syncs() const { return state.syncs; }
 
 }  // namespace engine::testing

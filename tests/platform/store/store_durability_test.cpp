@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "faulty_vfs.h"
+#include "platform/core/engine.h"
 #include "platform/store/key_value_store.h"
 #include "store_test_support.h"
 
@@ -200,6 +204,123 @@ TEST(KeyValueStoreDurability, UnchangedFramesAndReadsTouchNoFile) {
   store->set_int("coins", 4);
   EXPECT_TRUE(store->commit_if_dirty());
   EXPECT_GT(disk.file_operations(), before) << "the double must see real commits";
+}
+
+
+// Another connection that holds the write lock until release().
+class WriteLockHolder {
+ public:
+  explicit WriteLockHolder(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &connection_);
+    sqlite3_exec(connection_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+  }
+  WriteLockHolder(const WriteLockHolder&) = delete;
+  WriteLockHolder& operator=(const WriteLockHolder&) = delete;
+  ~WriteLockHolder() { release(); }
+  void release() {
+    if (!connection_) return;
+    sqlite3_exec(connection_, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(connection_);
+    connection_ = nullptr;
+  }
+
+ private:
+  sqlite3* connection_ = nullptr;
+};
+
+TEST(KeyValueStoreDurability, ALockedFileFailsTheCommitKeepsTheChangesAndTheCommitAfterTheLockGoesWritesThem) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  auto store = KeyValueStore::open_file(file, nullptr, std::chrono::milliseconds(20));
+  store->set_int("a", 1);
+  store->save();
+  WriteLockHolder other_launch(file);
+  store->set_int("a", 2);
+  EXPECT_THROW(store->commit_if_dirty(), StoreError);
+  EXPECT_THROW(store->commit_if_dirty(), StoreError);
+  EXPECT_EQ(store->consecutive_failures(), 2);
+  other_launch.release();
+  EXPECT_TRUE(store->commit_if_dirty());
+  EXPECT_EQ(store->consecutive_failures(), 0);
+  EXPECT_EQ(KeyValueStore::open_file(file)->get_int("a"), 2);
+}
+
+// An engine over a store file on the failing disk; the disk outlives it.
+class EngineStoreCommits : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::filesystem::path file = dir / "prefs.sqlite";
+  FaultyVfs disk;
+  std::unique_ptr<Engine> engine = make_engine();
+
+  std::unique_ptr<Engine> make_engine() const {
+    EngineOptions options;
+    options.store_file = file;
+    auto made = std::make_unique<Engine>(options);
+    made->scenes().register_scene("Test", [](Engine&) {});
+    made->boot("Test");
+    return made;
+  }
+  [[nodiscard]] std::string message_of(const std::string& type, std::size_t expected_lines) const {
+    const auto lines = engine->journal().of_type(type);
+    EXPECT_EQ(lines.size(), expected_lines) << type;
+    return lines.empty() ? "" : lines.back().fields.value("message", "");
+  }
+};
+
+// The engine commits at every frame end. A failing commit is journaled once as an "error" of the
+// store, retried at each frame end, and its recovery journaled; no change of any frame is lost.
+TEST_F(EngineStoreCommits, AFailingDiskIsReportedOnceRetriedEveryFrameAndLosesNoChange) {
+  engine->store().set_int("before", 1);
+  engine->step_frame();
+  disk.fail_writes_after(2);  // the third write of the next commit fails, and every one after it
+  for (int frame = 0; frame < 5; ++frame) {
+    engine->store().set_int("frame " + std::to_string(frame), frame);
+    engine->step_frame();
+  }
+  EXPECT_EQ(engine->journal().of_type("error").at(0).fields["source"], "store");
+  EXPECT_NE(message_of("error", 1).find("retried"), std::string::npos);
+  EXPECT_TRUE(engine->store().dirty());
+  EXPECT_TRUE(engine->journal().of_type("store").empty());
+
+  disk.heal();
+  engine->step_frame();
+  EXPECT_NE(message_of("store", 1).find("after 5 failed attempts"), std::string::npos);
+  EXPECT_FALSE(engine->store().dirty());
+  engine.reset();
+  auto reopened = KeyValueStore::open_file(file);
+  EXPECT_EQ(reopened->get_int("before"), 1);
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(reopened->get_int("frame " + std::to_string(frame), -1), frame);
+}
+
+TEST_F(EngineStoreCommits, ShutDownTellsThatChangesStayUnsavedWhenTheLastCommitFails) {
+  engine->store().set_int("coins", 3);
+  disk.fail_writes_after(0);
+  engine->shut_down();
+  EXPECT_TRUE(engine->store().dirty());
+  EXPECT_NE(message_of("error", 1).find("at shutdown"), std::string::npos);
+  disk.heal();
+  engine.reset();
+}
+
+
+// The fixed cost of a launch: opening a played store, committing the first frame and closing ask the
+// disk for no sync at all; a kill still keeps every commit, which the log holds.
+TEST(KeyValueStoreDurability, ALaunchOfAPlayedStoreSyncsTheDiskNotOnce) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  {
+    auto store = KeyValueStore::open_file(file);
+    for (int i = 0; i < 80; ++i) store->set_int("key " + std::to_string(i), i);
+  }
+  FaultyVfs disk;
+  for (int launch = 1; launch <= 3; ++launch) {
+    auto store = KeyValueStore::open_file(file);
+    store->set_int("Ads_Show_Counter", launch);
+    ASSERT_TRUE(store->commit_if_dirty());
+  }
+  EXPECT_EQ(disk.syncs(), 0);
+  EXPECT_EQ(KeyValueStore::open_file(file)->get_int("Ads_Show_Counter"), 3);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #pragma once
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,7 +11,6 @@
 
 namespace engine::testing {
 
-// A fresh folder of the test's own, removed with everything in it at the end of the test.
 using TempDir = testing_support::ScratchFolder;
 
 inline std::string read_bytes(const std::filesystem::path& file) {
