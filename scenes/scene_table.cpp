@@ -11,6 +11,7 @@
 #include "missions/destruction/Destruction_Scene_03.h"
 #include "missions/destruction/Destruction_Scene_04.h"
 #include "missions/destruction/Destruction_Scene_05.h"
+#include "minigames/washing/washingScene.h"
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
 #include "race/track_level.h"
@@ -39,6 +40,8 @@ void build_destruction_scene_02(Engine& e);                             // destr
 void build_destruction_scene_03(Engine& e);                             // destruction_scene_03.cpp
 void build_destruction_scene_04(Engine& e);                             // destruction_scene_04.cpp
 void build_destruction_scene_05(Engine& e);                             // destruction_scene_05.cpp
+void build_washing_scene(Engine& e);                                    // washing_scene.cpp
+ChildPlan washing_plan();                                               // washing_scene.cpp
 void build_internet_panel(GameObject& root);                            // internet_panel.cpp
 void build_main_menu_carousel(Engine& e);                               // main_menu_carousel_scene.cpp
 void build_page_scrollers(Engine& e);                                   // page_scrollers_scene.cpp
@@ -130,6 +133,12 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
       {.name = destruction_scene_kit::kStoneTemplate,
        .group = G::Template,
        .build_template = destruction_scene_kit::build_destruction_stone},
+      {.name = "Washing",
+       .group = G::MiniGame,
+       .build = build_washing_scene,
+       .play = washing_plan(),
+       .skip_reward = on_live_instance<washingScene, &washingScene::Next_Button_Func>,
+       .only_with = MinigameSet::Live},
       // Scenes that only --start opens. A child turns the carousel on twice and plays the third level.
       {.name = "MainMenu_Carousel",
        .build = build_main_menu_carousel,

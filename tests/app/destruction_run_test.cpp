@@ -1,5 +1,6 @@
 // Autoplayed runs of the five destruction missions from a fresh store, as the executable runs them:
-// each plays to its hand-over and stores its completion keys; the last one returns to the menu.
+// each plays to its hand-over and stores its completion keys: scenes 01 to 03 reach "Washing", scene
+// 04 hands over to "Assembling", and the last one returns to the menu.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -80,7 +81,7 @@ TEST_P(DestructionRunTest, TheMissionPlaysToItsHandOverFromAFreshStore) {
   if (c.exit_code == app::kExitNormal) {
     EXPECT_GT(first_time_of("scene", "name", c.handed_to), hub);
   } else {
-    // The mini-game scenes are not in the build yet: the hub's load of the target fails after the keys.
+    // "Assembling" is not in the build yet: the hub's load of it fails after the keys were stored.
     const double failed = first_time_of("error", "message", std::string("'") + c.handed_to + "'");
     EXPECT_GT(failed, hub);
   }
@@ -89,12 +90,12 @@ TEST_P(DestructionRunTest, TheMissionPlaysToItsHandOverFromAFreshStore) {
 INSTANTIATE_TEST_SUITE_P(
     Missions, DestructionRunTest,
     ::testing::Values(
-        MissionRunCase{"Destruction Scene 01", std::nullopt, app::kExitUncaughtError, "Washing",
+        MissionRunCase{"Destruction Scene 01", "Washing", app::kExitNormal, "Washing",
                        {{"SkipLevel_Destruction_Scene_01", 1}, {"DestructionLevel  2", 0},
                         {"Video_Counter_to_Unlock_Destruction", 1}, {"Completion_Screen_Percentage", 1}}},
-        MissionRunCase{"Destruction Scene 02", std::nullopt, app::kExitUncaughtError, "Washing",
+        MissionRunCase{"Destruction Scene 02", "Washing", app::kExitNormal, "Washing",
                        {{"SkipLevel_Destruction_Scene_02", 1}, {"Selected_Destruction_Truck", 1}}},
-        MissionRunCase{"Destruction Scene 03", std::nullopt, app::kExitUncaughtError, "Washing",
+        MissionRunCase{"Destruction Scene 03", "Washing", app::kExitNormal, "Washing",
                        {{"SkipLevel_Destruction_Scene_03", 1}, {"Completion_Screen_Percentage", 2}}},
         MissionRunCase{"Destruction Scene 04", std::nullopt, app::kExitUncaughtError, "Assembling",
                        {{"SkipLevel_Destruction_Scene_04", 1}, {"DestructionLevel  5", 0}}},
