@@ -4,7 +4,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/autoplay_child.h"
 #include "app/game_run.h"
+#include "platform/core/engine.h"
+#include "platform/store/key_value_store.h"
+#include "platform/ui/event_system.h"
+#include "scenes/scene_table.h"
+#include "shell/AdsIdsDef.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -26,5 +32,29 @@ void BM_AutoplayedRun(benchmark::State& state) {
       benchmark::Counter(options.minutes * 60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AutoplayedRun)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The washing scene of the first construction level, played by the scripted child from the truck's
+// arrival to its hand-over to the hub: simulated seconds per wall-clock second. In-memory store.
+void BM_WashingScenePlayed(benchmark::State& state) {
+  double simulated = 0;
+  for (auto _ : state) {
+    engine::Engine e;
+    e.system<engine::EventSystem>();
+    const scenes::SceneTable table;
+    table.register_all(e);
+    app::AutoplayChild child(e, table);
+    AdsIdsDef::Is_Construction = true;
+    e.store().set_int("Selected_Construction_Truck", 1);
+    e.store().set_string("Next_Scene_Automatically", "Construction Scene 01");
+    e.store().set_string("Next_Scene", "Construction Scene 02");
+    e.boot("Washing");
+    if (!e.run_until([&] { return e.scenes().active_scene_name() != "Washing"; }, 120))
+      state.SkipWithError("the washing scene did not hand over within two simulated minutes");
+    simulated += e.clock().time();
+    AdsIdsDef::Is_Construction = false;
+  }
+  state.counters["simulated_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WashingScenePlayed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/text.h"
-#include "shell/collisionScript.h"
+#include "minigames/tools/collisionScript.h"
 #include "shell/cutSceneScript.h"
 
 namespace scenes {

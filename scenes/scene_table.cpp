@@ -16,9 +16,16 @@
 #include "missions/construction/Construction_Scene_12.h"
 #include "missions/construction/Construction_Scene_13.h"
 #include "missions/construction/Construction_Scene_14.h"
+#include "missions/destruction/Destruction_Scene_01.h"
+#include "missions/destruction/Destruction_Scene_02.h"
+#include "missions/destruction/Destruction_Scene_03.h"
+#include "missions/destruction/Destruction_Scene_04.h"
+#include "missions/destruction/Destruction_Scene_05.h"
+#include "minigames/washing/washingScene.h"
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
 #include "race/track_level.h"
+#include "scenes/destruction_scene_kit.h"
 #include "scenes/mission_rig.h"
 #include "scenes/race_data.h"
 #include "shell/skip_routes.h"
@@ -48,6 +55,13 @@ void build_construction_scene_11(Engine& e);                            // const
 void build_construction_scene_12(Engine& e);                            // construction_scene_12.cpp
 void build_construction_scene_13(Engine& e);                            // construction_scene_13.cpp
 void build_construction_scene_14(Engine& e);                            // construction_scene_14.cpp
+void build_destruction_scene_01(Engine& e);                             // destruction_scene_01.cpp
+void build_destruction_scene_02(Engine& e);                             // destruction_scene_02.cpp
+void build_destruction_scene_03(Engine& e);                             // destruction_scene_03.cpp
+void build_destruction_scene_04(Engine& e);                             // destruction_scene_04.cpp
+void build_destruction_scene_05(Engine& e);                             // destruction_scene_05.cpp
+void build_washing_scene(Engine& e);                                    // washing_scene.cpp
+ChildPlan washing_plan();                                               // washing_scene.cpp
 void build_internet_panel(GameObject& root);                            // internet_panel.cpp
 void build_main_menu_carousel(Engine& e);                               // main_menu_carousel_scene.cpp
 void build_page_scrollers(Engine& e);                                   // page_scrollers_scene.cpp
@@ -62,6 +76,7 @@ void build_race_balloon(GameObject& root, int kind);                    // race_
 namespace {
 
 using G = SceneGroup;
+using destruction_scene_kit::tap_machines;
 
 std::vector<SceneRow> game_rows(const SceneOptions& options) {
   return {
@@ -157,6 +172,47 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .group = G::ConstructionFinale,
        .build = build_construction_scene_14,
        .play = tap_each_time_the_hand_shows("DropSide_Holder", 2)},
+      // In each destruction mission a child taps the machine on which a hand shows, each time it shows;
+      // in scenes 01 and 03 the progress screen's next button follows.
+      {.name = "Destruction Scene 01",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_01,
+       .play = tap_machines({{"Hand_Indication", "DemolishingCrane_Holder", 2}}, true),
+       .skip_reward = on_live_instance<Destruction_Scene_01, &Destruction_Scene_01::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 02",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_02,
+       .play = tap_machines({{"Hand_Indication", "DemolishingCrane_Holder", 5}}, false),
+       .skip_reward = on_live_instance<Destruction_Scene_02, &Destruction_Scene_02::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 03",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_03,
+       .play = tap_machines({{"Hand_Indication_Shreder", "Shreder_Holder", 2}, {"Hand_Indication_Loader", "Loader_Holder", 3}},
+                            true),
+       .skip_reward = on_live_instance<Destruction_Scene_03, &Destruction_Scene_03::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 04",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_04,
+       .play = tap_machines({{"Hand_Indication_Shreder", "Shreder_Holder", 3}, {"Hand_Indication_Loader", "Loader_Holder", 4}},
+                            false),
+       .skip_reward = on_live_instance<Destruction_Scene_04, &Destruction_Scene_04::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 05",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_05,
+       .play = tap_machines({{"Hand_Indication_Bulldozer", "Bulldozer_Holder", 2},
+                             {"Hand_Indication_RoadRoller", "RoadRoller_Holder", 2}},
+                            false),
+       .skip_reward = on_live_instance<Destruction_Scene_05, &Destruction_Scene_05::Show_Congratulation_Panel>},
+      // The stone that the destruction scenes burst and spill.
+      {.name = destruction_scene_kit::kStoneTemplate,
+       .group = G::Template,
+       .build_template = destruction_scene_kit::build_destruction_stone},
+      {.name = "Washing",
+       .group = G::MiniGame,
+       .build = build_washing_scene,
+       .play = washing_plan(),
+       .skip_reward = on_live_instance<washingScene, &washingScene::Next_Button_Func>,
+       .only_with = MinigameSet::Live},
       // Scenes that only --start opens. A child turns the carousel on twice and plays the third level.
       {.name = "MainMenu_Carousel",
        .build = build_main_menu_carousel,

@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "minigames/contact_rules.h"
+#include "minigames/scene_lookup.h"
+#include "minigames/tools/scene_partners.h"
+#include "minigames/washing/washingScene.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/device/input.h"
@@ -17,6 +20,8 @@
 
 using namespace engine;
 namespace rules = contact_rules;
+using scene_lookup::parent_of;
+using scene_lookup::required;
 
 namespace {
 
@@ -32,17 +37,6 @@ constexpr double kPropDropSeconds = 0.5;
 
 float clamp01(double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); }
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-// A reference the scene data must provide: a missing one fails the contact or step that needed it.
-template <class T>
-T& required(T* found, std::string_view what) {
-  if (!found) throw std::runtime_error("The vehicle finds no " + std::string(what));
-  return *found;
-}
-
-GameObject& parent_of(const GameObject& object) {
-  return required(object.parent(), "parent of \"" + object.name() + "\"");
-}
 
 void disable_audio_of(GameObject* object) {
   if (!object) return;
@@ -352,10 +346,14 @@ void CarController::start_dust_smog(GameObject& other) {
 
 void CarController::stop_for_fueling(GameObject& other) {
   if (auto* box = other.get_component<BoxCollider2D>()) Objects::destroy(*box);
+  ScenePartner<FuelScenePartner> fueling;
+  fueling.find();
+  if (FuelScenePartner* controller = fueling.get()) controller->stopTheTruckForFueling();
 }
 
 void CarController::stop_for_washing(GameObject& other) {
   if (auto* box = other.get_component<BoxCollider2D>()) Objects::destroy(*box);
+  if (washingScene* washing = Objects::find_object_of_type<washingScene>()) washing->stopTheTruckForWashing();
 }
 
 void CarController::ready_to_start(GameObject& other) {

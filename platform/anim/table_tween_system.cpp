@@ -128,6 +128,14 @@ void TableTweenSystem::start(TableTween& t) {
 
 void TableTweenSystem::apply(TableTween& t, float progress) {
   const float e = ease_value(t.ease, t.reverse ? 1 - progress : progress);
+  if (t.kind == TableTween::Kind::RotateBy) {
+    // A turn is added to the rotation the object has now, so a script that holds the angle between
+    // limits while the turn goes on keeps it there.
+    const Vec3 turn = (t.to - t.from) * e;
+    write(t, read(t) + (turn - t.added));
+    t.added = turn;
+    return;
+  }
   write(t, t.from + (t.to - t.from) * e);
 }
 

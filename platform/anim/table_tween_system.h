@@ -34,6 +34,7 @@ struct TableTween {
 
   // Running state.
   Vec3 from{}, to{};
+  Vec3 added{};  // RotateBy: the turn added so far
   double delay_elapsed = 0, elapsed = 0;
   bool started = false, reverse = false, paused = false, done = false;
   long hold_frame = -1;

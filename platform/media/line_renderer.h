@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -17,6 +18,8 @@ class LineRenderer : public Component {
   void set_position(int index, Vec3 position);
   [[nodiscard]] const std::vector<Vec3>& positions() const { return positions_; }
   void set_positions(std::vector<Vec3> positions) { positions_ = std::move(positions); }
+  // Copies the points in, reusing the line's storage: a line redrawn every frame allocates nothing.
+  void assign_positions(std::span<const Vec3> positions) { positions_.assign(positions.begin(), positions.end()); }
   // The point in world space, whichever space the positions are in.
   [[nodiscard]] Vec3 world_position(int index) const;
 

@@ -23,7 +23,7 @@ struct StoredInt {
 // A run from `start` until `until` opens, and what it leaves in the store.
 struct MissionRun {
   const char* start;
-  const char* until;  // the scene hub where the next scene is not in the build yet
+  const char* until;
   std::vector<StoredInt> ints;
   std::vector<std::pair<const char*, const char*>> strings{};
 };
@@ -71,12 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The rollers flatten every heap on the physics; the scene completes, then goes on to scene 04.
         MissionRun{"Construction Scene 03", "Construction Scene 04",
                    {{"SkipLevel_Scene_03", 1}, {"Selected_Construction_Truck", 2}}},
-        MissionRun{"Construction Scene 06", "LoadingScene",
+        MissionRun{"Construction Scene 06", "Washing",
                    {{"SkipLevel_Scene_06", 1}, {"Level  4", 0}, {"Video_Counter_to_Unlock", 3},
                     {"Selected_Construction_Truck", 6}},
                    {{"Next_Scene_Automatically", "Construction Scene 05"}, {"Next_Scene", "Construction Scene 05"}}},
         MissionRun{"Construction Scene 07", "Construction Scene 08", {{"SkipLevel_Scene_07", 1}}},
-        MissionRun{"Construction Scene 08", "LoadingScene",
+        MissionRun{"Construction Scene 08", "Washing",
                    {{"SkipLevel_Scene_08", 1}, {"Level  5", 0}, {"Video_Counter_to_Unlock", 4}}},
         MissionRun{"Construction Scene 09", "Construction Scene 10", {{"SkipLevel_Scene_09", 1}}}),
     [](const auto& info) {

@@ -180,6 +180,15 @@ TEST_F(ExecutableTest, TheSameSeedGivesTheSameRun) {
   EXPECT_EQ(first, journal_of("second.jsonl"));
 }
 
+TEST_F(ExecutableTest, ALevelThatContinuesIntoWashingGoesThroughIt) {
+  // Started at the mission, no category was chosen in this run: the washing scene shows no truck, and the
+  // child leaves it for the menu.
+  const ProcessResult r = run({"--start", "Construction Scene 02", "--autoplay", "--until", "MainMenu", "--quiet"});
+  EXPECT_EQ(r.exit_code, 0) << r.both();
+  EXPECT_NE(r.out.find("Construction Scene 02, LoadingScene, Washing, LoadingScene, MainMenu"), std::string::npos)
+      << r.both();
+}
+
 // Every call of the ad and consent SDKs fails: the run still reaches the menu without an error, and
 // the journal shows each failure logged by the ad framework.
 TEST_F(ExecutableTest, FailingAdSdksAreLoggedAndTheRunGoesOnToTheMenu) {

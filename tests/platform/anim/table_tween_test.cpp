@@ -140,6 +140,14 @@ TEST_F(TableTweenTest, RotateByTurnsWholeTurnsAtTheGivenSpeed) {
   EXPECT_NEAR(tr().local_rotation_z(), -720, 1e-3);
 }
 
+TEST_F(TableTweenTest, RotateByAddsItsTurnToWhatTheObjectHoldsMeanwhile) {
+  table_tween::rotate_by(*button, {{"z", 1}, {"speed", 360}, {"islocal", true}, {"easetype", "linear"}});
+  run(0.25);
+  tr().set_local_euler_angles({0, 0, 10});  // a script holds the angle back
+  run(0.25);
+  EXPECT_NEAR(tr().local_rotation_z(), 10 + 90, 1) << "the next quarter turn is added, not replayed from the start";
+}
+
 TEST_F(TableTweenTest, RotateToTakesTheShortWay) {
   tr().set_local_euler_angles({0, 0, 350});
   table_tween::rotate_to(*button, {{"z", 10.0}, {"time", 1.0}, {"islocal", true}, {"easetype", "linear"}});

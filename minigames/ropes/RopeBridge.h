@@ -1,0 +1,37 @@
+#pragma once
+#include "minigames/ropes/RopeBase.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+
+class DragScript;
+
+// A rope held at both ends by scene objects: the fueling scene's hose. In crane mode it is a short
+// cable that hangs from its start with a hook at its end; the drawn cable trails the simulation.
+class RopeBridge : public RopeBase {
+ public:
+  engine::Ref<engine::GameObject> StartPoint, EndPoint;
+  bool isCrane = false;
+  float ropeSpeed = 0;  // easing rate of the drawn crane cable
+  engine::Ref<engine::GameObject> hookImg;
+  float hookSpeed = 0;
+  engine::Vec2 hookOffsetValue{};
+  float rotOffset = 0;   // degrees
+  bool isHookDrag = false;  // the hook leads the cable's end
+  bool isBurntTruck = false;
+
+  RopeBridge();
+  void start() override;
+  void update() override;
+
+  // Swings the hook onto the truck; the crane lifter starts it on its own object.
+  engine::Routine hookedTheTruck();
+
+ protected:
+  [[nodiscard]] verlet::Pins pins() const override;
+
+ private:
+  static constexpr int kCraneCablePoints = 4;
+  engine::Routine build_routine();
+  void draw_trailing();
+  void move_hook();
+};

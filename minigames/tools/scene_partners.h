@@ -1,0 +1,86 @@
+#pragma once
+// What the tools, the trigger dispatcher and the vehicle ask of the fueling and assembling controllers.
+// Each controller derives from its partner class beside engine::Behaviour; the tools look the first one
+// up in their scene by this type and skip every call when the scene has none.
+#include "platform/core/behaviour.h"
+#include "platform/core/facades.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/media/audio_source.h"
+
+class FuelScenePartner {
+ public:
+  virtual ~FuelScenePartner() = default;
+
+  // Scene objects and numbers the cleaning steps use.
+  engine::Ref<engine::GameObject> Wiper_Object, Shower_Object, wiperWinder, gridItems;
+  engine::Ref<engine::GameObject> progressBar;  // a fill image; its parent carries the bar's frame image
+  float progressAmount = 0;                     // progress per soap spot
+  engine::Ref<engine::GameObject> Wiper_Hand_Indication, Shower_Hand_Indication;
+  engine::Ref<engine::AudioSource> Soap_Window_Sound, soapParticlesSound;
+
+  virtual void stopTheTruckForFueling() = 0;
+  virtual void startFillingTheTank() = 0;
+  virtual void Cancel_Invoke_Hand_Indication_Shower() = 0;
+  virtual void Start__InvokeRepeating_Hand_Indication_Shower() = 0;
+  virtual void Cancel_Invoke_Hand_Indication_Wiper() = 0;
+  virtual void Start__InvokeRepeating_Hand_Indication_Wiper() = 0;
+  virtual void Activate_Bubbles_Again() = 0;
+  virtual void clearDirtFromTruck() = 0;
+  virtual void enableSoapColliders() = 0;
+  // Timed routines; the caller starts each on the behaviour that hosts it.
+  virtual engine::Routine ProgressBar_FadeOut() = 0;
+  virtual engine::Routine ProgressBar_FadeIn() = 0;
+  virtual engine::Routine clearAllSoapColliders() = 0;
+  // The controller's own behaviour, to host its routines.
+  [[nodiscard]] virtual engine::Behaviour& host() = 0;
+};
+
+class AssembleScenePartner {
+ public:
+  virtual ~AssembleScenePartner() = default;
+  virtual void cancelTheTutoInvoke() = 0;  // cancels the repeating hint "showTutoFast"
+};
+
+// The drag-and-drop engine's item settings and its pointer-event relay, as the fueling cleaning steps
+// switch them off on the tools they finish with. Each derives from engine::Component as well.
+class DraggableItemPartner {
+ public:
+  virtual ~DraggableItemPartner() = default;
+  virtual void GoBackToDefaultPos() = 0;  // the item returns to its start
+};
+class DragEventsPartner {
+ public:
+  virtual ~DragEventsPartner() = default;
+};
+
+// The object's first component that is also a Partner, or null.
+template <class Partner>
+engine::Component* component_with(const engine::GameObject& object) {
+  for (engine::Component* c : object.get_components<engine::Component>())
+    if (dynamic_cast<Partner*>(c)) return c;
+  return nullptr;
+}
+
+// A partner found once in the scene, held with its behaviour's liveness.
+template <class Partner>
+class ScenePartner {
+ public:
+  void find() {
+    for (engine::Behaviour* b : engine::Objects::find_objects_of_type<engine::Behaviour>())
+      if (auto* p = dynamic_cast<Partner*>(b)) {
+        partner_ = p;
+        owner_ = b;
+        return;
+      }
+  }
+  // Null when the scene has none or it is gone.
+  [[nodiscard]] Partner* get() const { return owner_ ? partner_ : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+  Partner* operator->() const { return get(); }
+
+ private:
+  Partner* partner_ = nullptr;
+  engine::Ref<engine::Behaviour> owner_;
+};

@@ -1,0 +1,410 @@
+// Scene data of "Washing": the level's truck drives in from the left on its own wheels and stops at a
+// boundary; the soap gun and the shower wait on a tray to the right, the dryer comes in from the right
+// edge. One unit is one pixel of a 1920 × 1080 screen, the ground's top at y -400.
+#include <string>
+
+#include "minigames/ropes/boneRopeEffect.h"
+#include "minigames/tools/DragScript.h"
+#include "minigames/tools/collisionScript.h"
+#include "minigames/vehicle/CarController.h"
+#include "minigames/washing/washingScene.h"
+#include "platform/anim/tween_animation.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/media/sprite_renderer.h"
+#include "platform/physics/rigid_body_2d.h"
+#include "platform/physics/shape_colliders_2d.h"
+#include "platform/physics/wheel_joint_2d.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/canvas_group.h"
+#include "platform/ui/widgets/method_binding.h"
+#include "scenes/child_plan.h"
+#include "scenes/mission_rig.h"
+#include "scenes/scene_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kGroundTop = -400;
+constexpr float kTruckStartX = -1500;
+constexpr float kStopBoundaryX = -100;
+constexpr float kToolRowY = -250;  // the height of the truck's soap spots once it stands
+constexpr Vec3 kTrayPosition{700, kToolRowY, 0};
+constexpr int kSoapSpots = 8;
+constexpr int kSoapThreshold = 2;
+constexpr float kWheelRadius = 45;
+
+const char* const kConstructionLevels[] = {"Construction Scene 01", "Construction Scene 03", "Construction Scene 05",
+                                           "Construction Scene 07", "Construction Scene 09", "Construction Scene 11",
+                                           "Construction Scene 13"};
+const char* const kDestructionLevels[] = {"Destruction Scene 01", "Destruction Scene 02", "Destruction Scene 03",
+                                          "Destruction Scene 04", "Destruction Scene 05"};
+
+// The entries the stored truck values reach; the other places of the lists stay empty.
+const int kConstructionEntries[] = {0, 1, 4, 8, 9, 10, 11};
+const int kDestructionEntries[] = {1, 3, 4, 5, 7};
+
+SpriteRenderer& sprite(Engine& e, const std::string& name, GameObject& parent, Vec2 at, float alpha = 1) {
+  GameObject& object = e.create_object(name, &parent);
+  object.transform().set_local_position({at.x, at.y, 0});
+  auto& renderer = object.add_component<SpriteRenderer>();
+  renderer.set_sprite(Sprite{name});
+  renderer.set_color({1, 1, 1, alpha});
+  return renderer;
+}
+
+TweenAnimation& placed_tween(GameObject& object, std::string id, TweenAnimationType type, Vec3 end, double seconds,
+                             bool relative = false, int loops = 1) {
+  auto& animation = object.add_component<TweenAnimation>();
+  animation.id = std::move(id);
+  animation.type = type;
+  animation.end_value = end;
+  animation.duration = seconds;
+  animation.relative = relative;
+  animation.loops = loops;
+  animation.autoplay = false;
+  return animation;
+}
+
+BoxCollider2D& trigger_box(GameObject& object, Vec2 size) {
+  auto& box = object.add_component<BoxCollider2D>();
+  box.set_size(size);
+  box.set_is_trigger(true);
+  return box;
+}
+
+CircleCollider2D& trigger_circle(GameObject& object, float radius) {
+  auto& circle = object.add_component<CircleCollider2D>();
+  circle.set_radius(radius);
+  circle.set_is_trigger(true);
+  return circle;
+}
+
+GameObject& wheel(Engine& e, const std::string& name, GameObject& root, GameObject& body, float x, truckItems& truck,
+                  WheelJoint2D*& joint_out, bool driven) {
+  GameObject& w = e.create_object(name, &root);
+  w.transform().set_local_position({x, kWheelRadius, 0});
+  auto& rb = w.add_component<RigidBody2D>();
+  rb.set_mass(2);
+  auto& circle = w.add_component<CircleCollider2D>();
+  circle.set_radius(kWheelRadius);
+  circle.set_friction(1);
+  SpriteRenderer& hub = sprite(e, name + "_Hub", w, {0, 0});
+  placed_tween(hub.game_object(), "RotateThe Wheel", TweenAnimationType::LocalRotate, {0, 0, -360}, 1, true, -1)
+      .autoplay = true;
+  truck.moveAbleItems.emplace_back(hub.game_object());
+  auto& joint = body.add_component<WheelJoint2D>();
+  joint.set_connected_body(&rb);
+  joint.set_anchor({x, kWheelRadius - 150});
+  joint.set_suspension({0.7f, 8, 90});
+  joint.set_use_motor(driven);
+  joint.set_motor({0, 5e5f});
+  joint_out = &joint;
+  return w;
+}
+
+// One truck entry: a body on two wheels that drives itself in, with its dirt, soap spots, water drops,
+// exhaust, engine-start shake and head light.
+truckItems build_truck(Engine& e, const std::string& label) {
+  truckItems truck;
+  truck.truckName = label;
+  GameObject& root = e.create_object("Truck_" + label);
+  root.transform().set_position({kTruckStartX, kGroundTop, 0});
+  root.set_active(false);
+  truck.truckModel = &root;
+
+  GameObject& body = e.create_object("Truck_Body", &root);
+  body.set_tag("Player");
+  body.transform().set_local_position({0, 150, 0});
+  body.add_component<RigidBody2D>().set_mass(20);
+  body.add_component<BoxCollider2D>().set_size({420, 140});
+  auto& engine_sound = body.add_component<AudioSource>();
+  engine_sound.set_clip(AudioClip{"Truck_Engine", 2.0});
+  engine_sound.set_loop(true);
+  truck.truckMainBody = &body;
+  sprite(e, "Truck_Art_" + label, body, {0, 0});
+
+  GameObject& centre = e.create_object("CenterOfMass", &body);
+  centre.transform().set_local_position({0, -40, 0});
+  ParticleSystem& dust = particles(e, "Wheel_Dust", body, 1, true);
+  GameObject& dust_spot = e.create_object("Dust_Spot", &body);
+  dust_spot.transform().set_local_position({-140, -105, 0});
+  WheelJoint2D* rear = nullptr;
+  WheelJoint2D* front = nullptr;
+  wheel(e, "Wheel_Back", root, body, -140, truck, rear, true);
+  wheel(e, "Wheel_Front", root, body, 140, truck, front, false);
+
+  auto& car = body.add_component<CarController>();
+  car.centerOfMass = &centre;
+  car.motorWheel = rear;
+  car.wheelParticle = &dust;
+  car.particlePosition = &dust_spot;
+  car.motorPower = 500;
+  car.maxSpeed = 450;
+  car.groundDistance = 220;
+  car.RotateForce = 0;
+  car.isMobile = true;
+  car.isAutoMove = true;  // it drives in on its own until the stop boundary
+  car.cameraDistance = 10;
+
+  GameObject& dirt = e.create_object("Dirt_Parts", &body);
+  truck.dirtPartsParent = &dirt;
+  for (int i = 0; i < 3; ++i)
+    truck.dirtParts.emplace_back(sprite(e, numbered("Dirt_", i + 1), dirt, {-150.0f + 150 * i, 20}).game_object());
+
+  GameObject& foam = e.create_object("Soap_Parts", &body);
+  truck.soapPartsParent = &foam;
+  for (int i = 0; i < kSoapSpots; ++i) {
+    GameObject& spot = sprite(e, numbered("SoapSpot_", i + 1), foam, {-175.0f + 50 * i, 0}, 0).game_object();
+    spot.set_tag("soapParticles");
+    trigger_circle(spot, 28);
+    sprite(e, "SoapSpot_Foam", spot, {0, 0}, 0);
+    truck.soapBubbles.emplace_back(spot);
+    truck.soapParts.emplace_back(spot);
+  }
+  truck.thresholdValue = kSoapThreshold;
+
+  // One parent for the mask stamps, given both to the dispatcher and by the controller.
+  GameObject& stamps = e.create_object("Dirt_Stamps", &body);
+  truck.spriteMaskClones = &stamps;
+  truck.dirtMaskClones = &stamps;
+
+  GameObject& wet = e.create_object("Dry_Area", &body);
+  wet.set_tag("drySpinnerCollider");
+  wet.transform().set_local_position({0, 120, 0});
+  trigger_box(wet, {600, 300});
+
+  GameObject& drops_holder = e.create_object("Water_Drops_Holder", &body);
+  drops_holder.add_component<CanvasGroup>();
+  GameObject& drops = e.create_object("Water_Drops", &drops_holder);
+  for (int i = 0; i < 3; ++i) {
+    SpriteRenderer& drop = sprite(e, numbered("Water_Drop_", i + 1), drops, {-120.0f + 120 * i, 40});
+    placed_tween(drop.game_object(), "waterDrops", TweenAnimationType::LocalMove, {0, -20, 0}, 0.8, true, -1);
+  }
+  drops.set_active(false);
+  truck.waterDropsObject.emplace_back(drops);
+  for (int i = 1; i <= 2; ++i) {
+    ParticleSystem& drip = particles(e, numbered("Water_Drip_", i), body, 1, true);
+    drip.set_play_on_awake(true);
+    drip.game_object().set_active(false);
+    truck.waterDropsObject.emplace_back(drip.game_object());
+  }
+
+  truck.smokeParticles = &particles(e, "Exhaust_Smoke", body, 1.5, false);
+  GameObject& cabin = sprite(e, "Cabin", body, {120, 60}).game_object();
+  truck.startTruckAnim = &placed_tween(cabin, "engineStartAnim", TweenAnimationType::LocalMove, {0, 4, 0}, 0.1, true, 6);
+  GameObject& light = e.create_object("Head_Light", &body);
+  light.transform().set_local_position({205, 10, 0});
+  Image& glow = light.add_component<Image>();
+  glow.set_color({1, 1, 1, 0});
+  glow.set_raycast_target(false);
+  truck.headLight = &glow;
+  return truck;
+}
+
+// A tool on the tray: it follows the finger and returns when let go; its trigger carries the dispatcher.
+GameObject& tray_tool(Engine& e, const std::string& name, GameObject& tools, Vec3 at, const std::string& tag,
+                      Image& bar) {
+  GameObject& tool = e.create_object(name, &tools);
+  tool.set_tag(tag);
+  tool.transform().set_local_position(at);
+  tool.add_component<SpriteRenderer>().set_sprite(Sprite{name});
+  trigger_circle(tool, 45);
+  auto& drag = tool.add_component<DragScript>();
+  drag.DragScale = {1.1f, 1.1f, 1};
+  drag.DropScale = {1, 1, 1};
+  auto& dispatcher = tool.add_component<collisionScript>();
+  dispatcher.progressBar = &bar;
+  return tool;
+}
+
+}  // namespace
+
+void build_washing_scene(Engine& e) {
+  GameObject& camera = e.create_object("Main Camera");
+  camera.set_tag("MainCamera");
+  camera.transform().set_position({0, 0, -10});
+  camera.add_component<Camera>().set_orthographic_size(540);
+  GameObject& ground = e.create_object("Ground");
+  ground.transform().set_position({0, kGroundTop - 50, 0});
+  ground.add_component<BoxCollider2D>().set_size({8000, 100});
+  GameObject& stop = e.create_object("Stop_Boundary");
+  stop.set_tag("stopBoundryForWashing");
+  stop.transform().set_position({kStopBoundaryX, kGroundTop + 300, 0});
+  trigger_box(stop, {40, 600});
+
+  MissionRig rig = build_mission_rig(e, "Background_Wash_Bay", "Truck_Engine");
+  GameObject& canvas = *rig.canvas;
+  GameObject& sounds = *rig.sounds;
+  auto& washing = e.create_object("Washing_Controller").add_component<washingScene>();
+  washing.Skip_Button = rig.skip_button;
+  washing.Skip_Button_02 = rig.skip_button_02;
+  rig.skip_button_02->set_active(true);
+  washing.NoVideo_Skip = rig.no_video_skip;
+  washing.Exit_Panel = rig.exit_panel;
+  washing.PopUp_Show_Sound = rig.popup_show_sound;
+  washing.Button_Sound = rig.button_sounds;
+  on_tap(*rig.skip_button->get_component<Button>(), washing, "Skip_Button_Clicked");
+  on_tap(*rig.skip_button_02->get_component<Button>(), washing, "Show_Rewarded_Unlock_Skip_Panel");
+  on_tap(*rig.home_button->get_component<Button>(), washing, "Home_Button_Clicked");
+  for (const char* level : kConstructionLevels) washing.Construction_Images.push_back(Sprite{level, {400, 300}});
+  for (const char* level : kDestructionLevels) washing.Destruction_Images.push_back(Sprite{level, {400, 300}});
+
+  // The stage bar: a frame and its fill, shown by the stages.
+  Image& frame = art(e, "Progress_Bar_Frame", canvas, {0, 440, 0}, {700, 70});
+  frame.set_color({1, 1, 1, 0});
+  Image& bar = filled_art(e, "Progress_Bar", frame.game_object(), {0, 0, 0}, {660, 50}, Image::FillMethod::Horizontal);
+  washing.progressBar = &bar.game_object();
+
+  // The dryer comes first, so that it is the scene's drag tool that the dispatchers follow.
+  GameObject& tools = e.create_object("Tools");
+  GameObject& dryer = e.create_object("Dry_Spinner", &tools);
+  dryer.transform().set_local_position({1517, -22.8f, 0});
+  dryer.add_component<SpriteRenderer>().set_sprite(Sprite{"Dry_Spinner"});
+  dryer.add_component<BoxCollider2D>().set_size({160, 160});
+  auto& spinner = dryer.add_component<DragScript>();
+  spinner.isDrySpinner = true;
+  spinner.stillSpinner = Sprite{"Dry_Spinner_Still"};
+  spinner.DragScale = {1.1f, 1.1f, 1};
+  spinner.DropScale = {1, 1, 1};
+  spinner.OnMouseDownSound = &sound(e, "Dry_Spinner_Sound", sounds, 1.5, true);
+  spinner.set_enabled(false);
+  GameObject& dryer_head = e.create_object("Dry_Spinner_Trigger", &dryer);
+  dryer_head.set_tag("drySpinner");
+  dryer_head.transform().set_local_position({0, 0, 1});  // behind the dryer's own collider, which takes the finger
+  trigger_box(dryer_head, {150, 150});
+  auto& dryer_dispatcher = dryer_head.add_component<collisionScript>();
+  dryer_dispatcher.progressBar = &bar;
+  dryer_dispatcher.spinningSpeed = 3;
+  washing.drySpinner = &dryer;
+
+  GameObject& soap = tray_tool(e, "Soap_Machine", tools, kTrayPosition, "soapMachine", bar);
+  soap.set_active(false);
+  washing.soapMachine = &soap;
+  Ref<washingScene> controller = washing;
+  soap.get_component<DragScript>()->ActionDownEvent.add([controller] {
+    if (controller) controller->call_method("enableTheProgressBar");
+  });
+
+  GameObject& shower = tray_tool(e, "Shower_Machine", tools, {kTrayPosition.x, 900, 0}, "waterShower", bar);
+  placed_tween(shower, "showShowerMachine", TweenAnimationType::LocalMove, kTrayPosition, 1);
+  GameObject& nozzle = e.create_object("Shower_Nozel", &shower);
+  GameObject& nozzle_end = e.create_object("Shower_Nozel_End", &nozzle);
+  for (int i = 0; i < 3; ++i) e.create_object(numbered("Nozel_Part_", i + 1), &nozzle_end);
+  particles(e, "Water_Spray", *nozzle_end.child(2), 1, true).set_play_on_awake(true);
+  shower.set_active(false);
+  washing.showerMachine = &shower;
+  washing.shower_Nozel = &nozzle;
+  washing.washingTools = {soap, shower};
+
+  // Trucks: the construction and destruction entries the stored truck values reach.
+  washing.myTrucks.resize(12);
+  washing.myTrucks_DeCon.resize(8);
+  for (int index : kConstructionEntries) washing.myTrucks[index] = build_truck(e, numbered("C", index));
+  for (int index : kDestructionEntries) washing.myTrucks_DeCon[index] = build_truck(e, numbered("D", index));
+
+  // The water pipe: bones that trail one another and bubbles that run along it.
+  GameObject& pipe = e.create_object("Water_Pipe");
+  pipe.transform().set_position({700, 300, 0});
+  for (int i = 0; i < 4; ++i) {
+    GameObject& bone = e.create_object(numbered("Pipe_Bone_", i + 1), &pipe);
+    bone.transform().set_local_position({0, -60.0f * i, 0});
+    auto& effect = bone.add_component<boneRopeEffect>();
+    effect.followSpeed_y = 8;
+    effect.isFixedPoint = i == 0;
+    washing.bones.emplace_back(bone);
+  }
+  for (int i = 0; i < 3; ++i) {
+    GameObject& bubble = sprite(e, numbered("Pipe_Bubble_", i + 1), pipe, {0, 0}).game_object();
+    auto& follower = bubble.add_component<SplinePathFollower>();
+    follower.set_points({{700, 300, 0}, {700, 120, 0}, {700, -60, 0}});
+    follower.speed = 200;
+    follower.loop = true;
+    follower.set_enabled(false);
+    washing.bubbles.emplace_back(follower);
+  }
+
+  // Hints, praise and sounds.
+  auto hand = [&](const std::string& name) -> GameObject& {
+    Image& picture_ = art(e, name, canvas, {26.4f, -78.4f, 0}, {160, 160});
+    picture_.set_color({1, 1, 1, 0});
+    return picture_.game_object();
+  };
+  washing.soapHand = &hand("Soap_Hand");
+  washing.waterHand = &hand("Water_Hand");
+  washing.spinnerHand = &hand("Spinner_Hand");
+  washing.spinnerHandPos = &ui_element(e, "Spinner_Hand_Start", canvas, {790, 0, 0}, {10, 10});
+  washing.spinnerTarget = &ui_element(e, "Spinner_Hand_Target", canvas, {-200, 0, 0}, {10, 10});
+  for (int i = 0; i < 3; ++i) {
+    washing.levelCompleteParticles.emplace_back(particles(e, numbered("Level_Complete_", i + 1), canvas, 2, false));
+    washing.endingBubbles.emplace_back(art(e, numbered("Ending_Bubble_", i + 1), canvas, {-600.0f + 600 * i, -300, 0},
+                                           {120, 120}));
+  }
+  soap.get_component<collisionScript>()->levelCompleteParticles = washing.levelCompleteParticles;
+  washing.Completion_Particles_Center = &particles(e, "Completion_Particles_Center", canvas, 2, false);
+  washing.Completion_Particles_Sound = &sound(e, "Completion_Particles_Sound", sounds, 1.5);
+  washing.showerSound = &sound(e, "Shower_Sound", sounds, 2, true);
+  washing.grabSoap = &sound(e, "Grab_Soap", sounds, 1.2);
+  washing.grabTheWater = &sound(e, "Grab_The_Water", sounds, 1.2);
+  washing.levelCompleteSound = &sound(e, "Level_Complete_Sound", sounds, 2);
+  washing.levelCompleteSound_1 = &sound(e, "Level_Complete_Sound_1", sounds, 2);
+  washing.brakeSound = &sound(e, "Brake_Sound", sounds, 1);
+  washing.carEngineSound = &sound(e, "Car_Engine_Sound", sounds, 2, true);
+  washing.engineStartSound = &sound(e, "Engine_Start_Sound", sounds, 3);
+  washing.Lets_Wash_Vehicles = &sound(e, "Lets_Wash_Vehicles", sounds, 2);
+  washing.soapGunSound = &sound(e, "Soap_Gun_Sound", sounds, 1.5, true);
+  washing.soapDoneSound = &sound(e, "Soap_Done_Sound", sounds, 1);
+
+  // Panels and the buttons that open and close them.
+  auto tap_area = [&](const std::string& name, Vec2 at, Vec2 size, const char* method) -> GameObject& {
+    Button& b = button(e, name, canvas, {at.x, at.y, 0}, size);
+    on_tap(b, washing, method);
+    return b.game_object();
+  };
+  washing.pauseBtn_ = &tap_area("Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
+  washing.backBtn_ = &tap_area("Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
+  washing.nextBtn = &tap_area("Next_Button", {820, 250}, {220, 120}, "Skip_Button_Clicked");
+  washing.nextBtn->set_active(false);
+  // A closed panel over the whole screen with its dialog, whose second tween moves it back out.
+  auto panel = [&](const std::string& name, Ref<GameObject>& panel_field, Ref<GameObject>& dialog_field) {
+    GameObject& cover = image(e, name + "_Panel", canvas, {0, 0, 0}, kFullScreen).game_object();
+    GameObject& dialog = ui_element(e, name + "_Dialog", cover, {0, 0, 0}, {900, 600});
+    placed_tween(dialog, "moveIn", TweenAnimationType::LocalMove, {0, 0, 0}, 0.5);
+    placed_tween(dialog, "moveBack", TweenAnimationType::LocalMove, {0, 1200, 0}, 0.5);
+    cover.set_active(false);
+    panel_field = &cover;
+    dialog_field = &dialog;
+  };
+  panel("Pause", washing.pausePanel, washing.pauseDialog);
+  panel("RateUs", washing.rateUsPanel, washing.rateUsDialog);
+  washing.gameplayCanvas = canvas.get_component<Canvas>();
+  GameObject& transition = art(e, "Transition_Layer", canvas, {0, 0, 0}, kFullScreen).game_object();
+  placed_tween(transition, "showTransitionLayer", TweenAnimationType::Fade, {1, 0, 0}, 0.5);
+  transition.set_active(false);
+  washing.transitionLayer = &transition;
+}
+
+// The child waits for the truck to stop, soaps it along its spots, showers the foam off and rubs the
+// dryer over it until it is dry. A visit with no truck to wash (no category chosen) goes home.
+ChildPlan washing_plan() {
+  ChildPlan plan = {
+      ChildStep::wait_for("Soap_Machine", 15),
+      ChildStep::wait(1),
+      ChildStep::drag("Soap_Machine", "SoapSpot_01"),
+      ChildStep::wait(2.5),
+      ChildStep::drag("Shower_Machine", "SoapSpot_01"),
+      ChildStep::wait(2),
+  };
+  for (int rub = 0; rub < 5; ++rub) {
+    plan.push_back(ChildStep::drag("Dry_Spinner", "Dry_Area"));
+    plan.push_back(ChildStep::wait(0.7));
+  }
+  plan.push_back(ChildStep::wait(15));
+  plan.push_back(ChildStep::tap("Home_Button"));
+  return plan;
+}
+
+}  // namespace scenes
