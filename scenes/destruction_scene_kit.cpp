@@ -108,14 +108,6 @@ Completion_Screen& progress_screen(Engine& e, GameObject& panel, GameObject& sou
   return screen;
 }
 
-std::vector<Sprite> construction_level_list() {
-  std::vector<Sprite> levels;
-  for (const char* level : {"Construction Scene 01", "Construction Scene 03", "Construction Scene 05", "Construction Scene 07",
-                            "Construction Scene 09", "Construction Scene 11", "Construction Scene 13"})
-    levels.push_back(Sprite{level, {400, 300}});
-  return levels;
-}
-
 scenes::ChildPlan tap_machines(const std::vector<HandTap>& machines, bool then_next_button) {
   using scenes::ChildStep;
   scenes::ChildPlan plan;

@@ -46,8 +46,6 @@ Completion_Screen& progress_screen(engine::Engine& e, engine::GameObject& panel,
 Completion_Screen& congratulation_panel(engine::Engine& e, const scenes::MissionRig& rig,
                                         DestructionMission& mission);
 
-// The construction level list, one sprite per level named after its first scene, as the menu has it.
-std::vector<engine::Sprite> construction_level_list();
 
 // How a child plays a destruction mission: each time one of the hands shows, tap its machine.
 struct HandTap {

@@ -167,16 +167,6 @@ GameObject& pointing_hand(Engine& e, const Vehicle& vehicle, Vec2 position) {
   return hidden(art(e, "Hand_Indication", vehicle.holder, position, {160, 160}).game_object());
 }
 
-namespace {
-
-std::vector<Sprite> sprites_named(std::initializer_list<const char*> scenes) {
-  std::vector<Sprite> list;
-  for (const char* scene : scenes) list.push_back(Sprite{scene, {400, 300}});
-  return list;
-}
-
-}  // namespace
-
 GameObject& part_holder(Engine& e, const std::string& name, GameObject& parent, Vec2 position, int parts,
                         const std::function<Vec2(int)>& place, const std::function<Vec2(int)>& size,
                         std::vector<Ref<GameObject>>& out) {
@@ -228,17 +218,6 @@ std::vector<Ref<AudioSource>> sound_list(Engine& e, const std::string& stem, int
   std::vector<Ref<AudioSource>> list;
   for (int i = 0; i < count; ++i) list.emplace_back(sound(e, stem + std::to_string(i), parent, length));
   return list;
-}
-
-std::vector<Sprite> construction_level_list() {
-  return sprites_named({"Construction Scene 01", "Construction Scene 03", "Construction Scene 05",
-                        "Construction Scene 07", "Construction Scene 09", "Construction Scene 11",
-                        "Construction Scene 13"});
-}
-
-std::vector<Sprite> destruction_level_list() {
-  return sprites_named({"Destruction Scene 01", "Destruction Scene 02", "Destruction Scene 03", "Destruction Scene 04",
-                        "Destruction Scene 05"});
 }
 
 ChildPlan tap_each_time_the_hand_shows(const std::string& vehicle, int taps) {

@@ -13,6 +13,7 @@
 #include "platform/media/particle_system.h"
 #include "platform/media/sprite.h"
 #include "scenes/child_plan.h"
+#include "scenes/level_lists.h"
 
 class ConstructionMission;
 class LifterPlatform;
@@ -105,11 +106,6 @@ engine::ParticleSystem& burst(engine::Engine& e, const std::string& name, engine
 // `count` sounds named stem + digit (from 0), of `length` seconds.
 std::vector<engine::Ref<engine::AudioSource>> sound_list(engine::Engine& e, const std::string& stem, int count,
                                                          engine::GameObject& parent, double length);
-
-// The category level lists that the missions closing a level walk, one sprite per level named after
-// its first scene, in the menu's order.
-std::vector<engine::Sprite> construction_level_list();
-std::vector<engine::Sprite> destruction_level_list();
 
 // How a child plays a tap mission: each time the pointing hand shows, tap the vehicle, then look a moment.
 ChildPlan tap_each_time_the_hand_shows(const std::string& vehicle, int taps);
