@@ -5,7 +5,6 @@
 #include "platform/core/facades.h"
 #include "platform/device/input.h"
 #include "platform/ui/widgets/button.h"
-#include "services/analytics/AnalyticsManager.h"
 #include "shell/progression_keys.h"
 #include "shell/scene_hand_over.h"
 
@@ -14,12 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t kConfettiBurst = 5;
-
-GAProgressionStatus progression_status(std::string_view status) {
-  if (status == "Start") return GAProgressionStatus::Start;
-  if (status == "Complete") return GAProgressionStatus::Complete;
-  return GAProgressionStatus::Fail;
-}
 
 }  // namespace
 
@@ -46,11 +39,7 @@ void MissionBase::update() {
 
 void MissionBase::on_back_key() { Exit_Panel->set_active(true); }
 
-void MissionBase::report(std::string_view status) const {
-  const std::string scene = Scenes::active_name();
-  AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {frame_.mode, scene, std::string(status)});
-  AnalyticsManager::ReportProgressionEvent(progression_status(status), scene + "_GamePlay");
-}
+void MissionBase::report(std::string_view status) const { mission_steps::report(frame_.mode, status); }
 
 void MissionBase::show_skip_button() {
   if (progression::read_int(frame_.skip_key) == 1) Skip_Button->set_active(true);
@@ -69,7 +58,7 @@ void MissionBase::start_finale() {
   Disable_Skip_Options();
   if (completed_) return;  // a skip during the last stage completed the scene already
   invoke(frame_.completion, frame_.completion_delay);
-  invoke("Show_End_Particles", frame_.end_particles_delay);
+  if (frame_.end_particles_delay) invoke("Show_End_Particles", *frame_.end_particles_delay);
 }
 
 void MissionBase::Show_End_Particles() { start_routine(Play_Confetti_Particles()); }

@@ -8,8 +8,10 @@
 //
 // How a new scene uses it: its controller derives from its category's frame (ConstructionMission in
 // missions/construction/, DestructionMission beside it), which derives from this base. The controller
-//   - declares `static inline engine::Ref<Its_Class> instance;` and registers itself in
-//     register_instance();
+//   - has a static `instance` that register_instance() sets when the scene starts: deriving through
+//     Registered<Its_Class, Its_Frame> (missions/Registered.h) gives both, as the construction
+//     controllers do, or it declares `static inline engine::Ref<Its_Class> instance;` and writes
+//     register_instance() itself;
 //   - passes its frame values and its vehicle to the frame's constructor;
 //   - declares its own scene-data fields (require_field, require_list) and exposes its tap handler;
 //   - writes its own steps: the arrival and the stages (the frame's finale calls start_finale());
@@ -37,7 +39,7 @@ struct MissionFrame {
   std::string completion = "Show_Congratulation_Panel";  // the name the completion is called by
   std::optional<std::string> next_button_target{};  // Next_Button_Func() hands this scene to the hub at once
   std::optional<double> hand_over_wait = 1;        // from the completion to the hub; none: at once
-  double end_particles_delay = 1.5;                // from the finale's start to Show_End_Particles
+  std::optional<double> end_particles_delay = 1.5;  // from the finale's start to Show_End_Particles; none: no confetti
   double completion_delay = 3.5;                   // from the finale's start to the completion
 };
 

@@ -15,11 +15,6 @@ constexpr float kGroundY = -250;
 constexpr float kHoleX[] = {-800, -465, -130, 205};  // where the digger stands for each hole
 constexpr int kClumpsPerHole = 3;
 
-// The construction level list, one entry per level named after its first scene.
-const char* const kLevelList[] = {"Construction Scene 01", "Construction Scene 03", "Construction Scene 05",
-                                  "Construction Scene 07", "Construction Scene 09", "Construction Scene 11",
-                                  "Construction Scene 13"};
-
 // A dirt clump of hole `hole`, grown from nothing when the digging reaches it.
 GameObject& dirt_clump(Engine& e, GameObject& root, int hole, int clump, float hole_x) {
   const std::string name = numbered(numbered("Small_Dirt_Cloud_", hole) + "_", clump + 1);
@@ -50,7 +45,7 @@ void build_construction_scene_04(Engine& e) {
   digger.Moving_Part_Animation_Dummy = &chain.dummy;
   digger.Sand_Cloud = &hidden(art(e, "Sand_Cloud", trench_digger.holder, {300, -160}, {320, 200}).game_object());
   digger.Hand_Indication = &pointing_hand(e, trench_digger, {60, 40});
-  for (const char* level : kLevelList) digger.Construction_Images.push_back(Sprite{level, {400, 300}});
+  digger.Construction_Images = construction_level_list();
 
   attach(rig, digger);
   attach_vehicle(trench_digger, digger);

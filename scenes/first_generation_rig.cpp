@@ -57,8 +57,8 @@ MissionRig first_generation_rig(Engine& e, FirstGenerationGame& game, const std:
   on_tap(*rig.skip_button->get_component<Button>(), game, "Skip_Button_Clicked");
   on_tap(*rig.skip_button_02->get_component<Button>(), game, "Show_Rewarded_Unlock_Skip_Panel");
   on_tap(*rig.home_button->get_component<Button>(), game, "Home_Button_Clicked");
-  for (const char* level : kConstructionLevelList) game.Construction_Images.push_back(Sprite{level, {400, 300}});
-  for (const char* level : kDestructionLevelList) game.Destruction_Images.push_back(Sprite{level, {400, 300}});
+  game.Construction_Images = construction_level_list();
+  game.Destruction_Images = destruction_level_list();
   if (game.kind().optional_video) optional_video(e, rig, game);
   return rig;
 }

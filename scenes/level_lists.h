@@ -1,13 +1,14 @@
 #pragma once
-// The category level lists that the scene data gives its controllers: each entry names the mission with
-// which a level begins, in the order of the level cards.
+// The category level lists of the scene data: one sprite per level, named after the level's first
+// scene, in the menu's order. The menu, the missions that close a level and the mini-games each hold a
+// copy, and every copy lists the same scenes in the same order.
+#include <vector>
+
+#include "platform/media/sprite.h"
+
 namespace scenes {
 
-inline constexpr const char* kConstructionLevelList[] = {
-    "Construction Scene 01", "Construction Scene 03", "Construction Scene 05", "Construction Scene 07",
-    "Construction Scene 09", "Construction Scene 11", "Construction Scene 13"};
-inline constexpr const char* kDestructionLevelList[] = {"Destruction Scene 01", "Destruction Scene 02",
-                                                        "Destruction Scene 03", "Destruction Scene 04",
-                                                        "Destruction Scene 05"};
+std::vector<engine::Sprite> construction_level_list(engine::Vec2 size = {400, 300});
+std::vector<engine::Sprite> destruction_level_list(engine::Vec2 size = {400, 300});
 
 }  // namespace scenes

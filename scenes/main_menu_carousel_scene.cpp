@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/widgets/canvas.h"
+#include "scenes/level_lists.h"
 #include "scenes/menu_side_panels.h"
 #include "scenes/scene_kit.h"
 #include "shell/MainMenu.h"
@@ -15,11 +16,6 @@ namespace scenes {
 namespace {
 
 constexpr Vec2 kCardSize{600, 480};
-// The first mission of each construction level, in the order of the cards.
-const char* const kLevelScenes[] = {"Construction Scene 01", "Construction Scene 03", "Construction Scene 05",
-                                    "Construction Scene 07", "Construction Scene 09", "Construction Scene 11",
-                                    "Construction Scene 13"};
-
 // A slot of the carousel at its resting place (all at y -50), with its picture.
 Image& slot(Engine& e, const char* name, GameObject& holder, float x, float scale, const Sprite& shows) {
   Image& picture = art(e, name, holder, {x, -50, 0}, kCardSize);
@@ -29,7 +25,7 @@ Image& slot(Engine& e, const char* name, GameObject& holder, float x, float scal
 }
 
 void add_carousel(Engine& e, GameObject& canvas, MainMenu& menu) {
-  for (const char* scene : kLevelScenes) menu.Construction_Images.push_back(Sprite{scene, kCardSize});
+  menu.Construction_Images = construction_level_list(kCardSize);
   for (int level = 1; level <= 7; ++level)
     menu.Construction_Images_Demo.push_back(Sprite{numbered("Level_Demo_", level), kCardSize});
   const auto& cards = menu.Construction_Images;

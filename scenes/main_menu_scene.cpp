@@ -14,6 +14,7 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
+#include "scenes/destruction_scene_kit.h"
 #include "scenes/menu_side_panels.h"
 #include "scenes/scene_kit.h"
 #include "services/InAppReview.h"
@@ -236,7 +237,7 @@ void add_completion_and_switch(Engine& e, GameObject& canvas, MainMenu02& menu) 
   Button& completion = button(e, "Completion_Screen", canvas, {0, 0, 0}, kFullScreen);
   closes(completion, completion.game_object());
   on_tap(completion, menu, "ClickOn_CompletionScreen_Func");
-  completion.game_object().set_active(false);
+  destruction_scene_kit::progress_screen(e, completion.game_object(), canvas, nullptr);
   menu.Completion_Screen = &completion.game_object();
 
   menu.Scene_Switch_Image = &scene_switch_image(e, canvas);

@@ -2,6 +2,8 @@
 
 #include "missions/MissionBase.h"
 #include "missions/construction/ConstructionMission.h"
+#include "missions/construction/LifterPlatform.h"
+#include "missions/construction/LoadedTruckMission.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/widgets/canvas.h"
 #include "scenes/loading_curtain.h"
@@ -15,23 +17,27 @@ namespace scenes {
 
 namespace {
 
-void add_overlay_buttons(Engine& e, MissionRig& rig) {
+void add_home_button(Engine& e, MissionRig& rig) {
+  rig.home_button = &button(e, "Home_Button", *rig.canvas, {-850, 430}, {150, 150}).game_object();
+}
+
+void add_skip_buttons(Engine& e, MissionRig& rig) {
   GameObject& canvas = *rig.canvas;
-  rig.home_button = &button(e, "Home_Button", canvas, {-850, 430}, {150, 150}).game_object();
   rig.skip_button = &hidden(button(e, "Skip_Button", canvas, {820, 430}, {220, 120}).game_object());
   rig.skip_button_02 = &hidden(button(e, "Skip_Button_02", canvas, {820, 430}, {220, 120}).game_object());
 }
 
-void add_panels(Engine& e, MissionRig& rig) {
-  GameObject& canvas = *rig.canvas;
-  // The no-video panel tells the child there is no video, over the scene that plays on; it closes.
-  GameObject& no_video = art(e, "NoVideo_Skip", canvas, {0, 0}, {900, 500}).game_object();
+// The no-video panel tells the child there is no video, over the scene that plays on; it closes.
+void add_no_video_panel(Engine& e, MissionRig& rig) {
+  GameObject& no_video = art(e, "NoVideo_Skip", *rig.canvas, {0, 0}, {900, 500}).game_object();
   art(e, "NoVideo_Text", no_video, {0, 40}, {760, 200});
   closes(button(e, "NoVideo_Ok", no_video, {0, -170}, {300, 130}), no_video);
   rig.no_video_skip = &hidden(no_video);
+}
 
-  // The quit panel covers the scene while it is open.
-  GameObject& exit = image(e, "Exit_Panel", canvas, {0, 0}, kFullScreen).game_object();
+// The quit panel covers the scene while it is open.
+void add_quit_panel(Engine& e, MissionRig& rig) {
+  GameObject& exit = image(e, "Exit_Panel", *rig.canvas, {0, 0}, kFullScreen).game_object();
   auto& quit = exit.add_component<Exit_Panel>();
   quit.PopUp_Show_Sound = &sound(e, "Exit_PopUp_Show_Sound", *rig.sounds, 0.6);
   quit.PopUp_Hide_Sound = &sound(e, "Exit_PopUp_Hide_Sound", *rig.sounds, 0.5);
@@ -39,8 +45,18 @@ void add_panels(Engine& e, MissionRig& rig) {
   on_tap(button(e, "Exit_Yes_Button", exit, {-200, -150}, {260, 130}), quit, "Yes_Button");
   on_tap(button(e, "Exit_No_Button", exit, {200, -150}, {260, 130}), quit, "No_Button");
   rig.exit_panel = &hidden(exit);
+}
 
-  rig.scene_switch_image = &scene_switch_image(e, canvas);
+// The canvas with the scene's art root and its background, and the parent of the sounds.
+MissionRig canvas_and_art(Engine& e, const std::string& background) {
+  MissionRig rig;
+  GameObject& canvas = e.create_object("Canvas");
+  canvas.add_component<Canvas>().set_reference_resolution(kFullScreen);
+  rig.canvas = &canvas;
+  rig.scene_holder = &ui_element(e, "Scene_Holder", canvas, {0, 0}, kFullScreen);
+  art(e, background, *rig.scene_holder, {0, 0}, kFullScreen);
+  rig.sounds = &e.create_object("Sounds");
+  return rig;
 }
 
 void add_confetti(Engine& e, MissionRig& rig) {
@@ -82,18 +98,23 @@ void add_praise_pop_up(Engine& e, MissionRig& rig) {
 }  // namespace
 
 MissionRig build_mission_rig(Engine& e, const std::string& background, const std::string& truck_clip) {
-  MissionRig rig;
-  GameObject& canvas = e.create_object("Canvas");
-  canvas.add_component<Canvas>().set_reference_resolution(kFullScreen);
-  rig.canvas = &canvas;
-  rig.scene_holder = &ui_element(e, "Scene_Holder", canvas, {0, 0}, kFullScreen);
-  art(e, background, *rig.scene_holder, {0, 0}, kFullScreen);
-  rig.sounds = &e.create_object("Sounds");
+  MissionRig rig = canvas_and_art(e, background);
   add_shared_sounds(e, rig, truck_clip);
   add_confetti(e, rig);
-  add_overlay_buttons(e, rig);
+  add_home_button(e, rig);
+  add_skip_buttons(e, rig);
   add_praise_pop_up(e, rig);
-  add_panels(e, rig);
+  add_no_video_panel(e, rig);
+  add_quit_panel(e, rig);
+  rig.scene_switch_image = &scene_switch_image(e, *rig.canvas);
+  loading_curtain(e);
+  return rig;
+}
+
+MissionRig build_park_rig(Engine& e, const std::string& background) {
+  MissionRig rig = canvas_and_art(e, background);
+  add_home_button(e, rig);
+  add_quit_panel(e, rig);
   loading_curtain(e);
   return rig;
 }
@@ -144,6 +165,59 @@ WorkingPart working_part(Engine& e, const std::string& name, GameObject& parent,
 
 GameObject& pointing_hand(Engine& e, const Vehicle& vehicle, Vec2 position) {
   return hidden(art(e, "Hand_Indication", vehicle.holder, position, {160, 160}).game_object());
+}
+
+GameObject& part_holder(Engine& e, const std::string& name, GameObject& parent, Vec2 position, int parts,
+                        const std::function<Vec2(int)>& place, const std::function<Vec2(int)>& size,
+                        std::vector<Ref<GameObject>>& out) {
+  GameObject& holder = hidden(ui_element(e, name, parent, position, {400, 700}));
+  for (int j = 0; j < parts; ++j)
+    out.emplace_back(art(e, numbered(name + "_Part_", j + 1), holder, place(j), size(j)).game_object());
+  return holder;
+}
+
+void truck_load(Engine& e, const Vehicle& truck, const std::string& item, const LoadLayout& layout,
+                std::vector<Ref<GameObject>>& on_still_art, std::vector<Ref<GameObject>>& on_driving_art) {
+  for (int k = 0; k < layout.count; ++k) {
+    const Vec2 at{layout.first.x + layout.step.x * static_cast<float>(k % layout.per_row),
+                  layout.first.y - layout.step.y * static_cast<float>(k / layout.per_row)};
+    const std::string n = numbered("_", k + 1);
+    on_still_art.emplace_back(art(e, "Static_Truck_" + item + n, truck.still, at, layout.size).game_object());
+    on_driving_art.emplace_back(art(e, "Animation_Truck_" + item + n, truck.moving, at, layout.size).game_object());
+  }
+}
+
+Vehicle loaded_truck(Engine& e, GameObject& root, LoadedTruckMission& mission, Vec2 start, const std::string& item,
+                     const LoadLayout& load, std::vector<Ref<GameObject>>& on_still_art,
+                     std::vector<Ref<GameObject>>& on_driving_art) {
+  const Vehicle truck = vehicle(e, "DropSide", root, start, {700, 380});
+  mission.Tyre_01 = &art(e, "Tyre_01", truck.holder, {-220, -170}, {130, 130}).game_object();
+  mission.Tyre_02 = &art(e, "Tyre_02", truck.holder, {220, -170}, {130, 130}).game_object();
+  truck_load(e, truck, item, load, on_still_art, on_driving_art);
+  mission.Hand_Indication = &pointing_hand(e, truck, {40, 40});
+  attach_vehicle(truck, mission);
+  return truck;
+}
+
+void add_lifter(Engine& e, const Vehicle& truck, GameObject& sounds, LifterPlatform& lifter) {
+  Ref<GameObject>* arms[] = {&lifter.Wood_Stick_01, &lifter.Wood_Stick_02, &lifter.Wood_Stick_03, &lifter.Wood_Stick_04};
+  for (int n = 1; n <= 4; ++n)
+    *arms[n - 1] = &art(e, numbered("Wood_Stick_", n), truck.holder, {-120.0f + 80 * (n - 1), 120}, {20, 160}).game_object();
+  lifter.Grill = &art(e, "Grill", truck.holder, {0, 200}, {420, 30}).game_object();
+  lifter.Lifter_Sound = &sound(e, "Lifter_Sound", sounds, 2);
+}
+
+ParticleSystem& burst(Engine& e, const std::string& name, GameObject& parent, Vec2 position) {
+  ParticleSystem& system = particles(e, name, parent, 1.0, false, {position.x, position.y, 0});
+  hidden(system.game_object());
+  return system;
+}
+
+std::vector<Ref<AudioSource>> sound_list(Engine& e, const std::string& stem, int count, GameObject& parent,
+                                         double length) {
+  std::vector<Ref<AudioSource>> list;
+  for (int i = 0; i < count; ++i) list.emplace_back(sound(e, stem + std::to_string(i), parent, length));
+  return list;
 }
 
 ChildPlan tap_each_time_the_hand_shows(const std::string& vehicle, int taps) {

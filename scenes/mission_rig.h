@@ -3,6 +3,7 @@
 // and the two skip buttons, the no-video panel with its close button, the quit panel, the scene-switch
 // image, the confetti, the shared sounds, the praise pop-up and the loading curtain; and the child's play
 // of a tap mission.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,13 @@
 #include "platform/core/ref.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
+#include "platform/media/sprite.h"
 #include "scenes/child_plan.h"
+#include "scenes/level_lists.h"
 
 class ConstructionMission;
+class LifterPlatform;
+class LoadedTruckMission;
 class MissionBase;
 
 namespace scenes {
@@ -37,6 +42,9 @@ struct MissionRig {
 
 // Builds the rig over the scene's background art; the truck's engine sound plays the named clip.
 MissionRig build_mission_rig(engine::Engine& e, const std::string& background, const std::string& truck_clip);
+// The rig of the park that ends the construction category: the canvas with the art root, the home
+// button, the quit panel and the loading curtain; the other fields stay empty.
+MissionRig build_park_rig(engine::Engine& e, const std::string& background);
 // Sets the frame's fields of the mission (its art root too) and binds the skip, video-skip and home
 // buttons to its handlers.
 void attach(const MissionRig& rig, MissionBase& mission);
@@ -62,6 +70,42 @@ WorkingPart working_part(engine::Engine& e, const std::string& name, engine::Gam
                          engine::Vec2 size);
 // The hidden pointing hand on the vehicle, "Hand_Indication".
 engine::GameObject& pointing_hand(engine::Engine& e, const Vehicle& vehicle, engine::Vec2 position);
+
+// A hidden holder of `parts` parts at `position` under `parent`: part j is "<name>_Part_NN" (from 01),
+// placed at place(j) in the holder and of size(j). Their handles go to `out`, in placement order.
+engine::GameObject& part_holder(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                                engine::Vec2 position, int parts, const std::function<engine::Vec2(int)>& place,
+                                const std::function<engine::Vec2(int)>& size,
+                                std::vector<engine::Ref<engine::GameObject>>& out);
+// A truck's load, drawn on both of its arts: `count` items "Static_Truck_<item>_NN" on the still art
+// and "Animation_Truck_<item>_NN" on the driving art (from 01), in rows of `per_row` from `first` (the
+// next row `step.y` lower), each of `size`. Their handles go to the two lists, item k at index k.
+struct LoadLayout {
+  int count;
+  int per_row;
+  engine::Vec2 first, step, size;
+};
+void truck_load(engine::Engine& e, const Vehicle& truck, const std::string& item, const LoadLayout& layout,
+                std::vector<engine::Ref<engine::GameObject>>& on_still_art,
+                std::vector<engine::Ref<engine::GameObject>>& on_driving_art);
+
+// The truck of the scenes that place a load (06, 08 to 13): the "DropSide" vehicle at `start`, its two
+// wheels, its pointing hand, and its load of `item`s drawn on both arts into the scene's two lists.
+// Sets the mission's truck fields and binds the truck's button to its tap handler.
+Vehicle loaded_truck(engine::Engine& e, engine::GameObject& root, LoadedTruckMission& mission, engine::Vec2 start,
+                     const std::string& item, const LoadLayout& load,
+                     std::vector<engine::Ref<engine::GameObject>>& on_still_art,
+                     std::vector<engine::Ref<engine::GameObject>>& on_driving_art);
+// The lifter on a loaded truck (scenes 10 to 13): four arms and the grill, lowered, on the truck's
+// holder, and the lifter's sound.
+void add_lifter(engine::Engine& e, const Vehicle& truck, engine::GameObject& sounds, LifterPlatform& lifter);
+
+// A hidden one-second particle burst at `position` under `parent`, shown when it plays.
+engine::ParticleSystem& burst(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                              engine::Vec2 position);
+// `count` sounds named stem + digit (from 0), of `length` seconds.
+std::vector<engine::Ref<engine::AudioSource>> sound_list(engine::Engine& e, const std::string& stem, int count,
+                                                         engine::GameObject& parent, double length);
 
 // How a child plays a tap mission: each time the pointing hand shows, tap the vehicle, then look a moment.
 ChildPlan tap_each_time_the_hand_shows(const std::string& vehicle, int taps);

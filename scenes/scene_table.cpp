@@ -4,8 +4,23 @@
 
 #include "missions/construction/Construction_Scene_01.h"
 #include "missions/construction/Construction_Scene_02.h"
+#include "missions/construction/Construction_Scene_03.h"
 #include "missions/construction/Construction_Scene_04.h"
 #include "missions/construction/Construction_Scene_05.h"
+#include "missions/construction/Construction_Scene_06.h"
+#include "missions/construction/Construction_Scene_07.h"
+#include "missions/construction/Construction_Scene_08.h"
+#include "missions/construction/Construction_Scene_09.h"
+#include "missions/construction/Construction_Scene_10.h"
+#include "missions/construction/Construction_Scene_11.h"
+#include "missions/construction/Construction_Scene_12.h"
+#include "missions/construction/Construction_Scene_13.h"
+#include "missions/construction/Construction_Scene_14.h"
+#include "missions/destruction/Destruction_Scene_01.h"
+#include "missions/destruction/Destruction_Scene_02.h"
+#include "missions/destruction/Destruction_Scene_03.h"
+#include "missions/destruction/Destruction_Scene_04.h"
+#include "missions/destruction/Destruction_Scene_05.h"
 #include "minigames/washing/washingScene.h"
 #include "minigames_gen1/assembling/Assembling_BarHandler.h"
 #include "minigames_gen1/fueling/Fueling.h"
@@ -13,6 +28,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
 #include "race/track_level.h"
+#include "scenes/destruction_scene_kit.h"
 #include "scenes/mission_rig.h"
 #include "scenes/race_data.h"
 #include "shell/skip_routes.h"
@@ -30,8 +46,23 @@ void build_cut_scene(Engine& e);                                        // cut_s
 void build_main_menu(Engine& e);                                        // main_menu_scene.cpp
 void build_construction_scene_01(Engine& e);                            // construction_scene_01.cpp
 void build_construction_scene_02(Engine& e);                            // construction_scene_02.cpp
+void build_construction_scene_03(Engine& e);                            // construction_scene_03.cpp
 void build_construction_scene_04(Engine& e);                            // construction_scene_04.cpp
 void build_construction_scene_05(Engine& e);                            // construction_scene_05.cpp
+void build_construction_scene_06(Engine& e);                            // construction_scene_06.cpp
+void build_construction_scene_07(Engine& e);                            // construction_scene_07.cpp
+void build_construction_scene_08(Engine& e);                            // construction_scene_08.cpp
+void build_construction_scene_09(Engine& e);                            // construction_scene_09.cpp
+void build_construction_scene_10(Engine& e);                            // construction_scene_10.cpp
+void build_construction_scene_11(Engine& e);                            // construction_scene_11.cpp
+void build_construction_scene_12(Engine& e);                            // construction_scene_12.cpp
+void build_construction_scene_13(Engine& e);                            // construction_scene_13.cpp
+void build_construction_scene_14(Engine& e);                            // construction_scene_14.cpp
+void build_destruction_scene_01(Engine& e);                             // destruction_scene_01.cpp
+void build_destruction_scene_02(Engine& e);                             // destruction_scene_02.cpp
+void build_destruction_scene_03(Engine& e);                             // destruction_scene_03.cpp
+void build_destruction_scene_04(Engine& e);                             // destruction_scene_04.cpp
+void build_destruction_scene_05(Engine& e);                             // destruction_scene_05.cpp
 void build_washing_scene(Engine& e);                                    // washing_scene.cpp
 ChildPlan washing_plan();                                               // washing_scene.cpp
 void build_first_generation_washing(Engine& e);                         // first_generation_washing_scene.cpp
@@ -54,6 +85,7 @@ void build_race_balloon(GameObject& root, int kind);                    // race_
 namespace {
 
 using G = SceneGroup;
+using destruction_scene_kit::tap_machines;
 
 // A skip reward in "Washing" completes the controller the scene holds, of either set.
 constexpr auto kWashingSkipReward =
@@ -89,6 +121,14 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .build = build_construction_scene_02,
        .play = tap_each_time_the_hand_shows("DropSide_Holder", 3),
        .skip_reward = on_live_instance<Construction_Scene_02, &Construction_Scene_02::Show_Congratulation_Panel>},
+      // A child taps the first roller when its hand shows, and the second once it has come in.
+      {.name = "Construction Scene 03",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_03,
+       .play = {ChildStep::wait_for("Hand_Indicatiom", 20), ChildStep::tap("RoadRoller_Button"), ChildStep::wait(1),
+                ChildStep::wait_for("Hand_Indicatiom_02", 30), ChildStep::tap("RoadRoller_Button_02"),
+                ChildStep::wait(1)},
+       .skip_reward = on_live_instance<Construction_Scene_03, &Construction_Scene_03::Video_Skip_Rewarded>},
       {.name = "Construction Scene 04",
        .group = G::ConstructionMission,
        .build = build_construction_scene_04,
@@ -99,6 +139,87 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .build = build_construction_scene_05,
        .play = tap_each_time_the_hand_shows("PillerDriver_Holder", 4),
        .skip_reward = on_live_instance<Construction_Scene_05, &Construction_Scene_05::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 06",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_06,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 4),
+       .skip_reward = on_live_instance<Construction_Scene_06, &Construction_Scene_06::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 07",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_07,
+       .play = tap_each_time_the_hand_shows("CementMixture_Holder", 2),
+       .skip_reward = on_live_instance<Construction_Scene_07, &Construction_Scene_07::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 08",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_08,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 4),
+       .skip_reward = on_live_instance<Construction_Scene_08, &Construction_Scene_08::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 09",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_09,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 3),
+       .skip_reward = on_live_instance<Construction_Scene_09, &Construction_Scene_09::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 10",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_10,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 4),
+       .skip_reward = on_live_instance<Construction_Scene_10, &Construction_Scene_10::Show_Congratulation>},
+      {.name = "Construction Scene 11",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_11,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 3),
+       .skip_reward = on_live_instance<Construction_Scene_11, &Construction_Scene_11::Show_Congratulation_Panel>},
+      {.name = "Construction Scene 12",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_12,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 2),
+       .skip_reward = on_live_instance<Construction_Scene_12, &Construction_Scene_12::Show_Congratulation>},
+      {.name = "Construction Scene 13",
+       .group = G::ConstructionMission,
+       .build = build_construction_scene_13,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 1),
+       .skip_reward = on_live_instance<Construction_Scene_13, &Construction_Scene_13::Show_Congratulation_Panel>},
+      // The park: a child taps the button when the hand shows, and again once the grass has rolled out.
+      // It has no skip, so no skip reward.
+      {.name = "Construction Scene 14",
+       .group = G::ConstructionFinale,
+       .build = build_construction_scene_14,
+       .play = tap_each_time_the_hand_shows("DropSide_Holder", 2)},
+      // In each destruction mission a child taps the machine on which a hand shows, each time it shows;
+      // in scenes 01 and 03 the progress screen's next button follows.
+      {.name = "Destruction Scene 01",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_01,
+       .play = tap_machines({{"Hand_Indication", "DemolishingCrane_Holder", 2}}, true),
+       .skip_reward = on_live_instance<Destruction_Scene_01, &Destruction_Scene_01::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 02",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_02,
+       .play = tap_machines({{"Hand_Indication", "DemolishingCrane_Holder", 5}}, false),
+       .skip_reward = on_live_instance<Destruction_Scene_02, &Destruction_Scene_02::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 03",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_03,
+       .play = tap_machines({{"Hand_Indication_Shreder", "Shreder_Holder", 2}, {"Hand_Indication_Loader", "Loader_Holder", 3}},
+                            true),
+       .skip_reward = on_live_instance<Destruction_Scene_03, &Destruction_Scene_03::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 04",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_04,
+       .play = tap_machines({{"Hand_Indication_Shreder", "Shreder_Holder", 3}, {"Hand_Indication_Loader", "Loader_Holder", 4}},
+                            false),
+       .skip_reward = on_live_instance<Destruction_Scene_04, &Destruction_Scene_04::Show_Congratulation_Panel>},
+      {.name = "Destruction Scene 05",
+       .group = G::DestructionMission,
+       .build = build_destruction_scene_05,
+       .play = tap_machines({{"Hand_Indication_Bulldozer", "Bulldozer_Holder", 2},
+                             {"Hand_Indication_RoadRoller", "RoadRoller_Holder", 2}},
+                            false),
+       .skip_reward = on_live_instance<Destruction_Scene_05, &Destruction_Scene_05::Show_Congratulation_Panel>},
+      // The stone that the destruction scenes burst and spill.
+      {.name = destruction_scene_kit::kStoneTemplate,
+       .group = G::Template,
+       .build_template = destruction_scene_kit::build_destruction_stone},
       {.name = "Washing",
        .group = G::MiniGame,
        .build = build_washing_scene,

@@ -17,7 +17,9 @@ class Engine;
 
 namespace scenes {
 
-enum class SceneGroup { Shell, ConstructionMission, DestructionMission, MiniGame, Race, Template };
+// ConstructionFinale is the park that ends the construction category: no vehicle, no skip and no
+// skip reward of its own.
+enum class SceneGroup { Shell, ConstructionMission, ConstructionFinale, DestructionMission, MiniGame, Race, Template };
 
 // The two sets of service mini-games; they share the scene names "Assembling", "Fueling" and
 // "Washing", and a run registers one of them.

@@ -37,12 +37,6 @@ constexpr int kSoapSpots = 8;
 constexpr int kSoapThreshold = 2;
 constexpr float kWheelRadius = 45;
 
-const char* const kConstructionLevels[] = {"Construction Scene 01", "Construction Scene 03", "Construction Scene 05",
-                                           "Construction Scene 07", "Construction Scene 09", "Construction Scene 11",
-                                           "Construction Scene 13"};
-const char* const kDestructionLevels[] = {"Destruction Scene 01", "Destruction Scene 02", "Destruction Scene 03",
-                                          "Destruction Scene 04", "Destruction Scene 05"};
-
 // The entries the stored truck values reach; the other places of the lists stay empty.
 const int kConstructionEntries[] = {0, 1, 4, 8, 9, 10, 11};
 const int kDestructionEntries[] = {1, 3, 4, 5, 7};
@@ -250,8 +244,8 @@ void build_washing_scene(Engine& e) {
   on_tap(*rig.skip_button->get_component<Button>(), washing, "Skip_Button_Clicked");
   on_tap(*rig.skip_button_02->get_component<Button>(), washing, "Show_Rewarded_Unlock_Skip_Panel");
   on_tap(*rig.home_button->get_component<Button>(), washing, "Home_Button_Clicked");
-  for (const char* level : kConstructionLevels) washing.Construction_Images.push_back(Sprite{level, {400, 300}});
-  for (const char* level : kDestructionLevels) washing.Destruction_Images.push_back(Sprite{level, {400, 300}});
+  washing.Construction_Images = construction_level_list();
+  washing.Destruction_Images = destruction_level_list();
 
   // The stage bar: a frame and its fill, shown by the stages.
   Image& frame = art(e, "Progress_Bar_Frame", canvas, {0, 440, 0}, {700, 70});

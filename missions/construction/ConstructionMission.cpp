@@ -1,12 +1,12 @@
 #include "missions/construction/ConstructionMission.h"
 
-#include <exception>
-
+#include "missions/construction/construction_screen.h"
 #include "missions/mission_steps.h"
 #include "platform/core/errors.h"
 #include "platform/core/facades.h"
 #include "platform/ui/widgets/button.h"
 #include "shell/progression_keys.h"
+#include "shell/scene_hand_over.h"
 
 using namespace engine;
 
@@ -29,8 +29,10 @@ ConstructionMission::ConstructionMission(ConstructionFrame frame, ConstructionVe
   if (frame_.counter_start) Button_Press_Counter = *frame_.counter_start;
   expose("Start_01", &ConstructionMission::Start_01);
   require_field("the vehicle holder", vehicle_.holder);
+  if (vehicle_.tap_button) require_field("the vehicle's tap button", *vehicle_.tap_button);
   require_field("the vehicle's static art", vehicle_.static_art);
   require_field("the vehicle's animated art", vehicle_.animated_art);
+  for (const Ref<GameObject>* wheel : vehicle_.wheels) require_field("a wheel of the vehicle", *wheel);
   require_field("Hand_Indication", Hand_Indication);
   require_field("Skip_Button", Skip_Button);
   require_field("Skip_Button_02", Skip_Button_02);
@@ -48,34 +50,13 @@ void ConstructionMission::start() {
   };
   store_truck(ConstructionFrame::Truck::AfterRegistering);
   report("Start");
-  if (frame_.fits_screen) aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  if (frame_.fits_screen) aspect = construction_screen::aspect();
   show_skip_button();
-  if (frame_.fits_screen) fit_screen();
+  if (frame_.fits_screen) construction_screen::fit(aspect, Scene_Holder);
   store_truck(ConstructionFrame::Truck::AfterScreenFit);
   if (frame_.counter_start) Button_Press_Counter = *frame_.counter_start;
   start_own_objects();
   invoke("Start_01", 0.1);
-}
-
-// Below 1.4 the root shrinks to 7/10 and moves 60 units down; from 1.4 to 1.8 only the z of its scale
-// and position become 1; wider screens (and a ratio that is not a number) keep it. The ratio is formed
-// in single precision, so 7:5 (1.39999998) shrinks and 9:5 (1.79999995) keeps its size.
-void ConstructionMission::fit_screen() {
-  try {
-    Transform& root = Scene_Holder->transform();
-    const Vec3 scale = root.local_scale();
-    const Vec3 position = root.local_position();
-    const double ratio = aspect;
-    if (ratio >= 1.4 && ratio <= 1.8) {
-      root.set_local_scale({scale.x, scale.y, 1});
-      root.set_local_position({position.x, position.y, 1});
-    } else if (ratio < 1.4) {
-      root.set_local_scale({scale.x / 10 * 7, scale.y / 10 * 7, 1});
-      root.set_local_position({position.x, position.y - 60, 1});
-    }
-  } catch (const std::exception& e) {
-    Debug::log(e.what());
-  }
 }
 
 void ConstructionMission::Start_01() {
@@ -84,8 +65,9 @@ void ConstructionMission::Start_01() {
 }
 
 void ConstructionMission::Vehicle_Come_In_Scene() {
+  if (frame_.wheels.entry_turn != 0) spin_wheels(frame_.wheels.entry_turn);
   prepare_entry();
-  Truck_Sound->play();
+  if (frame_.entry_engine_sound) Truck_Sound->play();
   move_vehicle(frame_.entry.x, frame_.entry.seconds, frame_.entry.delay, [this] { arrive(); });
 }
 
@@ -94,12 +76,43 @@ void ConstructionMission::show_working_art(bool working) {
 }
 
 bool ConstructionMission::wait_for_tap() {
-  if (!open_tap_gate(*vehicle_.holder)) return false;
+  if (!open_tap_gate(tap_gate())) return false;
   Hand_Indication->set_active(true);
   return true;
 }
 
-void ConstructionMission::close_tap_gate() { MissionBase::close_tap_gate(*vehicle_.holder); }
+void ConstructionMission::close_tap_gate() { MissionBase::close_tap_gate(tap_gate()); }
+
+void ConstructionMission::pause_then_wait_for_tap(double first_delay, AudioSource& prompt) {
+  mission_steps::pause_steps(*vehicle_.holder, first_delay, [this, &prompt] {
+    if (wait_for_tap()) prompt.play();
+  });
+}
+
+void ConstructionMission::play_button_sound(int element) {
+  if (AudioSource* sound = lists_.object(Button_Sound, element, "Button_Sound")) sound->play();
+}
+
+void ConstructionMission::spin_wheels(float degrees) {
+  for (const Ref<GameObject>* wheel : vehicle_.wheels) mission_steps::spin_wheel(**wheel, degrees);
+}
+
+void ConstructionMission::stop_wheels() {
+  for (const Ref<GameObject>* wheel : vehicle_.wheels) mission_steps::stop_wheel(**wheel);
+}
+
+void ConstructionMission::stop_at_arrival() {
+  Truck_Sound->stop();
+  show_working_art(false);
+  if (frame_.wheels.stop_at_arrival) stop_wheels();
+}
+
+void ConstructionMission::change_sides_then_wait_for_tap(const side_change::Route& route, double first_delay,
+                                                         AudioSource& prompt) {
+  side_change::Truck truck{&*vehicle_.holder, &*vehicle_.static_art, &*vehicle_.animated_art, {}, &*Truck_Sound};
+  for (const Ref<GameObject>* wheel : vehicle_.wheels) truck.wheels.push_back(&**wheel);
+  side_change::change_sides(truck, route, [this, first_delay, &prompt] { pause_then_wait_for_tap(first_delay, prompt); });
+}
 
 void ConstructionMission::close_tap_gates() {
   close_tap_gate();
@@ -108,6 +121,12 @@ void ConstructionMission::close_tap_gates() {
 
 void ConstructionMission::move_vehicle(float x, double seconds, double delay, std::function<void()> done) {
   mission_steps::move_x(*vehicle_.holder, x, seconds, delay, std::move(done));
+}
+
+void ConstructionMission::Skip_Button_Clicked() {
+  if (frame_.skip == ConstructionFrame::Skip::Completes) return MissionBase::Skip_Button_Clicked();
+  report("Back");
+  hand_over_to(frame_.next_scene);
 }
 
 void ConstructionMission::move_to_stop(int stage, std::function<void()> arrived) {
@@ -133,9 +152,12 @@ void ConstructionMission::finale() {
   const bool sent_at_start = frame_.complete_sent == ConstructionFrame::Complete::AtFinaleStart;
   if (sent_at_start) report("Complete");
   start_finale();
+  if (frame_.wheels.exit_turn != 0) spin_wheels(frame_.wheels.exit_turn);
+  if (frame_.exit_working_art) show_working_art(true);
   Truck_Sound->play();
   move_vehicle(frame_.exit.x, frame_.exit.seconds, frame_.exit.delay, [this, sent_at_start] {
     Truck_Sound->stop();
+    if (frame_.exit_working_art) show_working_art(false);
     if (!sent_at_start) report("Complete");
   });
 }

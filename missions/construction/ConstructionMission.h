@@ -17,8 +17,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "missions/MissionBase.h"
+#include "missions/construction/list_elements.h"
+#include "missions/construction/side_change.h"
 
 // "Level  <level>" stored 0, and "Video_Counter_to_Unlock" raised to `counter`, never lowered.
 struct LevelUnlock {
@@ -40,6 +43,14 @@ struct ConstructionFrame {
     double seconds = 0;          // each drive, linear
     double delay = 0;
   };
+  struct Wheels {
+    float entry_turn = 0;         // degrees per 1.5 s from the entry on (+360 or -360); 0: they do not turn
+    bool stop_at_arrival = false;  // where they stand
+    float exit_turn = 0;          // from the finale's start on; 0: as they are
+  };
+  // What the skip buttons do: complete the scene, or (scene 03) report "Back" and leave for the next
+  // scene at once without completing it.
+  enum class Skip { Completes, LeavesUncompleted };
 
   int scene = 0;                  // the NN of "Construction Scene NN": its skip key "SkipLevel_Scene_NN"
   std::string tap_handler{};      // the method the vehicle's button calls, one stage per tap
@@ -49,24 +60,30 @@ struct ConstructionFrame {
   bool fits_screen = true;        // the aspect rule on Scene_Holder
   std::optional<int> counter_start{};  // Button_Press_Counter when made and at the start; none: 0
   Drive entry{0, 0};              // into the scene, when it starts
+  bool entry_engine_sound = true;  // Truck_Sound plays while it drives in
+  Wheels wheels{};                // the turn of the vehicle's wheels while it drives
   Stops stops{};                  // where the vehicle drives on to at the end of each stage but the last
   Drive exit{0, 0};               // out of the scene, at the finale
+  bool exit_working_art = false;  // the animated art shows during the drive-out, the static art after it
   Complete complete_sent = Complete::AtFinaleStart;
   std::optional<LevelUnlock> unlock{};  // the completion's unlock writes
   std::string next_scene{};       // where the completion hands over to (choose_next_scene may differ)
+  Skip skip = Skip::Completes;
   bool next_button = false;       // Next_Button_Func() hands next_scene to the hub at once
-  double end_particles_delay = 1.5;          // e: from the finale's start to Show_End_Particles
+  std::optional<double> end_particles_delay = 1.5;  // e: from the finale's start to Show_End_Particles; none: no confetti
   double completion_delay = 3.5;             // c: from the finale's start to the completion
   std::optional<double> hand_over_wait = 1;  // none: the completion loads the hub at once
   std::string completion = "Show_Congratulation_Panel";  // the completion method's name
 };
 
 // The fields of the scene's vehicle: the holder that moves and carries the tap button, and the art
-// pair of which exactly one is shown.
+// pair of which exactly one is shown. A scene whose tap button is not on the holder names its field.
 struct ConstructionVehicle {
   engine::Ref<engine::GameObject>& holder;
   engine::Ref<engine::GameObject>& static_art;
   engine::Ref<engine::GameObject>& animated_art;
+  engine::Ref<engine::GameObject>* tap_button = nullptr;  // none: the holder's button is the tap gate
+  std::vector<engine::Ref<engine::GameObject>*> wheels{};  // the wheels of the art, spun while it drives
 };
 
 class ConstructionMission : public MissionBase {
@@ -75,10 +92,15 @@ class ConstructionMission : public MissionBase {
 
   void start() override;
   void Start_01();                // shows the animated art and calls Vehicle_Come_In_Scene
-  void Vehicle_Come_In_Scene();   // the scene's preparations, Truck_Sound and the drive to the entry x
+  void Vehicle_Come_In_Scene();   // the wheels' spin, the scene's preparations, Truck_Sound and the drive in
 
   [[nodiscard]] const ConstructionFrame& frame() const { return frame_; }
   [[nodiscard]] engine::GameObject& vehicle_holder() const { return *vehicle_.holder; }
+  // The object whose button is the vehicle's tap gate: the holder, unless the scene names another.
+  [[nodiscard]] engine::GameObject& tap_gate() const {
+    return vehicle_.tap_button ? **vehicle_.tap_button : *vehicle_.holder;
+  }
+  void Skip_Button_Clicked() override;
   // The controller's own fields of its vehicle, for the scene data to set.
   [[nodiscard]] const ConstructionVehicle& vehicle_fields() const { return vehicle_; }
 
@@ -104,13 +126,28 @@ class ConstructionMission : public MissionBase {
   void drive_to_stop(int stage, engine::AudioSource& prompt);
   // The finale after the last stage: the "Complete" events (at its start or when the drive-out ends),
   // the skip buttons hidden, the completion and the confetti called after their delays, and the
-  // drive-out with the engine sound.
+  // drive-out with the engine sound (and the wheels' turn and the art as the frame values say).
   void finale();
+  // The frame's four pause steps on the vehicle holder (the first after `first_delay`), then the tap
+  // gate, the hand and the prompt.
+  void pause_then_wait_for_tap(double first_delay, engine::AudioSource& prompt);
+  // Plays element `element` of Button_Sound; a list too short for it is logged once.
+  void play_button_sound(int element);
+  // The vehicle stops at its arrival: Truck_Sound stops, the still art shows, and the wheels stop where
+  // they stand when the frame values say so.
+  void stop_at_arrival();
+  // The truck's side change (side_change.h) with the vehicle's art, wheels and engine sound; then the
+  // pause steps (the first after `first_delay`), the tap gate and the prompt.
+  void change_sides_then_wait_for_tap(const side_change::Route& route, double first_delay, engine::AudioSource& prompt);
+  void spin_wheels(float degrees);
+  void stop_wheels();
+  // Closes the vehicle's tap gate and hides the hand; a scene with more machines closes theirs too.
+  void close_tap_gates() override;
+
+  ListElements lists_;  // reads the scene data's lists that the steps index
 
  private:
   void complete() final;
-  void close_tap_gates() final;
-  void fit_screen();
 
   ConstructionFrame frame_;
   ConstructionVehicle vehicle_;

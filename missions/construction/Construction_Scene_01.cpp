@@ -36,7 +36,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_01::Construction_Scene_01()
-    : ConstructionMission(kFrame, {Bulldozer_Holder, Bulldozer_Static, Bulldozer_Animation}) {
+    : Registered(kFrame, {Bulldozer_Holder, Bulldozer_Static, Bulldozer_Animation}) {
   expose("Bulldozer_Button_Func", &Construction_Scene_01::Bulldozer_Button_Func);
   require_fields<GameObject>({{"Upper_Layer", Upper_Layer}, {"Layer_Middle", Layer_Middle}, {"Down_Layer", Down_Layer},
                               {"Machine_Layer_01", Machine_Layer_01}, {"Machine_Layer_02", Machine_Layer_02}});

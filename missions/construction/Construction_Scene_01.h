@@ -1,14 +1,13 @@
 #pragma once
 #include <functional>
 
+#include "missions/Registered.h"
 #include "missions/construction/ConstructionMission.h"
 
 // "Construction Scene 01": a bulldozer drives in and levels the ground in two passes, one per tap, then
 // drives out to "Construction Scene 02". Until the first tap its prompt repeats every 10 s.
-class Construction_Scene_01 : public ConstructionMission {
+class Construction_Scene_01 : public Registered<Construction_Scene_01, ConstructionMission> {
  public:
-  static inline engine::Ref<Construction_Scene_01> instance;
-
   engine::Ref<engine::GameObject> Bulldozer_Holder;  // carries the bulldozer's button, the tap gate
   engine::Ref<engine::GameObject> Bulldozer_Static, Bulldozer_Animation;
   engine::Ref<engine::AudioSource> Tap_To_Start_Sound;
@@ -23,9 +22,6 @@ class Construction_Scene_01 : public ConstructionMission {
   void Bulldozer_Button_Func();
 
  private:
-  void register_instance() override {
-    if (!instance) instance = this;
-  }
   void start_own_objects() override;
   void arrive() override;
   void bounce_on_arrival();

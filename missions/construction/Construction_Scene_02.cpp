@@ -12,7 +12,6 @@ using mission_steps::component_of;
 namespace {
 
 constexpr float kWheelTurn = 360;
-constexpr double kWheelTurnSeconds = 1.5;
 
 void turn_to(GameObject& object, float degrees, double seconds, std::function<void()> done = {}) {
   TweenHandle turn = tween::local_rotate(object.transform(), {0, 0, degrees}, seconds);
@@ -21,26 +20,19 @@ void turn_to(GameObject& object, float degrees, double seconds, std::function<vo
 
 void set_angle(GameObject& object, float degrees) { object.transform().set_local_euler_angles({0, 0, degrees}); }
 
-// An endless full turn of a wheel about z (+360 or -360 degrees per turn), linear.
-void spin_wheel(GameObject& wheel, float degrees) {
-  tween::local_rotate(wheel.transform(), {0, 0, degrees}, kWheelTurnSeconds, RotateMode::FastBeyond360)
-      .set_ease(Ease::Linear)
-      .set_loops(-1, LoopType::Restart);
-}
-
 constexpr float kStops[] = {35, 300};  // after stages 1, 2, ...
 
 // The scene's frame values.
 const ConstructionFrame kFrame = {
     .scene = 2, .tap_handler = "DropSide_Button_Func", .truck = 1,
-    .entry = {-235, 5}, .stops = {kStops, 2, 0.5}, .exit = {1200, 4, 0.5},
+    .entry = {-235, 5}, .wheels = {.entry_turn = kWheelTurn}, .stops = {kStops, 2, 0.5}, .exit = {1200, 4, 0.5},
     .complete_sent = ConstructionFrame::Complete::WhenDriveOutEnds,
     .unlock = LevelUnlock{2, 1}, .next_scene = "Washing"};
 
 }  // namespace
 
 Construction_Scene_02::Construction_Scene_02()
-    : ConstructionMission(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation}) {
+    : Registered(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation, nullptr, {&Tyre_01, &Tyre_02}}) {
   expose("DropSide_Button_Func", &Construction_Scene_02::DropSide_Button_Func);
   require_fields<GameObject>({{"Back_Support", Back_Support}, {"Back_Support_Animation", Back_Support_Animation},
                               {"Small_Hook", Small_Hook}, {"Small_Hook_Animation", Small_Hook_Animation},
@@ -53,11 +45,6 @@ Construction_Scene_02::Construction_Scene_02()
                                   {"Sand_Smoke_03", Sand_Smoke_03}});
   require_fields<AudioSource>({{"Tap_To_Start_Sound", Tap_To_Start_Sound}, {"Lifter_Sound", Lifter_Sound},
                                {"Sand_Sound", Sand_Sound}});
-}
-
-void Construction_Scene_02::prepare_entry() {
-  spin_wheel(*Tyre_01, kWheelTurn);
-  spin_wheel(*Tyre_02, kWheelTurn);
 }
 
 void Construction_Scene_02::arrive() {
@@ -134,8 +121,7 @@ void Construction_Scene_02::end_pour(int stage) {
   show_working_art(true);
   if (stage == 3) return close_up_and_drive_out();
   if (stage == 1) {
-    spin_wheel(*Tyre_01, -kWheelTurn);
-    spin_wheel(*Tyre_02, -kWheelTurn);
+    spin_wheels(-kWheelTurn);
   }
   drive_to_stop(stage, *Tap_Again_Sound);
 }

@@ -1,12 +1,11 @@
 #pragma once
+#include "missions/Registered.h"
 #include "missions/construction/ConstructionMission.h"
 
 // "Construction Scene 02": a dump truck drives in with sand and, at each of three taps, tips part of its
 // load onto one heap and moves on; after the third heap it closes up and drives out to "Washing".
-class Construction_Scene_02 : public ConstructionMission {
+class Construction_Scene_02 : public Registered<Construction_Scene_02, ConstructionMission> {
  public:
-  static inline engine::Ref<Construction_Scene_02> instance;
-
   engine::Ref<engine::GameObject> DropSide_Holder;  // carries the truck's button, the tap gate
   engine::Ref<engine::GameObject> DropSide_Static, DropSide_Animation;
   engine::Ref<engine::AudioSource> Tap_To_Start_Sound;
@@ -26,10 +25,6 @@ class Construction_Scene_02 : public ConstructionMission {
   void DropSide_Button_Func();
 
  private:
-  void register_instance() override {
-    if (!instance) instance = this;
-  }
-  void prepare_entry() override;
   void arrive() override;
   void open_hooks_and_pour();
   void pour(engine::Ref<engine::ParticleSystem> smoke, engine::Ref<engine::GameObject> heap, float load_scale);

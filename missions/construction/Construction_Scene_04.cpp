@@ -24,7 +24,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_04::Construction_Scene_04()
-    : ConstructionMission(kFrame, {TrenchDigger_Holder, TrenchDigger_Static, TrenchDigger_Animation}) {
+    : Registered(kFrame, {TrenchDigger_Holder, TrenchDigger_Static, TrenchDigger_Animation}) {
   expose("TrenchDigger_Button_Func", &Construction_Scene_04::TrenchDigger_Button_Func);
   require_fields<GameObject>({{"Rotating_Part_Static", Rotating_Part_Static}, {"Sand_Cloud", Sand_Cloud},
                               {"Moving_Part_Animation", Moving_Part_Animation},

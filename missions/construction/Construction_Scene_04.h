@@ -2,16 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "missions/Registered.h"
 #include "missions/construction/ConstructionMission.h"
 #include "platform/media/sprite.h"
 
 // "Construction Scene 04": a trench digger drives in and, at each of four taps, digs one hole and moves
 // on; after the fourth it drives out, the level chain moves on, and the scene hands over to "Washing"
 // ("Construction Scene 05" when "Keldro_Flow" reads 1).
-class Construction_Scene_04 : public ConstructionMission {
+class Construction_Scene_04 : public Registered<Construction_Scene_04, ConstructionMission> {
  public:
-  static inline engine::Ref<Construction_Scene_04> instance;
-
   engine::Ref<engine::GameObject> TrenchDigger_Holder;  // carries the digger's button, the tap gate
   engine::Ref<engine::GameObject> TrenchDigger_Static, TrenchDigger_Animation;
   engine::Ref<engine::AudioSource> Tap_To_Dig_Hole_Sound;
@@ -31,9 +30,6 @@ class Construction_Scene_04 : public ConstructionMission {
   void TrenchDigger_Button_Func();
 
  private:
-  void register_instance() override {
-    if (!instance) instance = this;
-  }
   void prepare_entry() override;
   void arrive() override;
   std::string choose_next_scene() override;

@@ -1,5 +1,6 @@
 #include "missions/construction/Construction_Scene_05.h"
 
+#include "missions/mission_steps.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "shell/Instant_Triggers_Script.h"
@@ -21,7 +22,7 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_05::Construction_Scene_05()
-    : ConstructionMission(kFrame, {PillerDriver_Holder, PillerDriver_Static, PillerDriver_Animation}) {
+    : Registered(kFrame, {PillerDriver_Holder, PillerDriver_Static, PillerDriver_Animation}) {
   expose("PillerDriver_Button_Func", &Construction_Scene_05::PillerDriver_Button_Func);
   require_fields<GameObject>({{"Moving_Part_Animation", Moving_Part_Animation},
                               {"Moving_Part_Animation_Dummy", Moving_Part_Animation_Dummy},
@@ -46,23 +47,8 @@ void Construction_Scene_05::prepare_entry() {
 void Construction_Scene_05::arrive() {
   Truck_Sound->stop();
   show_working_art(false);
-  pause_steps(0.75);
+  mission_steps::pause_steps(*PillerDriver_Holder, 0.75);
   if (wait_for_tap()) Tap_To_Press_Hole_Sound->play();
-}
-
-// Four chained scale tweens of the holder to its own scale: a pause that changes nothing visible.
-void Construction_Scene_05::pause_steps(double first_delay, std::function<void()> done) {
-  Transform& holder = PillerDriver_Holder->transform();
-  const Vec3 own{holder.local_scale().x, holder.local_scale().y, 1};
-  tween::scale(holder, own, 0.08).set_delay(first_delay).on_complete([&holder, own, done = std::move(done)] {
-    tween::scale(holder, own, 0.1).on_complete([&holder, own, done] {
-      tween::scale(holder, own, 0.12).on_complete([&holder, own, done] {
-        tween::scale(holder, own, 0.15).on_complete([done] {
-          if (done) done();
-        });
-      });
-    });
-  });
 }
 
 void Construction_Scene_05::show_driving_wheels(bool driving) {
@@ -71,7 +57,7 @@ void Construction_Scene_05::show_driving_wheels(bool driving) {
 }
 
 void Construction_Scene_05::PillerDriver_Button_Func() {
-  Button_Sound.at(1)->play();
+  play_button_sound(1);
   ++Button_Press_Counter;
   Debug::log("Button_Press_Counter = " + std::to_string(Button_Press_Counter));
   Hand_Indication->set_active(false);
@@ -82,7 +68,7 @@ void Construction_Scene_05::PillerDriver_Button_Func() {
 void Construction_Scene_05::pound_pile(int pile) {
   const int i = pile - 1;
   const int pile_sound[] = {0, 1, 2, 2};
-  Button_Sound.at(pile_sound[i])->play();
+  play_button_sound(pile_sound[i]);
   Truck_StoneCrush_Sound->play();
   show_working_art(true);
   Sand_Smoke_Particles.at(i)->play();
@@ -115,8 +101,6 @@ void Construction_Scene_05::pile_done(int pile) {
   Truck_StoneCrush_Sound->stop();
   if (pile == kPiles) return finale();  // both drive on with the engine sound
   move_to_stop(pile, [this, pile] {
-    pause_steps(0, [this, pile] {
-      if (wait_for_tap()) (pile == 1 ? Tap_To_Press_Hole_Sound : Tap_Again_Sound)->play();
-    });
+    pause_then_wait_for_tap(0, *(pile == 1 ? Tap_To_Press_Hole_Sound : Tap_Again_Sound));
   });
 }

@@ -1,15 +1,13 @@
 #pragma once
-#include <functional>
 #include <vector>
 
+#include "missions/Registered.h"
 #include "missions/construction/ConstructionMission.h"
 
 // "Construction Scene 05": a pile driver drives in and, at each of four taps, pounds one pile into the
 // sand and rolls on to the next; after the fourth it drives out to "Construction Scene 06".
-class Construction_Scene_05 : public ConstructionMission {
+class Construction_Scene_05 : public Registered<Construction_Scene_05, ConstructionMission> {
  public:
-  static inline engine::Ref<Construction_Scene_05> instance;
-
   engine::Ref<engine::GameObject> PillerDriver_Holder;  // carries the driver's button, the tap gate
   engine::Ref<engine::GameObject> PillerDriver_Static, PillerDriver_Animation;
   engine::Ref<engine::AudioSource> Tap_To_Press_Hole_Sound;
@@ -33,13 +31,9 @@ class Construction_Scene_05 : public ConstructionMission {
   void PillerDriver_Button_Func();
 
  private:
-  void register_instance() override {
-    if (!instance) instance = this;
-  }
   void prepare_entry() override;
   void arrive() override;
   void pound_pile(int pile);
   void pile_done(int pile);
-  void pause_steps(double first_delay, std::function<void()> done = {});
   void show_driving_wheels(bool driving);
 };

@@ -20,8 +20,28 @@ void walk(const std::vector<Sprite>& Construction_Images) {
     if (next != "MainMenu") Debug::log("Next_Scene_Automatically 22= " + next);
     break;
   }
+  store_truck_of_position();
+}
+
+void store_truck_of_position() {
   const auto truck = progression::construction_truck_for(progression::read_string(progression::Next_Scene_Automatically));
   if (truck) progression::write_int(progression::Selected_Construction_Truck, *truck);
+}
+
+void move_on(const std::vector<Sprite>& level_list, bool with_next_scene) {
+  for (std::size_t i = 0; i < level_list.size(); ++i) {
+    if (progression::read_string(progression::Next_Scene_Automatically) != level_list[i].name) continue;
+    ++i;  // the entry moved to is not compared again
+    const std::string next = i < level_list.size() ? level_list[i].name : "MainMenu";
+    progression::write_string(progression::Next_Scene_Automatically, next);
+    if (with_next_scene) progression::write_string(progression::Next_Scene, next);
+  }
+}
+
+std::optional<int> destruction_truck_for(const std::string& position) {
+  for (int scene = 1; scene <= 5; ++scene)
+    if (position == "Destruction Scene 0" + std::to_string(scene)) return scene - 1;
+  return std::nullopt;
 }
 
 }  // namespace level_list

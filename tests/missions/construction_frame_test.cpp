@@ -31,8 +31,23 @@ class ConstructionFrameTest : public testing_support::ConstructionMissionTest,
  protected:
   const std::string& scene() const { return GetParam(); }
   [[nodiscard]] ConstructionMission& mission() { return live_mission(); }
-  [[nodiscard]] const ConstructionFrame& values() { return mission().frame(); }
-  [[nodiscard]] std::string vehicle() { return mission().vehicle_holder().name(); }
+  // Opens the scene as the fixture does and keeps its frame values and skip key, which outlive its
+  // controller when the scene hands over at its completion.
+  void open(const std::string& name) {
+    ConstructionMissionTest::open(name);
+    if (auto* live = engine.find_object_of_type<ConstructionMission>()) {
+      values_ = live->frame();
+      key_ = live->mission_frame().skip_key;
+    }
+  }
+  [[nodiscard]] const ConstructionFrame& values() const { return *values_; }
+  [[nodiscard]] const std::string& key() const { return key_; }
+  // A scene whose completion loads the hub at once, in the same frame, so nothing of it can be seen after.
+  [[nodiscard]] bool leaves_at_the_completion() const { return !values().hand_over_wait; }
+  [[nodiscard]] std::string vehicle() { return mission().tap_gate().name(); }
+  // The frame's variants that some scenes leave out, for the tests of what they leave out.
+  [[nodiscard]] bool skip_completes() { return values().skip == ConstructionFrame::Skip::Completes; }
+  [[nodiscard]] bool plays_confetti() { return values().end_particles_delay.has_value(); }
   // The next scene of a completion with no level-chain key stored.
   [[nodiscard]] std::string next_scene() { return values().next_scene; }
   [[nodiscard]] std::size_t keys_stored() { return journal("key").size(); }
@@ -41,16 +56,19 @@ class ConstructionFrameTest : public testing_support::ConstructionMissionTest,
     for (const std::string& name : scenes_loaded()) loads += name == "LoadingScene";
     return loads;
   }
-  // The completion ran: its keys, the scene-switch animation, the closed gate; then one hand-over.
+  // The completion ran: its keys, the scene-switch animation, the closed gate; then one hand-over, after
+  // the scene's wait or in the completion's own frame.
   void expect_completed_then_handed_over(double completed_at) {
     const std::string next = next_scene();
-    EXPECT_EQ(Prefs::get_int(mission().mission_frame().skip_key), 1);
-    EXPECT_TRUE(mission().Scene_Switch_Image->active_self());
-    EXPECT_EQ(mission().Scene_Switch_Image->get_component<Animator>()->current_state(), "Scene_Switch_Anim_In");
-    EXPECT_FALSE(gate_open()) << "the tap gate closes at the completion";
-    EXPECT_FALSE(mission().Hand_Indication->active_self());
+    EXPECT_EQ(Prefs::get_int(key()), 1);
+    if (!leaves_at_the_completion()) {
+      EXPECT_TRUE(mission().Scene_Switch_Image->active_self());
+      EXPECT_EQ(mission().Scene_Switch_Image->get_component<Animator>()->current_state(), "Scene_Switch_Anim_In");
+      EXPECT_FALSE(gate_open()) << "the tap gate closes at the completion";
+      EXPECT_FALSE(mission().Hand_Indication->active_self());
+    }
     run_until_scene("LoadingScene", 2);
-    EXPECT_NEAR(loaded_at("LoadingScene") - completed_at, 1.0, 2 * kFrame);
+    EXPECT_NEAR(loaded_at("LoadingScene") - completed_at, values().hand_over_wait.value_or(0), 2 * kFrame);
     EXPECT_EQ(loadingScene::sceneToBeLoad, next);
     engine.run_for(0.5);
     EXPECT_EQ(hub_loads(), 1) << "one hand-over";
@@ -67,11 +85,12 @@ class ConstructionFrameTest : public testing_support::ConstructionMissionTest,
   // The skip key of the scene, from a first visit that the journal then forgets.
   [[nodiscard]] std::string skip_key() {
     open(scene());
-    std::string key = mission().mission_frame().skip_key;
     open("MainMenu");
     engine.journal().clear();
-    return key;
+    return key();
   }
+  std::optional<ConstructionFrame> values_;
+  std::string key_;
 };
 
 // How the scene's art stands: every object's activity, place, turn, size and fill.
@@ -104,13 +123,14 @@ TEST_P(ConstructionFrameTest, TheStartReportsAndStoresTheScenesNumbers) {
   EXPECT_EQ(mission().Button_Press_Counter, f.counter_start.value_or(0));
   EXPECT_EQ(custom_events(), (std::vector<std::string>{mission_event(scene(), "Start")}));
   EXPECT_EQ(progressions(), (std::vector<std::string>{"Start " + scene() + "_GamePlay"}));
-  run_to(0.1 + f.entry.seconds * 0.9);  // on the screen by then
+  run_to(0.1 + f.entry.delay + f.entry.seconds * 0.9);  // on the screen by then
   EXPECT_FALSE(gate_open()) << "closed while the vehicle drives in";
   ASSERT_TRUE(tap(vehicle()));
   EXPECT_EQ(mission().Button_Press_Counter, f.counter_start.value_or(0)) << "no stage before the arrival";
   run_until_gate_opens();
   EXPECT_FLOAT_EQ(holder_x(), f.entry.x);
-  EXPECT_NEAR(since_open(), 0.1 + f.entry.seconds, 3 * kFrame);
+  // The gate opens at the arrival, or once the scene's own arrival steps are done.
+  EXPECT_GE(since_open() + 3 * kFrame, 0.1 + f.entry.delay + f.entry.seconds);
   EXPECT_TRUE(mission().Hand_Indication->active_self());
 }
 
@@ -157,21 +177,25 @@ TEST_P(ConstructionFrameTest, AFreeSkipCompletesTheSceneOnceAndItsTapGateStaysCl
   AdsIdsDef::Is_Construction = true;
   Prefs::set_string("Next_Scene_Automatically", "Construction Scene 01");
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   const int counter = mission().Button_Press_Counter;
   ASSERT_TRUE(tap("Skip_Button"));
-  const double completed = stored_at(mission().mission_frame().skip_key);
-  const std::size_t keys = keys_stored();
-  ASSERT_TRUE(tap("Skip_Button")) << "the button stays until the scene leaves";
-  EXPECT_EQ(keys_stored(), keys) << "a second skip stores nothing and walks no level list";
-  tap(vehicle());
-  EXPECT_EQ(mission().Button_Press_Counter, counter) << "no stage after the completion";
+  const double completed = stored_at(key());
+  if (!leaves_at_the_completion()) {
+    const std::size_t keys = keys_stored();
+    ASSERT_TRUE(tap("Skip_Button")) << "the button stays until the scene leaves";
+    EXPECT_EQ(keys_stored(), keys) << "a second skip stores nothing and walks no level list";
+    tap(vehicle());
+    EXPECT_EQ(mission().Button_Press_Counter, counter) << "no stage after the completion";
+  }
   expect_completed_then_handed_over(completed);
   EXPECT_EQ(custom_events().size(), 1u) << "a skip sends no \"Complete\"";
 }
 
 TEST_P(ConstructionFrameTest, AVideoSkipCompletesTheSceneWhenTheRewardArrives) {
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   max->rewarded_loaded = true;
   max->hold_events = true;  // the reward comes when the test says, not when the SDK's thread gets to it
@@ -182,7 +206,7 @@ TEST_P(ConstructionFrameTest, AVideoSkipCompletesTheSceneWhenTheRewardArrives) {
   EXPECT_FALSE(mission().NoVideo_Skip->active_self());
   max->deliver_held();
   deliver();
-  expect_completed_then_handed_over(stored_at(mission().mission_frame().skip_key));
+  expect_completed_then_handed_over(stored_at(key()));
   EXPECT_EQ(custom_events().size(), 1u) << "a skip sends no \"Complete\"";
 }
 
@@ -206,11 +230,13 @@ TEST_P(ConstructionFrameTest, WithoutAVideoTheSkipOpensTheNoVideoPanelWhichClose
 TEST_P(ConstructionFrameTest, ASkipDuringAStageHandsOverASecondLaterWhileTheStagePlaysOn) {
   Prefs::set_int(skip_key(), 1);
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
+  if (leaves_at_the_completion()) GTEST_SKIP() << scene() << " hands over at once: no stage plays on";
   run_until_gate_opens();
   ASSERT_TRUE(tap(vehicle()));
   engine.run_for(1);
   ASSERT_TRUE(tap("Skip_Button"));
-  const double skipped = stored_at(mission().mission_frame().skip_key);
+  const double skipped = stored_at(key());
   const std::string art = art_state(*mission().Scene_Holder);
   engine.run_for(0.5);
   EXPECT_EQ(Scenes::active_name(), scene());
@@ -226,7 +252,7 @@ TEST_P(ConstructionFrameTest, AVideoClosedWithoutARewardLeavesTheSceneAsItWas) {
   ASSERT_TRUE(tap("Skip_Button_02"));
   deliver();
   engine.run_for(2);
-  EXPECT_FALSE(Prefs::has_key(mission().mission_frame().skip_key));
+  EXPECT_FALSE(Prefs::has_key(key()));
   EXPECT_FALSE(mission().Scene_Switch_Image->active_self());
   EXPECT_EQ(Prefs::get_string("Rewarded_Skip_Scene_Name"), scene()) << "kept for a reward that may still come";
   ASSERT_TRUE(tap(vehicle()));
@@ -249,6 +275,7 @@ TEST_P(ConstructionFrameTest, TheNextButtonLeavesAtOnceWithoutStoringTheSkipKey)
 
 TEST_P(ConstructionFrameTest, ALateRewardAfterAFreeSkipCompletesNothingMore) {
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   max->rewarded_loaded = true;
   max->hold_events = true;
@@ -264,6 +291,7 @@ TEST_P(ConstructionFrameTest, ALateRewardAfterAFreeSkipCompletesNothingMore) {
 
 TEST_P(ConstructionFrameTest, ARewardDuringTheFinaleCancelsItsPendingCompletionAndConfetti) {
   open(scene());
+  if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
   run_until_gate_opens();
   max->rewarded_loaded = true;
   max->hold_events = true;
@@ -272,19 +300,22 @@ TEST_P(ConstructionFrameTest, ARewardDuringTheFinaleCancelsItsPendingCompletionA
   EXPECT_TRUE(mission().is_invoking(mission().mission_frame().completion));
   max->deliver_held();
   deliver();
-  EXPECT_FALSE(mission().is_invoking(mission().mission_frame().completion));
-  EXPECT_FALSE(mission().is_invoking("Show_End_Particles"));
-  expect_completed_then_handed_over(stored_at(mission().mission_frame().skip_key));
+  if (!leaves_at_the_completion()) {
+    EXPECT_FALSE(mission().is_invoking(mission().mission_frame().completion));
+    EXPECT_FALSE(mission().is_invoking("Show_End_Particles"));
+  }
+  expect_completed_then_handed_over(stored_at(key()));
 }
 
 TEST_P(ConstructionFrameTest, TheChildPlayingToTheEndGetsTheConfettiAndTheCompletionOnTime) {
   open(scene());
+  if (!plays_confetti()) GTEST_SKIP() << scene() << " plays no confetti";
   play_to_the_finale();
   const double finale = Time::time();
   ASSERT_TRUE(run_until([&] { return mission().Confetti_Array[5]->is_playing(); }, 10));
-  EXPECT_NEAR(Time::time() - finale, values().end_particles_delay, 2 * kFrame);
+  EXPECT_NEAR(Time::time() - finale, *values().end_particles_delay, 2 * kFrame);
   EXPECT_TRUE(mission().Confetti_Sound->is_playing());
-  ASSERT_TRUE(run_until([&] { return Prefs::has_key(mission().mission_frame().skip_key); }, 10));
+  ASSERT_TRUE(run_until([&] { return Prefs::has_key(key()); }, 10));
   const double completed = Time::time();
   EXPECT_NEAR(completed - finale, values().completion_delay, 2 * kFrame);
   expect_completed_then_handed_over(completed);
@@ -295,11 +326,12 @@ TEST_P(ConstructionFrameTest, TheChildPlayingToTheEndGetsTheConfettiAndTheComple
 
 TEST_P(ConstructionFrameTest, AShortConfettiListIsLoggedAndTheFinaleGoesOn) {
   open(scene());
+  if (!plays_confetti()) GTEST_SKIP() << scene() << " plays no confetti";
   mission().Confetti_Array.resize(5);
   play_to_the_finale();
-  ASSERT_TRUE(run_until([&] { return Prefs::has_key(mission().mission_frame().skip_key); }, 10));
-  EXPECT_TRUE(engine.log().contains("Confetti_Array", LogLevel::Error));
+  ASSERT_TRUE(run_until([&] { return engine.log().contains("Confetti_Array", LogLevel::Error); }, 10));
   EXPECT_TRUE(mission().Confetti_Sound->is_playing());
+  ASSERT_TRUE(run_until([&] { return Prefs::has_key(key()); }, 10)) << "the finale goes on to the completion";
   run_until_scene("LoadingScene", 2);
 }
 
@@ -307,7 +339,7 @@ TEST_P(ConstructionFrameTest, TheFinaleGoesOnInASceneWithoutOneOfItsSkipButtons)
   open(scene());
   engine.destroy(*engine.find("Skip_Button_02"));
   play_child_plan(scene());
-  ASSERT_TRUE(run_until([&] { return Prefs::has_key(mission().mission_frame().skip_key); }, 15));
+  ASSERT_TRUE(run_until([&] { return Prefs::has_key(key()); }, 15));
   run_until_scene("LoadingScene", 2);
 }
 
@@ -347,7 +379,7 @@ TEST_P(ConstructionFrameTest, HomeReportsBackAndLeavesForTheMenuThroughTheHub) {
 
 TEST_P(ConstructionFrameTest, TheBackKeyOpensTheQuitPanelWhileTheSceneRunsOn) {
   open(scene());
-  run_to(1);
+  run_to(0.1 + values().entry.delay + values().entry.seconds / 2);  // the vehicle drives in
   const float x = mission().vehicle_holder().transform().local_position().x;
   back_key();
   EXPECT_TRUE(mission().Exit_Panel->active_self());
@@ -367,10 +399,20 @@ TEST_P(ConstructionFrameTest, AnEndedScenesControllerIsNotCalledAndTheNextVisitR
   const std::string key = mission().mission_frame().skip_key;
   open("MainMenu");
   row->skip_reward();
+  engine.step_frame();
   EXPECT_FALSE(Prefs::has_key(key)) << "the dead controller is not called";
+  EXPECT_EQ(Scenes::active_name(), "MainMenu");
   open(scene());
+  const std::string next = next_scene();
+  const bool completes = skip_completes();
   row->skip_reward();
-  EXPECT_EQ(Prefs::get_int(key), 1) << "the new visit's controller is";
+  if (completes) {
+    EXPECT_EQ(Prefs::get_int(key), 1) << "the new visit's controller is";
+  } else {
+    engine.step_frame();
+    EXPECT_EQ(Scenes::active_name(), "LoadingScene") << "the new visit's controller leaves at once";
+    EXPECT_EQ(loadingScene::sceneToBeLoad, next);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ConstructionFrameTest, ::testing::ValuesIn(construction_scenes()), readable);

@@ -30,6 +30,7 @@ class ConstructionMissionTest : public AdsFixture {
     Game_AdsManager_Values::instance = nullptr;
     engine.system<engine::EventSystem>();
     std::vector<std::string> real = table.names_in(scenes::SceneGroup::ConstructionMission);
+    for (const std::string& finale : table.names_in(scenes::SceneGroup::ConstructionFinale)) real.push_back(finale);
     real.push_back("LoadingScene");
     table.register_only(engine, real);
     register_stand_ins();
@@ -61,7 +62,7 @@ class ConstructionMissionTest : public AdsFixture {
     if (!live) throw std::logic_error("no construction mission is live");
     return *live;
   }
-  [[nodiscard]] bool gate_open() { return live_mission().vehicle_holder().get_component<engine::Button>()->enabled(); }
+  [[nodiscard]] bool gate_open() { return live_mission().tap_gate().get_component<engine::Button>()->enabled(); }
   [[nodiscard]] float holder_x() { return live_mission().vehicle_holder().transform().local_position().x; }
   void run_until_gate_opens(double max_seconds = 15) {
     ASSERT_TRUE(run_until([&] { return gate_open(); }, max_seconds)) << "the vehicle never waited for a tap";

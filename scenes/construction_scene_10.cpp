@@ -1,0 +1,43 @@
+// Scene data of "Construction Scene 10": the lifter truck drives in from the left with 64 bricks and
+// builds the building's walls, eight courses of eight, from its raised platform.
+#include "missions/construction/Construction_Scene_10.h"
+#include "platform/core/engine.h"
+#include "scenes/mission_rig.h"
+#include "scenes/scene_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTruckY = -235;
+constexpr Vec2 kBuilding{-450, 110};  // so that the pick-up point in it lies on the raised platform
+constexpr int kBricks = 64;
+constexpr int kPerCourse = 8;
+
+}  // namespace
+
+void build_construction_scene_10(Engine& e) {
+  MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
+  GameObject& root = *rig.scene_holder;
+  auto& lifter = e.create_object("Construction_Scene_10").add_component<Construction_Scene_10>();
+  part_holder(
+      e, "Building_Walls", root, kBuilding, kBricks,
+      [](int j) { return Vec2{-210.0f + 60 * (j % kPerCourse), -330.0f + 32 * (j / kPerCourse)}; },
+      [](int) { return Vec2{58, 30}; }, lifter.Pillar_01);
+  lifter.Position_Array_01.resize(kBricks);
+  lifter.Hit_01 = &burst(e, "Hit_01", root, {kBuilding.x, -100});
+
+  // The truck, its load on the platform: eight rows of eight bricks.
+  const Vehicle truck = loaded_truck(e, root, lifter, {-1500, kTruckY}, "Brick", {kBricks, 8, {-100, 40}, {25, 10}, {24, 10}},
+                                     lifter.Static_Truck_Bricks_Array, lifter.Animation_Truck_Bricks_Array);
+  add_lifter(e, truck, *rig.sounds, lifter);
+
+  attach(rig, lifter);
+  lifter.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 2, *rig.sounds, 1.2);
+  lifter.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+  lifter.Tap_To_Apply_Bricks_Sound = &sound(e, "Tap_To_Apply_Bricks_Sound", *rig.sounds, 2.2);
+}
+
+}  // namespace scenes

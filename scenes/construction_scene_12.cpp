@@ -1,0 +1,46 @@
+// Scene data of "Construction Scene 12": the lifter truck drives in from the left with 19 bricks and
+// builds the building's upper wall from its raised platform; the scene holds both category level lists.
+#include "missions/construction/Construction_Scene_12.h"
+#include "platform/core/engine.h"
+#include "scenes/mission_rig.h"
+#include "scenes/scene_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTruckY = -235;
+constexpr Vec2 kWall{-450, 110};  // so that the pick-up point in it lies on the raised platform
+constexpr int kBricks = 19;
+constexpr int kPerCourse = 5;
+
+}  // namespace
+
+void build_construction_scene_12(Engine& e) {
+  MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
+  GameObject& root = *rig.scene_holder;
+  auto& lifter = e.create_object("Construction_Scene_12").add_component<Construction_Scene_12>();
+  part_holder(
+      e, "Upper_Wall", root, kWall, kBricks,
+      [](int j) { return Vec2{-120.0f + 60 * (j % kPerCourse), -60.0f + 32 * (j / kPerCourse)}; },
+      [](int) { return Vec2{58, 30}; }, lifter.Pillar_01);
+  lifter.Position_Array_01.resize(kBricks);
+  Ref<ParticleSystem>* bursts[] = {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03};
+  for (int n = 1; n <= 3; ++n) *bursts[n - 1] = &burst(e, numbered("Hit_", n), root, {-650.0f + 200 * n, 100});
+  lifter.Construction_Images = construction_level_list();
+  lifter.Destruction_Images = destruction_level_list();
+
+  // The truck, its load on the platform: two rows of ten bricks, one short.
+  const Vehicle truck = loaded_truck(e, root, lifter, {-1500, kTruckY}, "Brick", {kBricks, 10, {-110, 30}, {25, 12}, {24, 10}},
+                                     lifter.Static_Truck_Bricks_Array, lifter.Animation_Truck_Bricks_Array);
+  add_lifter(e, truck, *rig.sounds, lifter);
+
+  attach(rig, lifter);
+  lifter.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 1, *rig.sounds, 1.2);
+  lifter.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+  lifter.Tap_To_Apply_Bricks_Sound = &sound(e, "Tap_To_Apply_Bricks_Sound", *rig.sounds, 2.2);
+}
+
+}  // namespace scenes

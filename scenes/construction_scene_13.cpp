@@ -1,0 +1,62 @@
+// Scene data of "Construction Scene 13": the lifter truck drives in from the left with 8 mirror parts
+// for the building's two glass fronts; the title sign waits hidden above the building.
+#include "missions/construction/Construction_Scene_13.h"
+#include "platform/core/engine.h"
+#include "scenes/mission_rig.h"
+#include "scenes/scene_kit.h"
+#include "shell/OnOff_Script.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTruckY = -235;
+constexpr Vec2 kFronts{40, 120};  // so that the pick-up point in them lies on the raised platform
+constexpr int kPartsPerFront = 4;
+constexpr int kTitleLights = 3;
+
+// The title sign, hidden above its place, with its lights cycling once the finale switches them on.
+GameObject& title_sign(Engine& e, GameObject& root) {
+  GameObject& title = hidden(art(e, "Title_Holder", root, {-300, 400}, {600, 160}).game_object());
+  auto& lights = title.add_component<OnOff_Script>();
+  for (int n = 1; n <= kTitleLights; ++n)
+    lights.OnOff_Array.emplace_back(art(e, numbered("Title_Light_", n), title, {-200.0f + 200 * (n - 1), 0}, {120, 120}).game_object());
+  lights.OnOff_DelayTime = 0.3f;
+  lights.Is_OnOff = true;
+  lights.set_enabled(false);
+  return title;
+}
+
+}  // namespace
+
+void build_construction_scene_13(Engine& e) {
+  MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
+  GameObject& root = *rig.scene_holder;
+  auto& lifter = e.create_object("Construction_Scene_13").add_component<Construction_Scene_13>();
+  for (const char* front : {"Mirror_Front_Left", "Mirror_Front_Right"}) {
+    const float side = front == std::string("Mirror_Front_Left") ? -1.0f : 1.0f;
+    part_holder(
+        e, front, root, kFronts, kPartsPerFront,
+        [side](int j) { return Vec2{side * (300.0f + 90 * (j % 2)), -200.0f + 130 * (j / 2)}; },
+        [](int) { return Vec2{80, 120}; }, lifter.Pillar_01);
+  }
+  lifter.Position_Array_01.resize(2 * kPartsPerFront);
+  Ref<ParticleSystem>* bursts[] = {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03};
+  for (int n = 1; n <= 3; ++n) *bursts[n - 1] = &burst(e, numbered("Hit_", n), root, {-650.0f + 200 * n, 100});
+  lifter.Wood_Holder_02 = &hidden(art(e, "Wood_Holder_02", root, {-300, 250}, {600, 60}).game_object());
+  lifter.Title_Holder = &title_sign(e, root);
+
+  // The truck, its load on the platform: one row of eight mirrors.
+  const Vehicle truck = loaded_truck(e, root, lifter, {-1500, kTruckY}, "Mirror", {2 * kPartsPerFront, 8, {-100, 40}, {28, 0}, {24, 40}},
+                                     lifter.Static_Truck_Bricks_Array, lifter.Animation_Truck_Bricks_Array);
+  add_lifter(e, truck, *rig.sounds, lifter);
+
+  attach(rig, lifter);
+  lifter.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 1, *rig.sounds, 1.2);
+  lifter.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+  lifter.Tap_To_Apply_Mirror_Sound = &sound(e, "Tap_To_Apply_Mirror_Sound", *rig.sounds, 2.2);
+}
+
+}  // namespace scenes

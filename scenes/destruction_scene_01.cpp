@@ -1,0 +1,86 @@
+// Scene data of "Destruction Scene 01": a wrecking crane comes in from the right to a building on the
+// left, swings its ball against it three times per tap and drives out to the left when it has fallen.
+#include "missions/destruction/Completion_Screen.h"
+#include "missions/destruction/Destruction_Scene_01.h"
+#include "platform/core/engine.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/method_binding.h"
+#include "scenes/destruction_scene_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace destruction_scene_kit;
+
+namespace {
+
+constexpr float kGroundY = -330;
+constexpr int kPieces = 21;
+
+GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size, bool shown) {
+  GameObject& object = art(e, name, parent, position, size).game_object();
+  object.set_active(shown);
+  return object;
+}
+
+}  // namespace
+
+void build_destruction_scene_01(Engine& e) {
+  MissionRig rig = build_mission_rig(e, "Background_City", "Crane_Engine");
+  GameObject& root = *rig.scene_holder;
+  add_screen_shake(root);
+  ground(e, root, kGroundY);
+
+  GameObject& building = ui_element(e, "Building", root, {-420, kGroundY + 330}, {700, 660});
+  GameObject& original = part(e, "Original_Building", building, {0, 0}, {700, 660}, true);
+  GameObject& effected = part(e, "Effected_Building", building, {0, 0}, {700, 660}, true);
+  std::vector<Ref<GameObject>> pieces;
+  for (int i = 0; i < kPieces; ++i) {
+    const Vec2 at{-280 + 140.0f * static_cast<float>(i % 5), 260 - 130.0f * static_cast<float>(i / 5)};
+    pieces.emplace_back(falling_piece(e, "Building_Piece_" + std::to_string(i + 1), building, at, {120, 110}));
+  }
+  GameObject& logo = part(e, "Logo_Holder", root, {-420, kGroundY + 420}, {400, 140}, false);
+  GameObject& pillar_1 = part(e, "Pillar_01", root, {-700, kGroundY + 120}, {80, 240}, false);
+  GameObject& pillar_2 = part(e, "Pillar_02", root, {-140, kGroundY + 120}, {80, 240}, false);
+  GameObject& stone_1 = part(e, "Stone_01", root, {-560, kGroundY + 40}, {140, 80}, false);
+  GameObject& stone_2 = part(e, "Stone_02", root, {-420, kGroundY + 40}, {140, 80}, false);
+  GameObject& stone_3 = part(e, "Stone_03", root, {-280, kGroundY + 40}, {140, 80}, false);
+  GameObject& stones = ui_element(e, "Stone_Parent", root, {-420, kGroundY + 330}, {700, 660});
+
+  Machine crane = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kGroundY + 250}, {700, 500});
+  GameObject& boom = ui_element(e, "Base_of_Rod", *crane.holder, {-120, 150}, {60, 420});
+  GameObject& rod = ui_element(e, "Moving_Rod", boom, {0, 200}, {20, 380});
+  art(e, "Wrecking_Ball", rod, {0, -200}, {140, 140});
+
+  auto& mission = e.create_object("Destruction_Scene_01").add_component<Destruction_Scene_01>();
+  set_frame_fields(mission, rig);
+  congratulation_panel(e, rig, mission);
+  mission.DemolishingCrane_Holder = crane.holder;
+  mission.DemolishingCrane_Static = crane.still;
+  mission.DemolishingCrane_Animation = crane.working;
+  mission.Hand_Indication = crane.hand;
+  mission.Base_of_Rod = &boom;
+  mission.Moving_Rod = &rod;
+  mission.All_Items_Array = pieces;
+  mission.Original_Building = &original;
+  mission.Effected_Building = &effected;
+  mission.Logo_Holder = &logo;
+  mission.Pillar_01 = &pillar_1;
+  mission.Pillar_02 = &pillar_2;
+  mission.Stone_01 = &stone_1;
+  mission.Stone_02 = &stone_2;
+  mission.Stone_03 = &stone_3;
+  mission.Stone_Prefeb = kStoneTemplate;
+  mission.Stone_Parent = &stones;
+  mission.Stone_Crushing_Particles = &effect(e, "Stone_Crushing_Particles", building);
+  mission.Dust_Small_Particles = &effect(e, "Dust_Small_Particles", building);
+  mission.Dust_Particles = &effect(e, "Dust_Particles", building);
+  mission.Fuel_Button_Sound = &sound(e, "Fuel_Button_Sound", *rig.sounds, 0.4);
+  mission.Building_Hit_Sound = &sound(e, "Building_Hit_Sound", *rig.sounds, 0.8);
+  mission.Building_Collaps_Sound = &sound(e, "Building_Collaps_Sound", *rig.sounds, 2.5);
+  mission.Tap_On_Ball_Sound = &sound(e, "Tap_On_Ball_Sound", *rig.sounds, 2.0);
+
+  crane.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "DemolishingCrane_Button_Func"));
+}
+
+}  // namespace scenes

@@ -1,0 +1,92 @@
+// Scene data of "Destruction Scene 02": a machine with a demolition arm comes in from the right and
+// breaks two pillars and three stone blocks from right to left, then drives out to the left.
+#include "missions/destruction/Destruction_Scene_02.h"
+#include "platform/core/engine.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/method_binding.h"
+#include "scenes/destruction_scene_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace destruction_scene_kit;
+
+namespace {
+
+constexpr float kGroundY = -330;
+constexpr int kPiecesPerTarget = 4;
+
+struct TargetData {
+  const char* name;
+  float x;
+  bool pillar;
+};
+// From right to left, in the order the arm breaks them.
+const TargetData kTargetData[] = {{"Pillar_02", 230, true}, {"Stone_01", 90, false}, {"Stone_02", -110, false},
+                                  {"Stone_03", -300, false}, {"Pillar_01", -480, true}};
+
+}  // namespace
+
+void build_destruction_scene_02(Engine& e) {
+  MissionRig rig = build_mission_rig(e, "Background_Quarry", "Arm_Engine");
+  GameObject& root = *rig.scene_holder;
+  add_screen_shake(root);
+  ground(e, root, kGroundY);
+
+  auto& mission = e.create_object("Destruction_Scene_02").add_component<Destruction_Scene_02>();
+  std::vector<Ref<ParticleSystem>> dust;
+  for (std::size_t t = 0; t < std::size(kTargetData); ++t) {
+    const TargetData& d = kTargetData[t];
+    const Vec2 size = d.pillar ? Vec2{90, 360} : Vec2{170, 150};
+    GameObject& target = art(e, d.name, root, {d.x, kGroundY + size.y / 2}, size).game_object();
+    std::vector<Ref<GameObject>> pieces;
+    for (int p = 0; p < kPiecesPerTarget; ++p) {
+      const Vec2 piece_size{size.x / 2, size.y / 2};
+      const Vec2 at{(p % 2 == 0 ? -1.0f : 1.0f) * piece_size.x / 2, (p < 2 ? 1.0f : -1.0f) * piece_size.y / 2};
+      GameObject& piece = falling_piece(e, std::string(d.name) + "_Piece_" + std::to_string(p + 1), target, at, piece_size);
+      if (!d.pillar) piece.get_component<Image>()->set_enabled(false);
+      pieces.emplace_back(piece);
+    }
+    Destruction_Scene_02::Target row = Destruction_Scene_02::kTargets[t];
+    mission.*row.object = &target;
+    mission.*row.pieces = pieces;
+    ParticleSystem& cloud = effect(e, "Dust_Particles_0" + std::to_string(t + 1), root);
+    cloud.transform().set_local_position({d.x, kGroundY + 60, 0});
+    cloud.game_object().set_active(false);
+    dust.emplace_back(cloud);
+  }
+
+  Machine arm = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kGroundY + 230}, {640, 460});
+  GameObject& rod_1 = ui_element(e, "Moving_Rod_01", *arm.holder, {-100, 120}, {60, 300});
+  GameObject& rod_2 = ui_element(e, "Moving_Rod_02", rod_1, {0, 150}, {50, 260});
+  GameObject& rod_3 = ui_element(e, "Moving_Rod_03", rod_2, {0, 130}, {40, 200});
+  GameObject& hammer = art(e, "Moving_Rod_ToFro", rod_3, {150, -160}, {90, 90}).game_object();
+
+  Image& bar_bg = art(e, "FillBar_Bg", *rig.canvas, {0, 440}, {700, 70});
+  bar_bg.set_alpha(0);
+  Image& bar = filled_art(e, "FillBar_Filling", bar_bg.game_object(), {0, 0}, {680, 54}, Image::FillMethod::Horizontal);
+  bar_bg.game_object().set_active(false);
+
+  set_frame_fields(mission, rig);
+  mission.DemolishingCrane_Holder = arm.holder;
+  mission.DemolishingCrane_Static = arm.still;
+  mission.DemolishingCrane_Animation = arm.working;
+  mission.Hand_Indication = arm.hand;
+  mission.Moving_Rod_01 = &rod_1;
+  mission.Moving_Rod_02 = &rod_2;
+  mission.Moving_Rod_03 = &rod_3;
+  mission.Moving_Rod_ToFro = &hammer;
+  mission.Pillar_Crushing_Particles = &effect(e, "Pillar_Crushing_Particles", hammer, true);
+  mission.Stone_Crushing_Particles = &effect(e, "Stone_Crushing_Particles", hammer, true);
+  mission.Dust_Particles_Array = dust;
+  mission.Truck_StoneCrush_Sound = &sound(e, "Truck_StoneCrush_Sound", *rig.sounds, 3.0, true);
+  mission.Falling_Stone_Sound = &sound(e, "Falling_Stone_Sound", *rig.sounds, 1.2);
+  mission.Tap_To_Crush_Sound = &sound(e, "Tap_To_Crush_Sound", *rig.sounds, 2.0);
+  mission.FillBar_Bg = &bar_bg;
+  mission.FillBar_Filling = &bar;
+  mission.Construction_Images = construction_level_list();
+
+  arm.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "DemolishingCrane_Button_Func"));
+}
+
+}  // namespace scenes

@@ -1,0 +1,117 @@
+// "Construction Scene 06": the arrival bounce, the four pillars of the placement table with the side
+// change, the bursts, and the completion's level-list walk and flow choice.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "missions/construction/Construction_Scene_06.h"
+#include "missions/truck_stages_fixture.h"
+#include "shell/AdsIdsDef.h"
+#include "shell/loadingScene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kScene = "Construction Scene 06";
+
+class ConstructionScene06Test : public testing_support::TruckStagesTest {
+ protected:
+  [[nodiscard]] Construction_Scene_06& truck() { return *Construction_Scene_06::instance; }
+  [[nodiscard]] Transform& holder() { return truck().DropSide_Holder->transform(); }
+};
+
+}  // namespace
+
+TEST_F(ConstructionScene06Test, TheTruckSwellsAndSettlesTwiceAtItsArrivalBeforeTheChildCanTap) {
+  open(kScene);
+  const Vec3 size = holder().local_scale();
+  ASSERT_TRUE(run_until([&] { return holder().local_scale().x > size.x + 0.1f; }, 6));
+  EXPECT_NEAR(since_open(), 0.1 + 4 + 0.75 + 0.08, 2 * kFrame);
+  EXPECT_FALSE(gate_open()) << "the gate waits for the last step";
+  EXPECT_TRUE(truck().Tyre_01->transform().local_rotation_z() != 0) << "the wheels keep turning";
+  run_until_gate_opens(2);
+  EXPECT_NEAR(since_open(), 0.1 + 4 + 0.75 + 0.45, 2 * kFrame);
+  EXPECT_NEAR(holder().local_scale().x, size.x, 1e-4);
+  EXPECT_TRUE(truck().Tap_To_Apply_SteelRods_Sound->is_playing());
+  EXPECT_TRUE(truck().Hand_Indication->active_self());
+}
+
+// Parts leave every 0.3 s; the praise, 1.2 s later the burst, and 1.45 s after the praise the gate
+// (5.45 s after it at the side change).
+TEST_F(ConstructionScene06Test, EachTapBuildsOnePillarWhosePartsHopToTheirPlaces) {
+  open(kScene);
+  Construction_Scene_06& t = truck();
+  const testing_support::TruckFields fields{
+      .parts = [&t](int stage) -> part_placement::PartList& {
+        part_placement::PartList* lists[] = {&t.Pillar_01, &t.Pillar_02, &t.Pillar_03, &t.Pillar_04};
+        return *lists[stage];
+      },
+      .burst = [&t](int stage) -> ParticleSystem* {
+        const Ref<ParticleSystem>* bursts[] = {&t.Hit_01, &t.Hit_02, &t.Hit_03};
+        return stage < 3 ? bursts[stage]->get() : nullptr;
+      },
+      .sound = [&t](const std::string& name) -> AudioSource& {
+        return name == "Tap_Again_Sound" ? *t.Tap_Again_Sound : *t.Tap_To_Apply_SteelRods_Sound;
+      },
+      .still_load = &t.Static_Truck_Rods_Array,
+      .driving_load = &t.Animation_Truck_Rods_Array,
+      .Pillar_Index = &t.Pillar_Index,
+      .Inner_Rods_In_Truck_Counter = &t.Inner_Rods_In_Truck_Counter,
+      .lying_parts = 2};
+  play_stages(fields, {{{1000, -260, 0}, 90, 0.3, 1.2, 1.45, "Tap_Again_Sound"},
+                       {{540, -260, 0}, 90, 0.3, 1.2, 5.45, "Tap_To_Apply_SteelRods_Sound", Vec3{-190, -235, 0}},
+                       {{-550, -260, 0}, 90, 0.3, 1.2, 1.45, "Tap_Again_Sound"},
+                       {{-1000, -260, 0}, 90, 0.3, -1, -1, ""}});
+  EXPECT_TRUE(truck().DropSide_Animation->active_self()) << "it drives away";
+  EXPECT_EQ(holder().local_scale(), (Vec3{-1, 1, 1})) << "still turned";
+}
+
+TEST_F(ConstructionScene06Test, TheCompletionWalksTheLevelListAndChoosesTheFlow) {
+  struct Case {
+    const char* name;
+    bool construction;
+    int flow;
+    const char* position;
+    const char* next_scene;
+    const char* stored_position;  // under both chain keys afterwards
+    int truck;
+  };
+  const Case cases[] = {
+      {"washing from scene 05", true, 0, "Construction Scene 05", "Washing", "Construction Scene 05", 6},
+      {"outside a level", false, 0, "Construction Scene 09", "Washing", "Construction Scene 05", 6},
+      {"fueling walks on", true, 1, "Construction Scene 05", "Fueling", "Construction Scene 07", 6},
+      {"past the last level", true, 1, "Construction Scene 13", "Fueling", "MainMenu", 5},
+      {"a position not in the list", true, 1, "Somewhere", "Fueling", "Somewhere", 5},
+      {"fueling outside a level", false, 1, "Construction Scene 05", "Fueling", "Construction Scene 05", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AdsIdsDef::Is_Construction = c.construction;
+    Prefs::set_int("Keldro_Flow", c.flow);
+    Prefs::set_string("Next_Scene_Automatically", c.position);
+    Prefs::set_string("Next_Scene", c.position);
+    open(kScene);
+    truck().Show_Congratulation_Panel();
+    EXPECT_EQ(Prefs::get_string("Next_Scene_Automatically"), c.stored_position);
+    EXPECT_EQ(Prefs::get_string("Next_Scene"), c.stored_position);
+    EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck"), c.truck);
+    run_until_scene("LoadingScene", 2);
+    EXPECT_EQ(loadingScene::sceneToBeLoad, c.next_scene);
+    open("MainMenu");
+  }
+}
+
+TEST_F(ConstructionScene06Test, AnEmptyLevelListWalksNothingAndTheFlowChoiceStillWrites) {
+  AdsIdsDef::Is_Construction = true;
+  Prefs::set_string("Next_Scene_Automatically", "Construction Scene 05");
+  open(kScene);
+  truck().Construction_Images.clear();
+  truck().Show_Congratulation_Panel();
+  EXPECT_EQ(Prefs::get_string("Next_Scene_Automatically"), "Construction Scene 05");
+  EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck"), 6);
+  run_until_scene("LoadingScene", 2);
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "Washing");
+}
