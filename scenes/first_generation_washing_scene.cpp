@@ -174,7 +174,8 @@ ChildPlan first_generation_washing_plan() {
     plan.push_back(ChildStep::drag("Shampoo Handle", numbered("Bubble_Spot_", spot)));
     plan.push_back(ChildStep::wait(0.3));
   }
-  for (const ChildStep& step : {ChildStep::wait(1), ChildStep::tap("Shampoo_Roller_01"), ChildStep::wait(5.5),
+  // A wait counts from the start of the drag before it, which lasts about 1.8 s at the scene's speed.
+  for (const ChildStep& step : {ChildStep::wait(3), ChildStep::tap("Shampoo_Roller_01"), ChildStep::wait(5.5),
                                 ChildStep::tap("Shampoo_Roller_02"), ChildStep::wait(12), ChildStep::tap("Home_Button")})
     plan.push_back(step);
   return plan;

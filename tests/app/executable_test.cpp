@@ -220,12 +220,20 @@ TEST_F(ExecutableTest, EitherSetOfMiniGamesTakesTheLevelThroughItsWashingWithThe
   EXPECT_EQ(first, keys_of["live"]);
 }
 
-// From the menu the first generation's set goes on: the child's first card leads into its "Fueling".
-TEST_F(ExecutableTest, TheFirstGenerationsSetGoesOnAlongTheChainFromTheMenu) {
-  const ProcessResult r = run({"--minigames", "first", "--start", "Construction Scene 02", "--autoplay", "--until",
-                               "Fueling", "--quiet"});
+// From a fresh store the child plays the first destruction level through the first generation's three
+// mini-games, each to its end, and goes on to the second level.
+TEST_F(ExecutableTest, TheFirstGenerationsMiniGamesTakeADestructionLevelToTheNext) {
+  const ProcessResult r = run({"--minigames", "first", "--autoplay", "--until", "Destruction Scene 02", "--quiet"});
   EXPECT_EQ(r.exit_code, 0) << r.both();
-  EXPECT_NE(r.out.find("Washing, LoadingScene, MainMenu, LoadingScene, Fueling"), std::string::npos) << r.both();
+  EXPECT_NE(r.out.find("MainMenu, LoadingScene, Fueling, LoadingScene, Destruction Scene 01, LoadingScene, Washing, "
+                       "LoadingScene, Assembling, LoadingScene, Fueling, LoadingScene, Destruction Scene 02"),
+            std::string::npos)
+      << r.both();
+  auto prefs = engine::KeyValueStore::open_file(store);
+  for (const char* finished : {"SkipLevel_Fueling_Destruction Scene 01", "SkipLevel_Washing_Destruction Scene 01",
+                               "SkipLevel_Assembling_Destruction Scene 02", "SkipLevel_Fueling_Destruction Scene 02"})
+    EXPECT_EQ(prefs->get_int(finished), 1) << finished;
+  EXPECT_EQ(prefs->get_int("Selected_Destruction_Truck"), 1);
 }
 
 // Every call of the ad and consent SDKs fails: the run still reaches the menu without an error, and

@@ -78,7 +78,8 @@ class FirstGenerationTest : public AdsFixture {
     if (!touches().tap(target)) return false;
     return run_until([&] { return !touches().busy(); }, 5);
   }
-  // Plays the scene's child plan as the autoplay child does, until the scene is left.
+  // Plays the scene's child plan as the autoplay child does, until the scene is left: a wait counts
+  // from when the step before it was given, a tap or a drag waits for the gesture before it to end.
   void play_child_plan(const std::string& scene) {
     using scenes::ChildStep;
     const auto left = [&] { return engine::Scenes::active_name() != scene; };
@@ -89,8 +90,14 @@ class FirstGenerationTest : public AdsFixture {
         case ChildStep::Kind::WaitForObject:
           wait(step.seconds, [&] { return left() || engine.find(step.target) != nullptr; });
           break;
-        case ChildStep::Kind::Drag: drag(step.target, step.drag_to); break;
-        case ChildStep::Kind::Tap: tap(step.target); break;
+        case ChildStep::Kind::Drag:
+          run_until([&] { return !touches().busy(); }, 5);
+          touches().drag(step.target, step.drag_to);
+          break;
+        case ChildStep::Kind::Tap:
+          run_until([&] { return !touches().busy(); }, 5);
+          touches().tap(step.target);
+          break;
         case ChildStep::Kind::BackKey:
         case ChildStep::Kind::Hold: break;  // the first generation's children neither press back nor hold
       }
