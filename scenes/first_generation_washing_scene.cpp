@@ -61,7 +61,9 @@ GameObject& truck(Engine& e, const std::string& label, Washing& washing, GameObj
   GameObject& root = e.create_object("Washing_Truck_" + label);
   root.transform().set_position(kTruckPlace);
   auto& holder = root.add_component<Washing_Working>();
+  // A tap on the standing truck lets the water run over it by itself.
   GameObject& standing = world_picture(e, "Truck_Standing_" + label, &root, {}).game_object();
+  on_tap(standing.add_component<Button>(), holder, "Move_WaterLayer");
   holder.Dirt_Layer = &world_picture(e, "Dirt_Layer", &standing, {0, 20, 0}).game_object();
   holder.Water_Layer = &world_picture(e, "Water_Layer", &standing, {16.5f, 2150, 0}).game_object();
   box(e.create_object("MainCollider", &standing), {560, 260});

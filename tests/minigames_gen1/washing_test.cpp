@@ -284,15 +284,17 @@ TEST_F(WashingTest, WithNoCategoryNoTruckOrToolShowsAndTheHintWaitsForTheButtons
   EXPECT_TRUE(washing->Skip_Button_02->active_self());
 }
 
-TEST_F(WashingTest, TheHoldersCountOfSpotsIsWrittenAfterItStartsAndTheWaterCanPlayByItself) {
+TEST_F(WashingTest, TheHoldersCountOfSpotsIsWrittenAfterItStartsAndATapOnTheTruckLetsTheWaterRunByItself) {
   open_construction_wash();
   start_water_stage();
   EXPECT_EQ(holder().Bubbles_Counter, 0);
   wait(1.6);
   EXPECT_EQ(Washing_Working::instance.get(), &holder()) << "the chosen truck's holder starts first";
   EXPECT_EQ(holder().Bubbles_Counter, 4);
-  holder().Move_WaterLayer();
-  wait(4.1);
+  ASSERT_TRUE(tap("MainCollider"));
+  wait(3.8);
+  EXPECT_FALSE(washing->water_done()) << "the dirt fades in 4 s";
+  wait(0.3);
   EXPECT_FLOAT_EQ(alpha(holder().Dirt_Layer), 0);
   EXPECT_TRUE(washing->water_done());
   EXPECT_TRUE(holder().Shampoo_Tool->active_self());
