@@ -1,7 +1,9 @@
 #include "platform/core/timer_queue.h"
 
 #include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
 #include "platform/core/frame_clock.h"
+#include "platform/core/guarded_call.h"
 
 namespace engine {
 
@@ -56,7 +58,7 @@ void TimerQueue::fire_due(double now) {
       timer.due = timer.repeat_rate > 0 ? timer.due + timer.repeat_rate : now + 2 * FrameClock::kEpsilon;
       queue_.push({timer.due, item.id});
     }
-    owner->call_method(method);
+    guarded_call(owner->engine(), {owner, nullptr, method}, [&] { owner->call_method(method); });
   }
 }
 
