@@ -44,6 +44,7 @@ void build_policy_panel(GameObject& root);                              // start
 void build_loading_scene(Engine& e);                                    // loading_scene.cpp
 void build_cut_scene(Engine& e);                                        // cut_scene.cpp
 void build_main_menu(Engine& e);                                        // main_menu_scene.cpp
+ChildPlan main_menu_plan();                                             // main_menu_scene.cpp
 void build_construction_scene_01(Engine& e);                            // construction_scene_01.cpp
 void build_construction_scene_02(Engine& e);                            // construction_scene_02.cpp
 void build_construction_scene_03(Engine& e);                            // construction_scene_03.cpp
@@ -102,15 +103,12 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
       {.name = "LoadingScene", .build = build_loading_scene},
       // A child watches the characters arrive and, from the second intro on, taps the skip button.
       {.name = "_CutScene", .build = build_cut_scene, .play = {ChildStep::wait(4), ChildStep::tap("Skip_Btn")}},
-      // A child opens construction and taps its first card; until the destruction levels are finished
-      // that brings up the play-previous panel, whose button leads into the destruction list, where the
-      // child taps the first card. On the very first visit that panel's button starts nothing new: the
-      // destruction list was never shown, so it opens with its entry animation.
-      {.name = "MainMenu",
-       .build = build_main_menu,
-       .play = {ChildStep::wait(1.2), ChildStep::tap("Construction_Button"), ChildStep::wait(2),
-                ChildStep::tap("Level 01"), ChildStep::wait(0.6), ChildStep::tap("Play_Previous_Button"),
-                ChildStep::wait(2), ChildStep::tap("DestructionLevel 01")}},
+      // A child plays the levels in the order of the cards, destruction first (the construction cards
+      // open once it is finished): at each visit it opens the category of the first level it has not
+      // played in this run and taps that card. A category's levels run on one into the next, so the
+      // child is back only at the end of a category; once every level was played it stays here. The
+      // completion screen, when it shows, is tapped first and opens the construction list.
+      {.name = "MainMenu", .build = build_main_menu, .play = main_menu_plan()},
       {.name = "Construction Scene 01",
        .group = G::ConstructionMission,
        .build = build_construction_scene_01,
