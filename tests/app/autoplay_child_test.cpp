@@ -185,5 +185,6 @@ TEST(AutoplayChildTest, APlanLeavesOutWhatWasPlayedAndTapsWhatShowsInTime) {
   for (const auto& entry : e.journal().of_type("scene")) scenes.push_back(entry.fields["name"]);
   EXPECT_EQ(scenes, (std::vector<std::string>{"Menu", "A", "Menu", "B", "Menu", "C", "Menu"}));
   EXPECT_EQ(prize_taps, 1) << "tapped when it showed late; not waited for in vain later";
-  for (const auto& entry : e.log().entries()) EXPECT_EQ(entry.message.find("Autoplay"), std::string::npos) << entry.message;
+  for (const auto& entry : e.log().entries())
+    EXPECT_EQ(entry.message.find("Autoplay"), std::string::npos) << entry.message;
 }

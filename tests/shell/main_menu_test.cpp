@@ -492,6 +492,8 @@ TEST_F(MainMenuTest, TheChildPlanStartsTheFirstLevelItHasNotPlayedInCardOrder) {
       {"two construction levels played",
        {{"Destruction_Played_Completely", 1}, {"Tutorial_Watched", 1}, {"Video_Counter_to_Unlock", 4}},
        two_construction_levels, "Construction Scene 05", "Assembling"},
+      {"the next card locked, one video away", {{"Tutorial_Watched", 1}}, {"Destruction Scene 01"},
+       "Destruction Scene 02", "Fueling"},
       {"every level played", {{"Destruction_Played_Completely", 1}, {"Tutorial_Watched", 1}}, every_level, std::nullopt,
        ""},
   };
@@ -502,12 +504,14 @@ TEST_F(MainMenuTest, TheChildPlanStartsTheFirstLevelItHasNotPlayedInCardOrder) {
     SCOPED_TRACE(c.visit);
     Prefs::delete_all();
     for (const auto& [key, value] : c.keys) Prefs::set_int(key, value);
+    admob->rewarded_loaded = true;
     enter_menu();
     for (std::size_t i = 0; i < plan->size() && Scenes::active_name() == "MainMenu"; ++i) {
       const scenes::ChildStep& step = (*plan)[i];
       if (step.kind == Kind::SkipIfPlayed && std::ranges::count(c.played, step.target) > 0) i += step.skip;
       if (step.kind == Kind::Wait) engine.run_for(step.seconds);
-      if (step.kind == Kind::TapIfShown) engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds);
+      if (step.kind == Kind::TapIfShown)
+        engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds);
       if ((step.kind == Kind::Tap || step.kind == Kind::TapIfShown) && engine.find(step.target)) tap(step.target);
     }
     if (!c.level) {
