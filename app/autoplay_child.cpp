@@ -14,6 +14,7 @@ AutoplayChild::AutoplayChild(engine::Engine& engine, const scenes::SceneTable& t
 
 void AutoplayChild::begin_scene(const std::string& scene) {
   scene_ = scene;
+  visited_.insert(scene);
   step_ = 0;
   step_begun_ = false;
   if (holding_) {  // a finger held over the last scene comes up
@@ -28,6 +29,11 @@ void AutoplayChild::act() {
   const scenes::ChildPlan* plan = table_.child_plan(scene_);
   if (!plan) return;
   while (step_ < plan->size()) {
+    const ChildStep& step = (*plan)[step_];
+    if (step.kind == ChildStep::Kind::SkipIfPlayed) {
+      step_ += 1 + (visited_.contains(step.target) ? step.skip : 0);
+      continue;
+    }
     if (!step_begun_) {
       step_begun_ = true;
       step_started_ = engine_.clock().time();
@@ -52,6 +58,11 @@ bool AutoplayChild::perform_step() {
   }
   if (input->busy()) return false;
   if (step.kind == ChildStep::Kind::Hold) return hold(step, elapsed, *input);
+  if (step.kind == ChildStep::Kind::TapIfShown) {
+    if (engine_.find(step.target) == nullptr) return elapsed >= step.seconds;
+    input->tap(step.target);
+    return true;
+  }
   switch (step.kind) {
     case ChildStep::Kind::Tap:
       if (!input->tap(step.target)) engine_.log().warning("Autoplay: nothing to tap at '" + step.target + "'");

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -14,7 +15,8 @@ struct ChildStep;
 namespace app {
 
 // The scripted child: in every scene it performs the steps the scene table gives for how a child
-// plays it, through the engine's touch injector, so each tap takes the path of a real touch.
+// plays it, through the engine's touch injector, so each tap takes the path of a real touch. It
+// remembers the scenes it has been in during the run, so a plan can leave out what was played.
 class AutoplayChild {
  public:
   AutoplayChild(engine::Engine& engine, const scenes::SceneTable& table);
@@ -28,6 +30,7 @@ class AutoplayChild {
   engine::Engine& engine_;
   const scenes::SceneTable& table_;
   std::string scene_;
+  std::set<std::string> visited_;
   std::size_t step_ = 0;
   double step_started_ = 0;
   bool step_begun_ = false;

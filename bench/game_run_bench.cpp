@@ -33,6 +33,34 @@ void BM_AutoplayedRun(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayedRun)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The whole game as `scripts/play` plays it from a fresh store, with one set of service mini-games:
+// every level of both categories, back to the menu, for the default run's simulated minutes. The
+// counter is per wall-clock second.
+void BM_WholeGamePlayed(benchmark::State& state, scenes::MinigameSet minigames) {
+  testing_support::ScratchFolder folder;
+  const auto store = folder / "prefs.sqlite";
+  app::RunOptions options;
+  options.autoplay = true;
+  options.quiet = true;
+  options.minigames = minigames;
+  for (auto _ : state) {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + suffix);
+    options.store_file = store;
+    std::ostringstream out, err;
+    if (app::run_game(options, out, err) != app::kExitNormal) state.SkipWithError(err.str().c_str());
+    state.PauseTiming();
+    auto prefs = engine::KeyValueStore::open_file(store);
+    if (prefs->get_int("Contruction_Played_Completely") != 1 || prefs->get_int("Destruction_Played_Completely") != 1)
+      state.SkipWithError("the run ended before both categories were played through");
+    state.ResumeTiming();
+  }
+  state.counters["simulated_s_per_wall_s"] =
+      benchmark::Counter(options.minutes * 60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(BM_WholeGamePlayed, first_generation, scenes::MinigameSet::FirstGeneration)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The washing scene of the first construction level, played by the scripted child from the truck's
 // arrival to its hand-over to the hub: simulated seconds per wall-clock second. In-memory store.
 void BM_WashingScenePlayed(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/image.h"
+#include "scenes/child_plan.h"
 #include "scenes/destruction_scene_kit.h"
 #include "scenes/menu_side_panels.h"
 #include "scenes/scene_kit.h"
@@ -243,7 +244,29 @@ void add_completion_and_switch(Engine& e, GameObject& canvas, MainMenu02& menu) 
   menu.Scene_Switch_Image = &scene_switch_image(e, canvas);
 }
 
+// The cards of one category in the child's order: the category button, then each card that leads to
+// a level the child has not played in this run. A card still locked but one unlock away offers a
+// video: the child accepts it and taps the card again once it has opened. A level start leaves the
+// menu 3.5 s after the tap, so the second tap then finds every card button switched off.
+void play_each_card(ChildPlan& plan, const char* category_button, const std::vector<CardData>& cards) {
+  for (const CardData& card : cards) {
+    const ChildPlan steps = {ChildStep::tap_if_shown(category_button, 0), ChildStep::wait(2),
+                             ChildStep::tap(card.object),  ChildStep::tap_if_shown("VideoSure_Yes", 0.5),
+                             ChildStep::wait(1.5),         ChildStep::tap(card.object),
+                             ChildStep::wait(5)};
+    plan.push_back(ChildStep::skip_if_played(card.scene, steps.size()));
+    plan.insert(plan.end(), steps.begin(), steps.end());
+  }
+}
+
 }  // namespace
+
+ChildPlan main_menu_plan() {
+  ChildPlan plan = {ChildStep::wait(1.2), ChildStep::tap_if_shown("Completion_Screen", 1)};
+  play_each_card(plan, "Destruction_Button", kDestructionCards);
+  play_each_card(plan, "Construction_Button", kConstructionCards);
+  return plan;
+}
 
 void build_main_menu(Engine& e) {
   e.create_object("Main Camera").add_component<Camera>().set_orthographic_size(540);

@@ -21,6 +21,7 @@
 #include "missions/destruction/Destruction_Scene_03.h"
 #include "missions/destruction/Destruction_Scene_04.h"
 #include "missions/destruction/Destruction_Scene_05.h"
+#include "minigames/assembling/assembleScene.h"
 #include "minigames/washing/washingScene.h"
 #include "minigames_gen1/assembling/Assembling_BarHandler.h"
 #include "minigames_gen1/fueling/Fueling.h"
@@ -44,6 +45,7 @@ void build_policy_panel(GameObject& root);                              // start
 void build_loading_scene(Engine& e);                                    // loading_scene.cpp
 void build_cut_scene(Engine& e);                                        // cut_scene.cpp
 void build_main_menu(Engine& e);                                        // main_menu_scene.cpp
+ChildPlan main_menu_plan();                                             // main_menu_scene.cpp
 void build_construction_scene_01(Engine& e);                            // construction_scene_01.cpp
 void build_construction_scene_02(Engine& e);                            // construction_scene_02.cpp
 void build_construction_scene_03(Engine& e);                            // construction_scene_03.cpp
@@ -63,6 +65,8 @@ void build_destruction_scene_02(Engine& e);                             // destr
 void build_destruction_scene_03(Engine& e);                             // destruction_scene_03.cpp
 void build_destruction_scene_04(Engine& e);                             // destruction_scene_04.cpp
 void build_destruction_scene_05(Engine& e);                             // destruction_scene_05.cpp
+void build_assembling_scene(Engine& e);                                 // assembling_scene.cpp
+ChildPlan assembling_plan();                                            // assembling_scene.cpp
 void build_washing_scene(Engine& e);                                    // washing_scene.cpp
 ChildPlan washing_plan();                                               // washing_scene.cpp
 void build_first_generation_washing(Engine& e);                         // first_generation_washing_scene.cpp
@@ -90,6 +94,10 @@ using destruction_scene_kit::tap_machines;
 // A skip reward in "Washing" completes the controller the scene holds, of either set.
 constexpr auto kWashingSkipReward =
     on_either_live_instance<washingScene, &washingScene::Next_Button_Func, Washing, &Washing::Next_Button_Func>;
+// Likewise in "Assembling".
+constexpr auto kAssemblingSkipReward =
+    on_either_live_instance<assembleScene, &assembleScene::Next_Button_Func, Assembling_BarHandler,
+                            &Assembling_BarHandler::Next_Button_Func>;
 
 std::vector<SceneRow> game_rows(const SceneOptions& options) {
   return {
@@ -102,15 +110,12 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
       {.name = "LoadingScene", .build = build_loading_scene},
       // A child watches the characters arrive and, from the second intro on, taps the skip button.
       {.name = "_CutScene", .build = build_cut_scene, .play = {ChildStep::wait(4), ChildStep::tap("Skip_Btn")}},
-      // A child opens construction and taps its first card; until the destruction levels are finished
-      // that brings up the play-previous panel, whose button leads into the destruction list, where the
-      // child taps the first card. On the very first visit that panel's button starts nothing new: the
-      // destruction list was never shown, so it opens with its entry animation.
-      {.name = "MainMenu",
-       .build = build_main_menu,
-       .play = {ChildStep::wait(1.2), ChildStep::tap("Construction_Button"), ChildStep::wait(2),
-                ChildStep::tap("Level 01"), ChildStep::wait(0.6), ChildStep::tap("Play_Previous_Button"),
-                ChildStep::wait(2), ChildStep::tap("DestructionLevel 01")}},
+      // A child plays the levels in the order of the cards, destruction first (the construction cards
+      // open once it is finished): at each visit it opens the category of the first level it has not
+      // played in this run and taps that card. A category's levels run on one into the next, so the
+      // child is back only at the end of a category; once every level was played it stays here. The
+      // completion screen, when it shows, is tapped first and opens the construction list.
+      {.name = "MainMenu", .build = build_main_menu, .play = main_menu_plan()},
       {.name = "Construction Scene 01",
        .group = G::ConstructionMission,
        .build = build_construction_scene_01,
@@ -220,6 +225,12 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
       {.name = destruction_scene_kit::kStoneTemplate,
        .group = G::Template,
        .build_template = destruction_scene_kit::build_destruction_stone},
+      {.name = "Assembling",
+       .group = G::MiniGame,
+       .build = build_assembling_scene,
+       .play = assembling_plan(),
+       .skip_reward = kAssemblingSkipReward,
+       .only_with = MinigameSet::Live},
       {.name = "Washing",
        .group = G::MiniGame,
        .build = build_washing_scene,
@@ -243,7 +254,7 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .group = G::MiniGame,
        .build = build_first_generation_assembling,
        .play = first_generation_assembling_plan(),
-       .skip_reward = on_live_instance<Assembling_BarHandler, &Assembling_BarHandler::Next_Button_Func>,
+       .skip_reward = kAssemblingSkipReward,
        .only_with = MinigameSet::FirstGeneration},
       // Scenes that only --start opens. A child turns the carousel on twice and plays the third level.
       {.name = "MainMenu_Carousel",

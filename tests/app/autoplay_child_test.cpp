@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/autoplay_child.h"
 #include "platform/core/facades.h"
 #include "platform/device/input_system.h"
@@ -119,4 +122,69 @@ TEST(AutoplayChildTest, AHoldKeepsTheFingerDownUntilItsSignShowsOrTheSceneChange
   e.run_for(1);
   EXPECT_EQ(pedal.downs, 1) << "the finger held over the last scene came up, so the next hold takes";
   EXPECT_EQ(e.system<InputSystem>().touch_count(), 1);
+}
+
+// A menu with three level buttons and, on its first visit only, a prize that shows a moment late; each
+// level has a home button. The menu's plan taps the prize if it shows and then the first level the
+// child has not been in yet.
+TEST(AutoplayChildTest, APlanLeavesOutWhatWasPlayedAndTapsWhatShowsInTime) {
+  static int prize_taps = 0;
+  static bool prize_offered = false;
+  prize_taps = 0;
+  prize_offered = false;
+  class PrizeShow : public Behaviour {
+   public:
+    void update() override {
+      if (prize && (waited += Time::delta_time()) >= 0.3) prize->set_active(true), prize = nullptr;
+    }
+    GameObject* prize = nullptr;
+    double waited = 0;
+  };
+  auto add_button = [](Engine& engine, GameObject& canvas, const std::string& name, float x, auto on_click) {
+    GameObject& object = engine.create_object(name, &canvas);
+    object.add_component<Image>();
+    RectTransform::of(object).set_size({200, 120});
+    object.transform().set_local_position({x, 0, 0});
+    object.add_component<Button>().on_click().add_listener(on_click);
+    return &object;
+  };
+  scenes::SceneRow menu{
+      .name = "Menu",
+      .build =
+          [add_button](Engine& engine) {
+            GameObject& canvas = engine.create_object("Canvas");
+            canvas.add_component<Canvas>();
+            for (const char* level : {"A", "B", "C"})
+              add_button(engine, canvas, level, -600 + 300 * (*level - 'A'), [level] { Scenes::load(level); });
+            GameObject* prize = add_button(engine, canvas, "Prize", 600, [] { ++prize_taps; });
+            prize->set_active(false);
+            if (!prize_offered) engine.create_object("PrizeShow").add_component<PrizeShow>().prize = prize;
+            prize_offered = true;
+          },
+      .play = {ChildStep::tap_if_shown("Prize", 1), ChildStep::skip_if_played("A", 2), ChildStep::tap("A"),
+               ChildStep::wait(1), ChildStep::skip_if_played("B", 2), ChildStep::tap("B"), ChildStep::wait(1),
+               ChildStep::skip_if_played("C", 2), ChildStep::tap("C"), ChildStep::wait(1)}};
+  std::vector<scenes::SceneRow> rows = {menu};
+  for (const char* level : {"A", "B", "C"})
+    rows.push_back({.name = level,
+                    .build =
+                        [add_button](Engine& engine) {
+                          GameObject& canvas = engine.create_object("Canvas");
+                          canvas.add_component<Canvas>();
+                          add_button(engine, canvas, "Home", 0, [] { Scenes::load("Menu"); });
+                        },
+                    .play = {ChildStep::wait(0.5), ChildStep::tap("Home")}});
+  Engine e;
+  e.system<EventSystem>();
+  const scenes::SceneTable table(rows, {});
+  table.register_all(e);
+  app::AutoplayChild child(e, table);
+  e.boot();
+  e.run_for(20);
+  std::vector<std::string> scenes;
+  for (const auto& entry : e.journal().of_type("scene")) scenes.push_back(entry.fields["name"]);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Menu", "A", "Menu", "B", "Menu", "C", "Menu"}));
+  EXPECT_EQ(prize_taps, 1) << "tapped when it showed late; not waited for in vain later";
+  for (const auto& entry : e.log().entries())
+    EXPECT_EQ(entry.message.find("Autoplay"), std::string::npos) << entry.message;
 }

@@ -120,7 +120,11 @@ TEST_F(StartUpRunTest, ALaterLaunchTouchedAfterASecondShowsNoSlowAppOpenAd) {
   EXPECT_TRUE(untouched.app_open_shown()) << "without a touch the request stands";
   const GameRun touched = run(app::AdFill::Slow, true, std::nullopt, seconds);
   EXPECT_EQ(touched.exit_code, app::kExitNormal);
-  EXPECT_EQ(touched.scenes(), (std::vector<std::string>{"StartUp", "_CutScene", "LoadingScene", "MainMenu"}));
+  const std::vector<std::string> to_the_menu = {"StartUp", "_CutScene", "LoadingScene", "MainMenu"};
+  const std::vector<std::string> scenes = touched.scenes();
+  ASSERT_GE(scenes.size(), to_the_menu.size());
+  EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 4), to_the_menu)
+      << "the child may have started a level from the menu since";
   EXPECT_FALSE(touched.app_open_shown());
 }
 

@@ -65,7 +65,9 @@ class WashingSceneTest : public testing_support::EngineTest {
         if (touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
         break;
       case ChildStep::Kind::BackKey:
-      case ChildStep::Kind::Hold: break;  // the washing child neither presses back nor holds
+      case ChildStep::Kind::Hold:
+      case ChildStep::Kind::TapIfShown:
+      case ChildStep::Kind::SkipIfPlayed: break;  // only the menu's child chooses what to play
     }
   }
   // Plays the plan's steps [from, to).

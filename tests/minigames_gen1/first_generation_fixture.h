@@ -99,7 +99,9 @@ class FirstGenerationTest : public AdsFixture {
           touches().tap(step.target);
           break;
         case ChildStep::Kind::BackKey:
-        case ChildStep::Kind::Hold: break;  // the first generation's children neither press back nor hold
+        case ChildStep::Kind::Hold:
+        case ChildStep::Kind::TapIfShown:
+        case ChildStep::Kind::SkipIfPlayed: break;  // only the menu's child chooses what to play
       }
     }
   }

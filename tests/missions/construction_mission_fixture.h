@@ -110,6 +110,8 @@ class ConstructionMissionTest : public AdsFixture {
         case Kind::BackKey: back_key(); break;
         case Kind::Drag: FAIL() << "no drags in the construction scenes"; break;
         case Kind::Hold: FAIL() << "no holds in the construction scenes"; break;
+        case Kind::TapIfShown:
+        case Kind::SkipIfPlayed: FAIL() << "only the menu's child chooses what to play"; break;
       }
     }
   }

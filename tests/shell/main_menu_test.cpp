@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -464,24 +465,61 @@ TEST_F(MainMenuTest, TheMenuAsksForTheBannerAndCountsItsStarts) {
   EXPECT_TRUE(banner);
 }
 
-TEST_F(MainMenuTest, TheChildPlanStartsALevelOfTheCategoryTheChildMayPlay) {
+// The menu's child plan at one visit, with the levels it has already played in the run, played as the
+// autoplay child plays it: the level it starts, or none.
+TEST_F(MainMenuTest, TheChildPlanStartsTheFirstLevelItHasNotPlayedInCardOrder) {
+  const std::vector<std::string> destruction = {"Destruction Scene 01", "Destruction Scene 02", "Destruction Scene 03",
+                                                "Destruction Scene 04", "Destruction Scene 05"};
+  std::vector<std::string> two_construction_levels = destruction;
+  two_construction_levels.insert(two_construction_levels.end(), {"Construction Scene 01", "Construction Scene 03"});
+  std::vector<std::string> every_level = destruction;
+  for (const char* scene : {"Construction Scene 01", "Construction Scene 03", "Construction Scene 05",
+                            "Construction Scene 07", "Construction Scene 09", "Construction Scene 11",
+                            "Construction Scene 13"})
+    every_level.push_back(scene);
   struct Case {
-    int destruction_finished;
-    const char* level;
+    const char* visit;
+    std::vector<std::pair<const char*, int>> keys;
+    std::vector<std::string> played;
+    std::optional<const char*> level;  // none: the child stays in the menu
     const char* first_scene;
+  };
+  const std::vector<Case> cases = {
+      {"first visit", {}, {}, "Destruction Scene 01", "Fueling"},
+      {"the completion screen after the destruction levels",
+       {{"Destruction_Played_Completely", 1}, {"Show_Completion_Screen_On_MainMenu", 1}, {"Tutorial_Watched", 1}},
+       destruction, "Construction Scene 01", "Assembling"},
+      {"two construction levels played",
+       {{"Destruction_Played_Completely", 1}, {"Tutorial_Watched", 1}, {"Video_Counter_to_Unlock", 4}},
+       two_construction_levels, "Construction Scene 05", "Assembling"},
+      {"the next card locked, one video away", {{"Tutorial_Watched", 1}}, {"Destruction Scene 01"},
+       "Destruction Scene 02", "Fueling"},
+      {"every level played", {{"Destruction_Played_Completely", 1}, {"Tutorial_Watched", 1}}, every_level, std::nullopt,
+       ""},
   };
   const scenes::ChildPlan* plan = table.child_plan("MainMenu");
   ASSERT_NE(plan, nullptr);
-  for (const Case c : {Case{0, "Destruction Scene 01", "Fueling"}, Case{1, "Construction Scene 01", "Assembling"}}) {
-    Prefs::set_int("Destruction_Played_Completely", c.destruction_finished);
+  using Kind = scenes::ChildStep::Kind;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.visit);
+    Prefs::delete_all();
+    for (const auto& [key, value] : c.keys) Prefs::set_int(key, value);
+    admob->rewarded_loaded = true;
     enter_menu();
-    for (const scenes::ChildStep& step : *plan) {
-      if (Scenes::active_name() != "MainMenu") break;
-      if (step.kind == scenes::ChildStep::Kind::Wait) engine.run_for(step.seconds);
-      if (step.kind == scenes::ChildStep::Kind::Tap && engine.find(step.target)) tap(step.target);
+    for (std::size_t i = 0; i < plan->size() && Scenes::active_name() == "MainMenu"; ++i) {
+      const scenes::ChildStep& step = (*plan)[i];
+      if (step.kind == Kind::SkipIfPlayed && std::ranges::count(c.played, step.target) > 0) i += step.skip;
+      if (step.kind == Kind::Wait) engine.run_for(step.seconds);
+      if (step.kind == Kind::TapIfShown)
+        engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds);
+      if ((step.kind == Kind::Tap || step.kind == Kind::TapIfShown) && engine.find(step.target)) tap(step.target);
     }
-    run_until_scene("LoadingScene");
-    EXPECT_EQ(progression::read_string(progression::Next_Scene), c.level);
+    if (!c.level) {
+      EXPECT_EQ(Scenes::active_name(), "MainMenu");
+      EXPECT_EQ(progression::read_string(progression::Next_Scene), "");
+      continue;
+    }
+    EXPECT_EQ(progression::read_string(progression::Next_Scene), *c.level);
     EXPECT_EQ(loadingScene::sceneToBeLoad, c.first_scene);
     run_until_scene(c.first_scene);
   }
