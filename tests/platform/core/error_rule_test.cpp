@@ -209,6 +209,27 @@ TEST_F(ErrorRuleDetailTest, LoadingAnUnregisteredSceneFailsTheCallerAndTheSceneS
   EXPECT_NE(engine.find("Loader"), nullptr);
 }
 
+TEST_F(ErrorRuleDetailTest, AFailingSceneChangeCallbackFailsAloneAndTheSwitchStands) {
+  boot_scene([](Engine&) {});
+  engine.scenes().register_scene("Next", [](Engine& e) { e.create_object("Arrived"); });
+  std::vector<std::string> told;
+  engine.scenes().on_active_scene_changed(
+      [](const std::string&, const std::string&) { throw Fault("listener failed"); });
+  engine.scenes().on_active_scene_changed([&](const std::string&, const std::string& to) { told.push_back(to); });
+  const auto operation = engine.scenes().load_async("Next");
+  operation->on_completed([] { throw Fault("completion failed"); });
+  operation->on_completed([&] { told.push_back("completed"); });
+  run(0.5);
+  EXPECT_EQ(engine.scenes().active_scene_name(), "Next");
+  EXPECT_NE(engine.find("Arrived"), nullptr);
+  EXPECT_TRUE(operation->is_done());
+  EXPECT_EQ(told, (std::vector<std::string>{"completed", "Next"}));
+  std::vector<std::string> failed;
+  for (const JournalEntry& error : engine.journal().of_type("error"))
+    failed.push_back(error.fields.value("message", ""));
+  EXPECT_EQ(failed, (std::vector<std::string>{"completion failed", "listener failed"}));
+}
+
 TEST_F(ErrorRuleDetailTest, AFailedCallbackOfANonStandardExceptionIsReportedToo) {
   struct ThrowsAnInt : Behaviour {
     void start() override { throw 7; }
