@@ -10,7 +10,11 @@
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/physics/shape_colliders_2d.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/image.h"
+#include "platform/ui/ui_test_support.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -228,6 +232,35 @@ TEST_F(ErrorRuleDetailTest, AFailingSceneChangeCallbackFailsAloneAndTheSwitchSta
   for (const JournalEntry& error : engine.journal().of_type("error"))
     failed.push_back(error.fields.value("message", ""));
   EXPECT_EQ(failed, (std::vector<std::string>{"completion failed", "listener failed"}));
+}
+
+// A finger's tap reaches a handler that throws: that handler fails, the button beside it is still
+// clicked by the same tap, and the frames go on.
+TEST_F(ErrorRuleDetailTest, APointerHandlerThatThrowsFailsAloneAndTheTapGoesOn) {
+  struct ThrowsOnPress : Behaviour {
+    void on_pointer_down(const PointerEventData&) override { throw Fault("press failed"); }
+  };
+  struct Counter : Behaviour {
+    Counter() { expose("Count", &Counter::Count); }
+    void Count() { ++count; }
+    int count = 0;
+  };
+  Counter* counter = nullptr;
+  boot_scene([&](Engine& e) {
+    GameObject& canvas = ui_testing::make_canvas(e);
+    GameObject& play = ui_testing::make_element(e, "Play", canvas, {200, 100});
+    play.add_component<Image>();
+    play.add_component<ThrowsOnPress>();
+    counter = &e.create_object("Counter").add_component<Counter>();
+    play.add_component<Button>().on_click().add_binding(MethodBinding::call(*counter, "Count"));
+  });
+  ScriptedTouches& touches = engine.system<EventSystem>().scripted();
+  ASSERT_TRUE(touches.tap("Play"));
+  engine.run_until([&] { return !touches.busy(); }, 5);
+  engine.run_frames(2);
+  EXPECT_EQ(counter->count, 1);
+  ASSERT_EQ(engine.error_rule().failures(), 1);
+  EXPECT_EQ(engine.journal().of_type("error").front().fields.value("method", ""), "ThrowsOnPress.on_pointer_down");
 }
 
 TEST_F(ErrorRuleDetailTest, AFailedCallbackOfANonStandardExceptionIsReportedToo) {
