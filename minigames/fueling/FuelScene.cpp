@@ -1,8 +1,8 @@
 #include "minigames/fueling/FuelScene.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
+#include <cctype>
+#include <charconv>
 
 #include "minigames/ropes/RopeBridge.h"
 #include "minigames/scene_lookup.h"
@@ -48,13 +48,22 @@ AlphaAnimatable& alpha_of(GameObject& object) {
   throw std::runtime_error("\"" + object.name() + "\" has nothing to fade");
 }
 
-// The litre counter's text one tenth on; a text that holds no number counts from 0.
-std::string one_tenth_more(const std::string& shown) {
-  const double litres = std::strtod(shown.c_str(), nullptr) + 0.1;
-  char written[32];
-  std::snprintf(written, sizeof written, "%.1f", litres);  // "." whatever the locale: the C locale
-  return written;
+// The litre counter's tenths in the text it starts from ("0.0", "12.5"); a text that holds no number
+// counts from 0.
+int tenths_in(const std::string& shown) {
+  const char* first = shown.data();
+  const char* last = first + shown.size();
+  int whole = 0;
+  const auto [after_whole, error] = std::from_chars(first, last, whole);
+  if (error != std::errc() || whole < 0) return 0;
+  int tenth = 0;
+  if (after_whole + 1 < last && *after_whole == '.' && std::isdigit(static_cast<unsigned char>(after_whole[1])))
+    tenth = after_whole[1] - '0';
+  return whole * 10 + tenth;
 }
+
+// Litres with one decimal, written with "." whatever the device's language.
+std::string litres_text(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
 
 }  // namespace
 
@@ -315,7 +324,10 @@ void FuelScene::startFillingTheTank() {
   invoke_repeating("startFuelCounter", 1, 0.1);
 }
 
-void FuelScene::startFuelCounter() { literText->set_text(one_tenth_more(literText->text())); }
+void FuelScene::startFuelCounter() {
+  if (litre_tenths_ < 0) litre_tenths_ = tenths_in(literText->text());
+  literText->set_text(litres_text(++litre_tenths_));
+}
 
 void FuelScene::set_pump_button(bool on) {
   required(fuelPushBtn->get_component<Button>(), "pump button").set_interactable(on);

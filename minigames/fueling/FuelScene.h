@@ -191,4 +191,5 @@ class FuelScene : public engine::Behaviour,
 
   int pump_strokes_ = 0;
   int portions_delivered_ = 0;
+  int litre_tenths_ = -1;  // the counter as a number of tenths; read from its text at the first tick
 };

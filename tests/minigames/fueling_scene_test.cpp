@@ -198,6 +198,31 @@ TEST_F(FuelingSceneTest, ThreeStrokesFillTheTankInThirdsWhileTheCounterRunsThenT
   EXPECT_TRUE(fueling->is_invoking("Show_Indication_Hand_Shower"));
 }
 
+struct CounterCase {
+  const char* name;
+  const char* shown_before;
+  double seconds_after_seating;
+  const char* shown_after;
+};
+
+class LitreCounterTest : public FuelingSceneTest, public testing::WithParamInterface<CounterCase> {};
+
+TEST_P(LitreCounterTest, CountsTenthsOnFromWhatItShows) {
+  const CounterCase& c = GetParam();
+  open_construction();
+  fueling->literText->set_text(c.shown_before);
+  wait_for_the_stop();
+  seat_the_nozzle();
+  run(c.seconds_after_seating);
+  EXPECT_EQ(fueling->literText->text(), c.shown_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counter, LitreCounterTest,
+                         testing::Values(CounterCase{"FromZero", "0.0", 3.05, "2.1"},
+                                         CounterCase{"PastTenLitres", "9.8", 1.35, "10.2"},
+                                         CounterCase{"FromNoNumber", "", 1.05, "0.1"}),
+                         [](const testing::TestParamInfo<CounterCase>& info) { return info.param.name; });
+
 // However long the hose, each stroke delivers its portion: the gauge only shows the stroke count.
 class HoseLengthTest : public FuelingSceneTest, public testing::WithParamInterface<int> {};
 
