@@ -4,6 +4,11 @@
 // one pixel of a 1920 × 1080 screen, the ground's top at y -400.
 #include <string>
 
+#include "minigames/dragdrop/AIManager.h"
+#include "minigames/dragdrop/DragDropManager.h"
+#include "minigames/dragdrop/ObjectEvents.h"
+#include "minigames/dragdrop/ObjectSettings.h"
+#include "minigames/dragdrop/PanelSettings.h"
 #include "minigames/fueling/FuelPumpPath.h"
 #include "minigames/fueling/FuelScene.h"
 #include "minigames/fueling/TruckItems.h"
@@ -22,7 +27,9 @@
 #include "platform/physics/shape_colliders_2d.h"
 #include "platform/physics/wheel_joint_2d.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/canvas_group.h"
+#include "platform/ui/widgets/method_binding.h"
 #include "scenes/child_plan.h"
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
@@ -234,11 +241,18 @@ truckItems build_truck(Engine& e, GameObject& lane, const std::string& label, bo
   return truck;
 }
 
-// A nozzle of the tray: its flow particles first, its hose fifth, from the pump to the nozzle.
-GameObject& nozzle(Engine& e, const std::string& name, GameObject& tray, float x, GameObject& pump_outlet,
-                   GameObject& carrier, GameObject& blob) {
+// A nozzle of the tray, a draggable item that fits the tank panel `panel`: its flow particles first,
+// its hose fifth, from the pump to the nozzle.
+GameObject& nozzle(Engine& e, const std::string& name, GameObject& tray, float x, const std::string& panel,
+                   GameObject& pump_outlet, GameObject& carrier, GameObject& blob) {
   Image& picture = image(e, name, tray, {x, 0, 0}, {90, 160});
   GameObject& n = picture.game_object();
+  auto& item = n.add_component<ObjectSettings>();
+  item.Id = name;
+  item.FilterPanels = true;
+  item.AllowedPanels = {panel};
+  item.OnEndDragging->add_binding(MethodBinding::call(item, "isMatchedNozel"));
+  n.add_component<ObjectEvents>();
   particles(e, name + "_Flow", n, 1, true);
   for (int i = 1; i <= 3; ++i) ui_element(e, numbered(name + "_Part_", i), n, {0, 0, 0}, {10, 10});
   GameObject& hose = e.create_object(name + "_Hose", &n);
@@ -361,6 +375,10 @@ void build_fueling_scene(Engine& e) {
   placed_tween(cap, "closeFuelTank", TweenAnimationType::LocalRotate, {0, 0, 0}, 0.5);
   tank.tankCap = &cap;
   ui_element(e, "tankPos_Red", tank_holder, {0, -20, 0}, {120, 120});
+  Image& mouth = art(e, "Tank_Panel", tank_holder, {0, -20, 0}, {160, 160});
+  mouth.set_color({1, 1, 1, 0});
+  auto& tank_panel = mouth.game_object().add_component<PanelSettings>();
+  tank_panel.Id = "Tank_Red";
 
   // The nozzle tray: the right nozzle first; the hose's carrier and the blob that follows it.
   GameObject& pump_outlet = ui_element(e, "Pump_Outlet", canvas, {-640, -100, 0}, {10, 10});
@@ -374,15 +392,30 @@ void build_fueling_scene(Engine& e) {
   tray_group.set_blocks_raycasts(false);
   fueling.canvasGroup = &tray_group;
   GameObject& red =
-      nozzle(e, "fuelNozel_Red", tray, -200, pump_outlet, carrier.game_object(), hose_blob.game_object());
+      nozzle(e, "fuelNozel_Red", tray, -200, "Tank_Red", pump_outlet, carrier.game_object(), hose_blob.game_object());
   placed_tween(red, "hintForNozel", TweenAnimationType::Scale, {1.2f, 1.2f, 1}, 0.3);
   // The scene's first trigger dispatcher: it relays the seated nozzle's start of the flow, and holds the
   // foam marks that the zoom-out clears.
   red.set_tag("fuelNozel");
   red.add_component<collisionScript>().clones = &e.create_object("Foam_Clones");
   for (const auto& [name, x] : {std::pair{"fuelNozel_Blue", 0.0f}, std::pair{"fuelNozel_Green", 200.0f}})
-    fueling.fuelNozzels.emplace_back(nozzle(e, name, tray, x, pump_outlet, carrier.game_object(), hose_blob.game_object()));
+    fueling.fuelNozzels.emplace_back(
+        nozzle(e, name, tray, x, "Tank_Other", pump_outlet, carrier.game_object(), hose_blob.game_object()));
   fueling.fuelNozzels.insert(fueling.fuelNozzels.begin(), Ref<GameObject>(red));
+  Image& tuto_hand = art(e, "tutoHand", tray, {0, 0, 0}, {160, 160});
+  tuto_hand.set_color({1, 1, 1, 0});
+  hidden(tuto_hand.game_object());
+
+  // The drag-and-drop engine over the canvas: the tank's mouth is its one panel.
+  GameObject& drag_drop = e.create_object("DragDrop");
+  auto& manager = drag_drop.add_component<DragDropManager>();
+  drag_drop.add_component<AIManager>();
+  manager.TargetPlatform = Platforms::Mobile;
+  manager.DraggingModes = DragModes::DoNotChange;
+  manager.FirstCanvas = canvas.get_component<Canvas>();
+  manager.SecondCanvas = canvas.get_component<Canvas>();
+  manager.AllPanels = {tank_panel};
+  for (const auto& n : fueling.fuelNozzels) manager.AllObjects.emplace_back(n->get_component<ObjectSettings>());
   tank.FuelNozel = &red;
   fueling.ropBridge = red.child(4)->get_component<RopeBridge>();
   fueling.fuelNozelLine = red.child(4)->get_component<LineRenderer>();
@@ -486,7 +519,7 @@ void build_fueling_scene(Engine& e) {
 ChildPlan fueling_plan() {
   ChildPlan plan = {
       ChildStep::wait(6),
-      ChildStep::drag("fuelNozel_Red", "tankPos_Red"),
+      ChildStep::drag("fuelNozel_Red", "Tank_Panel"),
       ChildStep::wait(1.5),
   };
   for (int stroke = 0; stroke < 3; ++stroke) {

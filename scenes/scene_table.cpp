@@ -21,6 +21,7 @@
 #include "missions/destruction/Destruction_Scene_03.h"
 #include "missions/destruction/Destruction_Scene_04.h"
 #include "missions/destruction/Destruction_Scene_05.h"
+#include "minigames/assembling/assembleScene.h"
 #include "minigames/fueling/FuelScene.h"
 #include "minigames/washing/washingScene.h"
 #include "minigames_gen1/assembling/Assembling_BarHandler.h"
@@ -64,6 +65,8 @@ void build_destruction_scene_02(Engine& e);                             // destr
 void build_destruction_scene_03(Engine& e);                             // destruction_scene_03.cpp
 void build_destruction_scene_04(Engine& e);                             // destruction_scene_04.cpp
 void build_destruction_scene_05(Engine& e);                             // destruction_scene_05.cpp
+void build_assembling_scene(Engine& e);                                 // assembling_scene.cpp
+ChildPlan assembling_plan();                                            // assembling_scene.cpp
 void build_washing_scene(Engine& e);                                    // washing_scene.cpp
 ChildPlan washing_plan();                                               // washing_scene.cpp
 void build_fueling_scene(Engine& e);                                    // fueling_scene.cpp
@@ -93,8 +96,12 @@ using destruction_scene_kit::tap_machines;
 // A skip reward in "Washing" completes the controller the scene holds, of either set.
 constexpr auto kWashingSkipReward =
     on_either_live_instance<washingScene, &washingScene::Next_Button_Func, Washing, &Washing::Next_Button_Func>;
+// Likewise in "Fueling" and "Assembling".
 constexpr auto kFuelingSkipReward =
     on_either_live_instance<FuelScene, &FuelScene::Next_Button_Func, Fueling, &Fueling::Next_Button_Func>;
+constexpr auto kAssemblingSkipReward =
+    on_either_live_instance<assembleScene, &assembleScene::Next_Button_Func, Assembling_BarHandler,
+                            &Assembling_BarHandler::Next_Button_Func>;
 
 std::vector<SceneRow> game_rows(const SceneOptions& options) {
   return {
@@ -225,6 +232,12 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
       {.name = destruction_scene_kit::kStoneTemplate,
        .group = G::Template,
        .build_template = destruction_scene_kit::build_destruction_stone},
+      {.name = "Assembling",
+       .group = G::MiniGame,
+       .build = build_assembling_scene,
+       .play = assembling_plan(),
+       .skip_reward = kAssemblingSkipReward,
+       .only_with = MinigameSet::Live},
       {.name = "Washing",
        .group = G::MiniGame,
        .build = build_washing_scene,
@@ -254,7 +267,7 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .group = G::MiniGame,
        .build = build_first_generation_assembling,
        .play = first_generation_assembling_plan(),
-       .skip_reward = on_live_instance<Assembling_BarHandler, &Assembling_BarHandler::Next_Button_Func>,
+       .skip_reward = kAssemblingSkipReward,
        .only_with = MinigameSet::FirstGeneration},
       // Scenes that only --start opens. A child turns the carousel on twice and plays the third level.
       {.name = "MainMenu_Carousel",

@@ -1,9 +1,12 @@
 #include "minigames/fueling/FuelScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 
+#include "minigames/dragdrop/DragDropManager.h"
+#include "minigames/dragdrop/ObjectSettings.h"
 #include "minigames/ropes/RopeBridge.h"
 #include "minigames/scene_lookup.h"
 #include "minigames/vehicle/CarController.h"
@@ -201,9 +204,17 @@ Routine FuelScene::start_routine_steps() {
   if (auto* sound = fuelPumpIndicator->get_component<AudioSource>()) fuelPumpIndicatorSound = sound;
   skip_name = keys::minigame_skip_flag(kFuelingGame.activity, keys::read_string(keys::Next_Scene));
   Debug::log("Skip name = " + skip_name);
+  // The right nozzle goes first among the dragged items: the demo and the highlight take the first.
   if (truckItems* entry = current_truck()) {
-    if (GameObject* nozzle = entry->fuelNozel.get_if_alive())
-      if (GameObject* hose = nozzle->child(4)) RBridge = hose->get_component<RopeBridge>();
+    if (auto* manager = Objects::find_object_of_type<DragDropManager>()) {
+      auto& items = manager->AllObjects;
+      const auto right = std::find_if(items.begin(), items.end(), [&](const Ref<ObjectSettings>& item) {
+        return item && &item->game_object() == entry->fuelNozel.get();
+      });
+      if (right != items.end() && right != items.begin()) std::iter_swap(items.begin(), right);
+    }
+    if (GameObject* first = first_drag_object())
+      if (GameObject* hose = first->child(4)) RBridge = hose->get_component<RopeBridge>();
   }
   set_moving_parts(true);
   co_await wait_seconds(0.5);
@@ -268,13 +279,16 @@ void FuelScene::Enable_FuelNozzel_RayCast() { set_nozzles_take_touches(true); }
 
 // --- Choosing the nozzle ----------------------------------------------------------------------------
 
+GameObject* FuelScene::first_drag_object() const {
+  auto* manager = Objects::find_object_of_type<DragDropManager>();
+  if (!manager || manager->AllObjects.empty()) return nullptr;
+  ObjectSettings* first = manager->AllObjects.front().get_if_alive();
+  return first ? &first->game_object() : nullptr;
+}
+
 void FuelScene::showTutoFast() {
   dragThePumpVoice->play();
-  for (Behaviour* b : Objects::find_objects_of_type<Behaviour>())
-    if (b->has_method("showTutorialContent")) {
-      b->call_method("showTutorialContent");
-      break;
-    }
+  if (auto* item = Objects::find_object_of_type<ObjectSettings>()) item->showTutorialContent();
 }
 
 void FuelScene::startTheTutoInvoke() { invoke_repeating("showTutoFast", 5, 15); }
@@ -299,7 +313,7 @@ Vec3 FuelScene::returnNozelPosition() {
 Routine FuelScene::highlightTheNozel() {
   canvasGroup->set_blocks_raycasts(false);
   co_await wait_seconds(0.5);
-  tween::restart(*fuelNozzels.front(), "hintForNozel");
+  if (GameObject* first = first_drag_object()) tween::restart(*first, "hintForNozel");
   co_await wait_seconds(0.3);
   canvasGroup->set_blocks_raycasts(true);
 }

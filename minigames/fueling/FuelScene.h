@@ -33,7 +33,8 @@ class FuelScene : public engine::Behaviour,
                   public RewardedSkipCaller,
                   public MiniGameRouting,
                   public SceneFields,
-                  public FuelScenePartner {
+                  public FuelScenePartner,
+                  public FuelNozzlePartner {
  public:
   // One truck model of the scene.
   struct truckItems {
@@ -58,7 +59,6 @@ class FuelScene : public engine::Behaviour,
 
   bool DebugMode = false;
   int levelToPlay = 0;
-  bool isStaticPipeOption = false;
   bool isScreenClean = false;  // the visit starts on the cleaning stage
   bool isContructionFueling = false, isDeContructionFueling = false;
   engine::Ref<RopeBridge> ropBridge;
@@ -71,12 +71,9 @@ class FuelScene : public engine::Behaviour,
   engine::Ref<engine::Image> fuelGuageAmount_1;  // the pump's reservoir: 0.75, 0.5, 0.25, 0
   int currentTruckIndex = 0;
   engine::Ref<engine::GameObject> pausePanel, pauseDialog;
-  engine::Ref<engine::ParticleSystem> workDoneParticles;
   std::vector<engine::Ref<engine::ParticleSystem>> levelCompleteParticles;
   engine::Ref<engine::AudioSource> dragThePumpVoice, tapSound, assembleSound, fuelSound, levelCompleteSound,
-      levelCompleteSound_1, brakeSound, wrongSoundEffect, carEngineSound, engineStartSound;
-  std::vector<engine::Ref<engine::GameObject>> fuelNozzels;
-  engine::Ref<engine::GameObject> showWrongImage;
+      levelCompleteSound_1, brakeSound, carEngineSound, engineStartSound;
   engine::Ref<RopeBridge> RBridge;  // the right nozzle's hose
   bool isNozelPicked = false;
   engine::Ref<engine::GameObject> pauseBtn_, backBtn_;
@@ -104,19 +101,19 @@ class FuelScene : public engine::Behaviour,
   // Hooks of the vehicle, the nozzles, the hose, the tank and the pump's path.
   void stopTheTruckForFueling() override;
   void startFillingTheTank() override;
-  void enablePumpBtnForFuel();
-  void startFuelPumpTuto();
+  void enablePumpBtnForFuel() override;
+  void startFuelPumpTuto() override;
   void enablePushBtn();
   void scaleDownFuelParticle();
-  void enableAssembledSound();
+  void enableAssembledSound() override;
   void enableTapSound();
-  void deactivateAllNozels();
-  void dissableAllFuelNozels();
-  [[nodiscard]] engine::Vec3 returnNozelPosition();
-  engine::Routine highlightTheNozel();
-  void startTheTutoInvoke();
+  void deactivateAllNozels() override;
+  void dissableAllFuelNozels() override;
+  [[nodiscard]] engine::Vec3 returnNozelPosition() override;
+  engine::Routine highlightTheNozel() override;
+  void startTheTutoInvoke() override;
   void cancelTheTutoInvoke();
-  void dissbaleTheHand();
+  void dissbaleTheHand() override;
   void stopTheFuelTimer();
   engine::Routine showNextBtn();
   // The portion of fuel the next blob to arrive delivers (1 to 3): one per pump stroke counted, each
@@ -152,8 +149,8 @@ class FuelScene : public engine::Behaviour,
   void enableSoapColliders() override;
   engine::Routine clearAllSoapColliders() override;
   void Disable_Skip_Options();
-  void hideTheScreenIndicator() {}
-  void showTheScreenIndicator() {}
+  void hideTheScreenIndicator() override {}
+  void showTheScreenIndicator() override {}
   void hideTheWiperIndicator() {}
   void showTheWiperIndicator() {}
   [[nodiscard]] int window_bubbles_present() const override;
@@ -187,6 +184,7 @@ class FuelScene : public engine::Behaviour,
   [[nodiscard]] bool nothing_to_clean() const;
   [[nodiscard]] CarController* vehicle(const engine::Ref<engine::GameObject>& body) const;
   [[nodiscard]] engine::Image& bar_image() const;
+  [[nodiscard]] engine::GameObject* first_drag_object() const;
   [[nodiscard]] engine::GameObject* bar_frame() const;
 
   int pump_strokes_ = 0;

@@ -2,12 +2,18 @@
 // What the tools, the trigger dispatcher and the vehicle ask of the fueling and assembling controllers.
 // Each controller derives from its partner class beside engine::Behaviour; the tools look the first one
 // up in their scene by this type and skip every call when the scene has none.
+#include <vector>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/facades.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+#include "platform/core/math.h"
 #include "platform/media/audio_source.h"
+#include "platform/media/particle_system.h"
+#include "platform/ui/widgets/canvas_group.h"
+#include "platform/ui/widgets/image.h"
 
 class FuelScenePartner {
  public:
@@ -44,6 +50,48 @@ class AssembleScenePartner {
  public:
   virtual ~AssembleScenePartner() = default;
   virtual void cancelTheTutoInvoke() = 0;  // cancels the repeating hint "showTutoFast"
+
+  // What the draggable parts use: the group whose UI takes no pointer input while a part flies, and the
+  // steps of a part fitted into its slot.
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+  virtual void enableAssembledSound() = 0;
+  virtual void startTheTutoInvoke() = 0;
+  virtual void playTheAssembleParticles(engine::GameObject& pos) = 0;
+  virtual void rearrangeGridItems(engine::GameObject& itemToRemove) = 0;
+  virtual void increaseTheProgressAmount() = 0;
+};
+
+// What the draggable nozzles and the soap bottle of the fueling scene ask of its controller.
+class FuelNozzlePartner {
+ public:
+  virtual ~FuelNozzlePartner() = default;
+
+  bool isStaticPipeOption = false;  // nozzles turn by 90 degrees when seated, and back when they return
+  engine::Ref<engine::ParticleSystem> workDoneParticles;  // played at the seated nozzle
+  engine::Ref<engine::AudioSource> wrongSoundEffect;
+  engine::Ref<engine::GameObject> showWrongImage;        // carries the tween "showWrongImage"
+  std::vector<engine::Ref<engine::GameObject>> fuelNozzels;  // the tray's nozzles
+
+  virtual void hideTheScreenIndicator() = 0;
+  virtual void showTheScreenIndicator() = 0;
+  virtual void dissableAllFuelNozels() = 0;
+  virtual void deactivateAllNozels() = 0;
+  [[nodiscard]] virtual engine::Vec3 returnNozelPosition() = 0;  // its y: the nozzle's height in the tank mouth
+  virtual void enablePumpBtnForFuel() = 0;
+  virtual void startFuelPumpTuto() = 0;
+  virtual void startTheTutoInvoke() = 0;
+  virtual void enableAssembledSound() = 0;
+  virtual void dissbaleTheHand() = 0;
+  // A timed routine; the caller starts it on its own behaviour.
+  virtual engine::Routine highlightTheNozel() = 0;
+};
+
+// What the draggable nozzle asks of the fuel tank.
+class TruckItemsPartner {
+ public:
+  virtual ~TruckItemsPartner() = default;
+  engine::Ref<engine::Image> fuelFillAmount;  // its object shows while the fuel gauge is shown
+  virtual void openTankCap() = 0;
 };
 
 // The drag-and-drop engine's item settings and its pointer-event relay, as the fueling cleaning steps

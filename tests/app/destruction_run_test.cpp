@@ -81,7 +81,8 @@ TEST_P(DestructionRunTest, TheMissionPlaysToItsHandOverFromAFreshStore) {
   if (c.exit_code == app::kExitNormal) {
     EXPECT_GT(first_time_of("scene", "name", c.handed_to), hub);
   } else {
-    // "Assembling" is not in the build yet: the hub's load of it fails after the keys were stored.
+    // The hand-over names a scene that is not in the build: the hub's load of it fails after the keys
+    // were stored.
     const double failed = first_time_of("error", "message", std::string("'") + c.handed_to + "'");
     EXPECT_GT(failed, hub);
   }
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"SkipLevel_Destruction_Scene_02", 1}, {"Selected_Destruction_Truck", 1}}},
         MissionRunCase{"Destruction Scene 03", "Washing", app::kExitNormal, "Washing",
                        {{"SkipLevel_Destruction_Scene_03", 1}, {"Completion_Screen_Percentage", 2}}},
-        MissionRunCase{"Destruction Scene 04", std::nullopt, app::kExitUncaughtError, "Assembling",
+        MissionRunCase{"Destruction Scene 04", "Assembling", app::kExitNormal, "Assembling",
                        {{"SkipLevel_Destruction_Scene_04", 1}, {"DestructionLevel  5", 0}}},
         MissionRunCase{"Destruction Scene 05", "MainMenu", app::kExitNormal, "MainMenu",
                        {{"Destruction_Played_Completely", 1}, {"Show_Completion_Screen_On_MainMenu", 1},

@@ -66,17 +66,11 @@ class FuelingSceneTest : public testing_support::EngineTest {
     ASSERT_TRUE(engine.run_until([&] { return car().applyInstantBrake; }, 15)) << "the truck reached the pump";
     run(3);  // the nozzles take touches 2.5 s after the stop
   }
-  // The right nozzle docks in the tank as its placement does once it has flown in.
+  // The child brings the right nozzle to the tank's mouth; it flies in and the fuel flows.
   void seat_the_nozzle() {
-    TruckItems& tank = *Objects::find_object_of_type<TruckItems>();
-    tank.openTankCap();
-    fueling->dissbaleTheHand();
-    fueling->dissableAllFuelNozels();
-    fueling->deactivateAllNozels();
-    fueling->enableAssembledSound();
-    fueling->enablePumpBtnForFuel();
-    fueling->startFuelPumpTuto();
-    Objects::find_object_of_type<collisionScript>()->startFillTheTank();
+    ASSERT_TRUE(drag("fuelNozel_Red", "Tank_Panel"));
+    ASSERT_TRUE(engine.run_until([&] { return fueling->fuelGuageAmount->game_object().active_self(); }, 3))
+        << "the nozzle was seated";
   }
   void pump_three_times() {
     for (int stroke = 0; stroke < 3; ++stroke) {

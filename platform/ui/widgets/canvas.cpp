@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/widgets/rect_transform.h"
@@ -26,6 +27,26 @@ Vec2 Canvas::size() const {
   const float scale = scale_factor();
   const Vec2 screen = screen_size();
   return scale > 0 ? Vec2{screen.x / scale, screen.y / scale} : screen;
+}
+
+Camera* Canvas::camera() const {
+  if (render_mode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (Camera* set = world_camera_.get_if_alive()) return set;
+  return Camera::main(engine());
+}
+
+void Canvas::set_world_camera(Camera* camera) { world_camera_ = camera; }
+
+Vec2 Canvas::world_to_screen(Vec3 world) const {
+  if (const Camera* eye = camera()) return eye->world_to_screen_point(world).xy();
+  return transform().inverse_transform_point(world).xy() * scale_factor() + screen_size() * 0.5f;
+}
+
+Vec3 Canvas::screen_to_world(Vec2 pixel) const {
+  if (const Camera* eye = camera()) return eye->screen_to_world_point({pixel.x, pixel.y, plane_distance_});
+  const float scale = scale_factor();
+  const Vec2 in_canvas = scale == 0 ? Vec2{} : (pixel - screen_size() * 0.5f) * (1 / scale);
+  return transform().transform_point({in_canvas.x, in_canvas.y, 0});
 }
 
 void Canvas::on_attached() { RectTransform::of(game_object()); }

@@ -1,13 +1,18 @@
 #pragma once
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 
 namespace engine {
 
+class Camera;
 class GameObject;
 
-// The root of a UI tree. Every render mode is laid out as a screen overlay: canvas units map to screen
-// pixels by the scale factor, the canvas rectangle covers the whole screen (engine.device()). With
+// The root of a UI tree. Its rectangle covers the whole screen (engine.device()), in canvas units that
+// map to screen pixels by the scale factor. A screen overlay (and a camera or world canvas that has no
+// camera) is laid out straight on the screen: its centre is the screen's centre. A camera or world
+// canvas with a camera is seen through that camera where its transform puts it in the world (the scene
+// data places it; the main camera stands in when none is set). With
 // ScaleWithScreenSize the factor follows the reference resolution, blending the width and height ratios
 // logarithmically by match_width_or_height (0 width, 1 height), as the phone engine's canvas scaler does.
 class Canvas : public Component {
@@ -36,6 +41,16 @@ class Canvas : public Component {
   [[nodiscard]] Vec2 screen_size() const;    // pixels
   [[nodiscard]] Vec2 size() const;           // canvas units covering the screen
 
+  // The camera of a camera or world canvas: the one set, else the main camera; null for an overlay.
+  [[nodiscard]] Camera* camera() const;
+  void set_world_camera(Camera* camera);
+  // Depth in front of the camera at which a camera canvas turns screen points into world points.
+  [[nodiscard]] float plane_distance() const { return plane_distance_; }
+  void set_plane_distance(float distance) { plane_distance_ = distance; }
+  // A world point to screen pixels (origin bottom-left), and a pixel to a world point on the canvas.
+  [[nodiscard]] Vec2 world_to_screen(Vec3 world) const;
+  [[nodiscard]] Vec3 screen_to_world(Vec2 pixel) const;
+
   [[nodiscard]] bool is_root() const;
   [[nodiscard]] Canvas* root_canvas();
   // The sort order the canvas draws with (its own, or the one of the canvas it inherits from).
@@ -53,6 +68,8 @@ class Canvas : public Component {
   Vec2 reference_resolution_{1920, 1080};
   float match_ = 0;
   float constant_scale_ = 1;
+  Ref<Camera> world_camera_;
+  float plane_distance_ = 100;
 };
 
 }  // namespace engine

@@ -69,18 +69,14 @@ Canvas* RectTransform::canvas() const {
 std::optional<Vec2> RectTransform::local_to_screen(Vec2 local) const {
   const Canvas* c = canvas();
   if (!c) return std::nullopt;
-  const Vec3 in_canvas = c->transform().inverse_transform_point(transform().transform_point(local));
-  const Vec2 screen = c->screen_size();
-  return in_canvas.xy() * c->scale_factor() + screen * 0.5f;
+  return c->world_to_screen(transform().transform_point(local));
 }
 
 std::optional<Vec2> RectTransform::screen_to_local(Vec2 pixel) const {
   const Canvas* c = canvas();
   if (!c) return std::nullopt;
-  const float scale = c->scale_factor();
-  if (scale == 0) return std::nullopt;
-  const Vec2 in_canvas = (pixel - c->screen_size() * 0.5f) * (1 / scale);
-  return transform().inverse_transform_point(c->transform().transform_point(in_canvas)).xy();
+  if (!c->camera() && c->scale_factor() == 0) return std::nullopt;
+  return transform().inverse_transform_point(c->screen_to_world(pixel)).xy();
 }
 
 Rect RectTransform::screen_rect() const {

@@ -1,0 +1,254 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "minigames/assembling/assembleScene.h"
+#include "minigames/dragdrop/DragDropManager.h"
+#include "minigames/dragdrop/ObjectSettings.h"
+#include "minigames/dragdrop/PanelSettings.h"
+#include "minigames/vehicle/CarController.h"
+#include "platform/core/facades.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
+#include "scenes/scene_table.h"
+#include "shell/AdsIdsDef.h"
+#include "shell/loadingScene.h"
+#include "shell/progression_keys.h"
+#include "shell/skip_routes.h"
+#include "support/test_engine.h"
+
+namespace scenes {
+void build_assembling_scene(engine::Engine& e);
+}
+
+using namespace engine;
+namespace keys = progression;
+
+namespace {
+
+// The real "Assembling" scene beside stand-ins for the scenes it leads to; the child's drags take
+// the real pointer path.
+class AssemblingSceneTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false;
+    engine.system<EventSystem>();
+    for (const char* scene : {"LoadingScene", "MainMenu", "Fueling", "Washing"})
+      engine.scenes().register_scene(scene, [](Engine&) {});
+    table.register_only(engine, {"Assembling"});
+  }
+  void TearDown() override { AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false; }
+
+  void open_construction(int truck = 1) {
+    AdsIdsDef::Is_Construction = true;
+    keys::write_int(keys::Selected_Construction_Truck, truck);
+    keys::write_string(keys::Next_Scene, "Construction Scene 01");
+    boot();
+  }
+  void boot(const char* scene = "Assembling") {
+    if (booted_) engine.scenes().load(scene);
+    else engine.boot(scene);
+    booted_ = true;
+    engine.step_frame();
+    engine.step_frame();
+    assembling = assembleScene::instance.get();
+  }
+  ScriptedTouches& touches() { return engine.system<EventSystem>().scripted(); }
+  void drag(const std::string& from, const std::string& to) {
+    ASSERT_TRUE(touches().drag(from, to)) << from;
+    engine.run_until([&] { return !touches().busy(); }, 5);
+  }
+  void play_plan() {
+    for (const scenes::ChildStep& step : *table.child_plan("Assembling")) {
+      if (Scenes::active_name() != "Assembling") return;
+      using K = scenes::ChildStep::Kind;
+      if (step.kind == K::Wait) run(step.seconds);
+      if (step.kind == K::WaitForObject) engine.run_until([&] { return engine.find(step.target); }, step.seconds);
+      if (step.kind == K::Drag) drag(step.target, step.drag_to);
+      if (step.kind == K::Tap && touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
+    }
+  }
+  [[nodiscard]] float bar() { return assembling->progressBar->get_component<Image>()->fill_amount(); }
+  [[nodiscard]] bool left_for(const std::string& scene, double within) {
+    return engine.run_until([&] { return Scenes::active_name() == "LoadingScene"; }, within) &&
+           loadingScene::sceneToBeLoad == scene;
+  }
+
+  scenes::SceneTable table;
+  assembleScene* assembling = nullptr;
+  bool booted_ = false;
+};
+
+TEST_F(AssemblingSceneTest, TheChildFitsEveryPartAndTheTruckDrivesOffToFueling) {
+  open_construction(1);
+  ASSERT_NE(assembling, nullptr);
+  EXPECT_EQ(assembling->currentTruckIndex, 4);
+  truck_RB& truck = assembling->current_truck();
+  EXPECT_TRUE(truck.truckModel->active_self());
+  EXPECT_TRUE(truck.gridItems->active_self());
+  EXPECT_FALSE(assembling->truckItems[0].truckModel->active_self());
+  run(1.2);
+  ASSERT_EQ(assembling->assemblingOBJs_yAxis, (std::vector<float>{250, 30, -190}));
+
+  drag("Part_01", "Slot_01");
+  run(0.2);
+  EXPECT_FALSE(assembling->canvasGroup->blocks_raycasts()) << "no input while the part flies";
+  run(1.5);
+  EXPECT_TRUE(assembling->canvasGroup->blocks_raycasts());
+  EXPECT_NEAR(bar(), 1.0f / 3, 1e-4);
+  GameObject& slot = *engine.find("Slot_01");
+  EXPECT_EQ(slot.get_component<PanelSettings>()->Id, "used");
+  ASSERT_TRUE(slot.get_component<Image>()->sprite().has_value());
+  EXPECT_EQ(slot.get_component<Image>()->sprite()->name, "T04_Cabin") << "the slot shows the part";
+  EXPECT_EQ(assembling->waiting_parts().size(), 2u);
+  EXPECT_EQ(DragDropManager::DDM->AllObjects[0], nullptr) << "the placed part is used up";
+  EXPECT_NEAR(engine.find("Part_02")->transform().local_position().y, 250, 0.5) << "the column closed up";
+
+  drag("Part_02", "Slot_02");
+  run(1.2);
+  drag("Part_03", "Part_03");  // released where it was taken: it still flies to its slot
+  run(1.2);
+  EXPECT_NEAR(bar(), 1, 1e-4);
+  EXPECT_TRUE(assembling->waiting_parts().empty());
+  EXPECT_FALSE(truck.truckItems[0]->simulated()) << "the ramp first goes down";
+  run(4.6);
+  EXPECT_TRUE(truck.truckItems[0]->simulated()) << "the drive-off began";
+  EXPECT_FALSE(assembling->is_invoking("showTutoFast")) << "every hint call is cancelled";
+  run(5);
+  EXPECT_TRUE(truck.truckItems[0]->get_component<CarController>()->enabled()) << "the truck drives";
+  ASSERT_TRUE(left_for("Fueling", 8));
+  EXPECT_EQ(keys::read_int("Assemblingstart"), 1);
+  EXPECT_EQ(keys::read_int("SkipLevel_Assembling_Construction Scene 01"), 1);
+}
+
+TEST_F(AssemblingSceneTest, TheChildsPlanPlaysTheSceneToFueling) {
+  open_construction(6);
+  play_plan();
+  EXPECT_EQ(Scenes::active_name(), "LoadingScene");
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "Fueling");
+}
+
+struct TruckCase {
+  const char* name;
+  bool construction;
+  int stored;
+  int entry;
+};
+
+class TruckChoice : public AssemblingSceneTest, public testing::WithParamInterface<TruckCase> {};
+
+TEST_P(TruckChoice, TheStoredTruckPicksTheEntryAndAnIndexOutsideTheListsTheFirst) {
+  const TruckCase& c = GetParam();
+  (c.construction ? AdsIdsDef::Is_Construction : AdsIdsDef::Is_Destruction) = true;
+  keys::write_int(c.construction ? keys::Selected_Construction_Truck : keys::Selected_Destruction_Truck, c.stored);
+  boot();
+  EXPECT_EQ(assembling->currentTruckIndex, c.entry);
+  EXPECT_TRUE(assembling->current_truck().truckModel->active_self());
+  drag("Part_01", "Slot_01");
+  run(1.5);
+  EXPECT_EQ(assembling->waiting_parts().size(), 2u) << "the truck in use takes its part";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TruckChoice,
+                         testing::Values(TruckCase{"Construction5", true, 5, 3}, TruckCase{"Construction7", true, 7, 3},
+                                         TruckCase{"Construction8", true, 8, 8}, TruckCase{"Destruction2", false, 2, 4},
+                                         TruckCase{"Destruction3", false, 3, 4}, TruckCase{"Destruction5", false, 5, 7},
+                                         TruckCase{"BeyondTheLists", true, 42, 0},
+                                         TruckCase{"EntryWithoutTruck", false, 9, 0},
+                                         TruckCase{"Negative", true, -3, 0}),
+                         [](const testing::TestParamInfo<TruckCase>& info) { return info.param.name; });
+
+TEST_F(AssemblingSceneTest, ATruckWithNoWaitingPartsGoesStraightToTheRamp) {
+  engine.scenes().register_scene("Assembling Empty", [](Engine& e) {
+    scenes::build_assembling_scene(e);
+    for (assembleObj& entry : Objects::find_object_of_type<assembleScene>()->assemblingOBJs) {
+      for (const Ref<GameObject>& part : entry.assemblingOBJs) Objects::destroy(*part);
+      entry.assemblingOBJs.clear();
+    }
+  });
+  boot("Assembling Empty");
+  EXPECT_FLOAT_EQ(assembling->progressAmount, 1);
+  EXPECT_TRUE(left_for("Fueling", 16));
+}
+
+TEST_F(AssemblingSceneTest, TakingOutTheMiddlePartMovesOnlyTheOneBelowIt) {
+  open_construction(1);
+  run(1.2);
+  drag("Part_02", "Slot_02");
+  run(1.2);
+  EXPECT_NEAR(engine.find("Part_01")->transform().local_position().y, 250, 0.5);
+  const Vec3 third = engine.find("Part_03")->transform().local_position();
+  EXPECT_NEAR(third.x, 116, 0.5);
+  EXPECT_NEAR(third.y, 30, 0.5);
+}
+
+TEST_F(AssemblingSceneTest, APartReleasedWithNoFreeSlotGoesHomeAndTheHintStartsAgain) {
+  open_construction(1);
+  run(1.2);
+  engine.find("Slot_01")->set_active(false);
+  assembling->cancelTheTutoInvoke();
+  const Vec3 home = engine.find("Part_01")->transform().position();
+  drag("Part_01", "Slot_02");
+  run(1);
+  EXPECT_NEAR(engine.find("Part_01")->transform().position().x, home.x, 0.5);
+  EXPECT_NEAR(engine.find("Part_01")->transform().position().y, home.y, 0.5);
+  EXPECT_EQ(assembling->waiting_parts().size(), 3u);
+  EXPECT_TRUE(assembling->is_invoking("showTutoFast"));
+  EXPECT_TRUE(engine.find("Part_01")->get_component<ObjectSettings>()->UserControl);
+}
+
+TEST_F(AssemblingSceneTest, TheHintShowsTheFirstPartTravellingToItsSlotAndPutsItBack) {
+  open_construction(1);
+  GameObject& part = *engine.find("Part_01");
+  const Vec3 home = part.transform().position();
+  const Vec3 size = part.transform().local_scale();
+  run(5.5);
+  GameObject* hand = engine.find("GridForItems/tutoHand");
+  ASSERT_NE(hand, nullptr) << "the hand shows";
+  EXPECT_GT((part.transform().position() - home).length(), 10) << "the part is on its way";
+  run(3);
+  EXPECT_TRUE(part.active_self());
+  EXPECT_NEAR((part.transform().position() - home).length(), 0, 0.5);
+  EXPECT_NEAR((part.transform().local_scale() - size).length(), 0, 1e-4);
+  EXPECT_FALSE(engine.find("GridForItems/tutoHand")) << "the hand hides until the next hint";
+}
+
+TEST_F(AssemblingSceneTest, TheNextButtonShowsOnTheVisitAfterTheTruckDroveOffButNotAfterASkip) {
+  open_construction(1);
+  assembling->Skip_Button_Clicked();
+  ASSERT_TRUE(left_for("Fueling", 2));
+  EXPECT_EQ(keys::read_int("Assemblingstart"), 0);
+  boot();
+  EXPECT_FALSE(assembling->nextBtn->active_self());
+  keys::write_int("Assemblingstart", 1);
+  boot();
+  EXPECT_TRUE(assembling->nextBtn->active_self());
+}
+
+TEST_F(AssemblingSceneTest, HomeGoesToTheMenuAndRestartPlaysTheSceneAgainWithNothingStored) {
+  open_construction(1);
+  assembling->Home_Button_Clicked();
+  ASSERT_TRUE(left_for("MainMenu", 1));
+  boot();
+  assembling->restartTheScene();
+  ASSERT_TRUE(left_for("Assembling", 3));
+  EXPECT_EQ(keys::read_int("Assemblingstart"), 0);
+  EXPECT_EQ(keys::read_int("SkipLevel_Assembling_Construction Scene 01"), 0);
+  boot();
+  assembling->homeBtnFun();
+  EXPECT_TRUE(left_for("Fueling", 3)) << "the home button of the finished truck leads on";
+}
+
+TEST_F(AssemblingSceneTest, ASkipVideoRewardCompletesTheScene) {
+  open_construction(1);
+  keys::write_string("Rewarded_Skip_Scene_Name", "Assembling");
+  for (const SkipRoute& route : skip_routes())
+    if (route.scene == "Assembling") {
+      route.complete();
+      break;
+    }
+  EXPECT_TRUE(left_for("Fueling", 1));
+}
+
+}  // namespace
