@@ -515,10 +515,12 @@ void build_fueling_scene(Engine& e) {
 
 // The child waits for the truck to stop, brings the red nozzle to the tank, presses the pump three
 // times as the button comes back, then soaps the window (or the body) and wipes it, stroke after
-// stroke along the row. A visit with no truck (no category chosen) goes home.
+// stroke along the row (a stroke aimed at what the truck does not have is not made). A visit with no
+// truck (no category chosen) goes home.
 ChildPlan fueling_plan() {
   ChildPlan plan = {
-      ChildStep::wait(6),
+      ChildStep::wait_for("Skid_Mark", 20),  // the truck has stopped; the nozzles wake 2.5 s later
+      ChildStep::wait(3),
       ChildStep::drag("fuelNozel_Red", "Tank_Panel"),
       ChildStep::wait(1.5),
   };

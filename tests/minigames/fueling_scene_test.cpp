@@ -14,6 +14,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "platform/ui/widgets/button.h"
+#include "scenes/child_plan.h"
 #include "scenes/scene_table.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/Game_AdsManager_Values.h"
@@ -87,6 +88,26 @@ class FuelingSceneTest : public testing_support::EngineTest {
     run(3);
   }
 
+  // Plays the scene's child plan as the autoplay child would, while the scene lasts.
+  void play_the_plan() {
+    using scenes::ChildStep;
+    for (const ChildStep& step : *table.child_plan("Fueling")) {
+      if (Scenes::active_name() != "Fueling") return;
+      switch (step.kind) {
+        case ChildStep::Kind::Wait: run(step.seconds); break;
+        case ChildStep::Kind::WaitForObject:
+          engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds);
+          break;
+        case ChildStep::Kind::Drag: drag(step.target, step.drag_to); break;
+        case ChildStep::Kind::Tap:
+          if (touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
+          break;
+        case ChildStep::Kind::BackKey:
+        case ChildStep::Kind::Hold: break;  // the fueling child neither presses back nor holds
+      }
+    }
+  }
+
   [[nodiscard]] CarController& car() { return *fueling->carMainBody->get_component<CarController>(); }
   [[nodiscard]] Button& pump_button() { return *fueling->fuelPushBtn->get_component<Button>(); }
   [[nodiscard]] TruckItems& tank() { return *Objects::find_object_of_type<TruckItems>(); }
@@ -134,6 +155,30 @@ INSTANTIATE_TEST_SUITE_P(
                     TruckCase{"DestructionOne", false, 1, 8, {850, -600, 0}},
                     TruckCase{"DestructionThreeZoomsToTheDefault", false, 3, 3, {600, -600, 0}}),
     [](const testing::TestParamInfo<TruckCase>& info) { return info.param.name; });
+
+struct PlanCase {
+  const char* name;
+  bool construction;
+  int stored;
+  const char* mission;
+};
+
+class FuelingPlanTest : public FuelingSceneTest, public testing::WithParamInterface<PlanCase> {};
+
+// The child's plan fuels the truck and cleans it, window or body, and the level goes on to its mission.
+TEST_P(FuelingPlanTest, TheChildsPlanFuelsAndCleansTheTruckAndTheLevelGoesOn) {
+  const PlanCase& c = GetParam();
+  open(c.construction, c.stored);
+  play_the_plan();
+  ASSERT_EQ(Scenes::active_name(), "LoadingScene");
+  EXPECT_EQ(keys::read_int("Fuelingstart"), 1) << "the level-complete sequence ran";
+  EXPECT_EQ(loadingScene::sceneToBeLoad, c.mission) << "not home: the child's last step is never reached";
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, FuelingPlanTest,
+                         testing::Values(PlanCase{"Window", true, 0, "Construction Scene 01"},
+                                         PlanCase{"Body", false, 3, "Destruction Scene 01"}),
+                         [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
 
 TEST_F(FuelingSceneTest, TheTruckStopsAtThePumpAndTheTrayOpensForTheNozzles) {
   open_construction();
