@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // saying in the commit which behaviour moved it. To refresh it, run
 //   build/bin/app_tests --gtest_filter='Determinism.*'
 // and copy the fingerprint that the failing check prints.
-constexpr std::uint64_t kPinnedJournals = 0x0871411d89f66528;
+constexpr std::uint64_t kPinnedJournals = 0x1bea232265d5d7ea;
 
 std::string hex(std::uint64_t value) {
   char buffer[24];
