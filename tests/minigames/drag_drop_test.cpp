@@ -274,6 +274,26 @@ TEST_F(DragDropTest, ADropOntoAPanelWhoseOccupantIsStillTravellingIsRefused) {
   expect_near(at(*rig.b), kHomeA.xy(), "B at A's home");
 }
 
+TEST_F(DragDropTest, AnItemStartingInTwoOverlappingPanelsLiesInBoth) {
+  open([](DragRig& r) { r.target->transform().set_local_position(kHomeA + Vec3{60, 40, 0}); });
+  EXPECT_EQ(slots(), (std::vector<std::string>{"A", "B", "C", "A"}));
+  EXPECT_TRUE(rig.a->DefaultPanel);
+  EXPECT_EQ(DragDropManager::GetObjectPanel("A"), "Target") << "the last panel that holds it";
+  EXPECT_EQ(DragDropManager::GetPanelObject("HomeA"), "A");
+}
+
+TEST_F(DragDropTest, ResetPutsEveryItemBackAndRebuildsTheSlotTable) {
+  open([](DragRig& r) { r.manager->SaveStates = true; });
+  drag("A", "Target");
+  drag("B", "Home_A");  // A's home is free again, so B moves in
+  DragDropManager::Reset();
+  run(0.5);
+  EXPECT_EQ(slots(), (std::vector<std::string>{"A", "B", "C", ""}));
+  expect_near(at(*rig.a), kHomeA.xy(), "A home");
+  expect_near(at(*rig.b), kHomeB.xy(), "B home");
+  EXPECT_FLOAT_EQ(Prefs::get_float("AX"), kHomeA.x) << "the first positions are stored";
+}
+
 // ---- Scripted drags and the pointer gates ----
 
 TEST_F(DragDropTest, AScriptedDragTravelsAndIsLetGoLikeAChildsDrop) {
