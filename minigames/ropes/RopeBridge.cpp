@@ -144,9 +144,7 @@ Routine RopeBridge::deliver_portion(int portion) {
   const float fill = kPortionFill[portion - 1];
   fueling->MeterNeedle->restart_by_id("step_" + std::to_string(portion));
   tween::fill(*tank->fuelFillAmount, fill, kPortionFillSeconds);
-  co_await wait_seconds(kBarAfterTankSeconds);
-  fueling = Objects::find_object_of_type<FuelScene>();
-  if (!fueling) co_return;
+  co_await wait_seconds(kBarAfterTankSeconds);  // the run ends with the scene, the controller with it
   Image& bar = *fueling->progressBar->get_component<Image>();
   TweenHandle bar_fill = tween::fill(bar, fill, kPortionFillSeconds);
   if (portion < 3) {
