@@ -197,6 +197,34 @@ TEST_F(FuelingSceneTest, TheTruckStopsAtThePumpAndTheTrayOpensForTheNozzles) {
   EXPECT_FALSE(pump_button().interactable());
 }
 
+TEST_F(FuelingSceneTest, AWrongNozzleGoesBackAndTheRightOneIsHighlighted) {
+  open_construction();
+  wait_for_the_stop();
+  fueling->cancelTheTutoInvoke();
+  ASSERT_TRUE(drag("fuelNozel_Blue", "Tank_Panel"));
+  EXPECT_TRUE(fueling->wrongSoundEffect->is_playing());
+  ASSERT_TRUE(engine.run_until([&] { return !fueling->canvasGroup->blocks_raycasts(); }, 1))
+      << "back home, the right nozzle's highlight holds the tray's touches";
+  ASSERT_TRUE(engine.run_until([&] { return fueling->canvasGroup->blocks_raycasts(); }, 1)) << "and gives them back";
+  EXPECT_TRUE(fueling->is_invoking("showTutoFast")) << "the nozzle hint starts again";
+  EXPECT_FALSE(fueling->fuelGuageAmount->game_object().active_self()) << "no fuel flows";
+  seat_the_nozzle();
+  EXPECT_FALSE(fueling->is_invoking("showTutoFast"));
+}
+
+TEST_F(FuelingSceneTest, AVisitThatStartsOnTheCleaningZoomsAtTheStopAndStillWakesTheNozzles) {
+  open(true, 0, [](FuelScene& f) { f.isScreenClean = true; });
+  ASSERT_TRUE(engine.run_until([&] { return car().applyInstantBrake; }, 15));
+  run(0.6);
+  EXPECT_TRUE(fueling->firstCleanTheWindow->is_playing());
+  EXPECT_FALSE(fueling->firstFuelTheTank->is_playing());
+  run(2);
+  EXPECT_TRUE(fueling->fuelNozzels.front()->get_component<Image>()->raycast_target()) << "2.5 s after the stop";
+  run(1.5);
+  EXPECT_TRUE(fueling->gridItems->active_self()) << "zoomed in without any fuel";
+  EXPECT_EQ(fueling->pump_strokes(), 0);
+}
+
 TEST_F(FuelingSceneTest, ThreeStrokesFillTheTankInThirdsWhileTheCounterRunsThenTheCleaningBegins) {
   open_construction();
   wait_for_the_stop();
