@@ -206,6 +206,8 @@ TEST_F(FuelingSceneTest, AWrongNozzleGoesBackAndTheRightOneIsHighlighted) {
   ASSERT_TRUE(engine.run_until([&] { return !fueling->canvasGroup->blocks_raycasts(); }, 1))
       << "back home, the right nozzle's highlight holds the tray's touches";
   ASSERT_TRUE(engine.run_until([&] { return fueling->canvasGroup->blocks_raycasts(); }, 1)) << "and gives them back";
+  run(0.3);
+  EXPECT_NEAR(engine.find("fuelNozel_Red")->transform().local_scale().x, 1.2f, 1e-3) << "the right nozzle grew";
   EXPECT_TRUE(fueling->is_invoking("showTutoFast")) << "the nozzle hint starts again";
   EXPECT_FALSE(fueling->fuelGuageAmount->game_object().active_self()) << "no fuel flows";
   seat_the_nozzle();
@@ -230,8 +232,11 @@ TEST_F(FuelingSceneTest, ThreeStrokesFillTheTankInThirdsWhileTheCounterRunsThenT
   wait_for_the_stop();
   seat_the_nozzle();
   EXPECT_FALSE(fueling->is_invoking("showTutoFast")) << "the nozzle hint ends when the fuel flows";
+  auto cap_angle = [&] { return tank().tankCap->transform().local_euler_angles().z; };
+  run(0.6);
+  EXPECT_NEAR(cap_angle(), 120, 0.1) << "the cap opened for the nozzle";
   EXPECT_TRUE(fueling->fuelGuageAmount->game_object().active_self());
-  run(3.05);
+  run(2.45);  // 3.05 s after seating
   EXPECT_EQ(fueling->literText->text(), "2.1") << "a tenth every 0.1 s from 1 s after seating";
 
   const float tank_after[] = {0.33f, 0.66f, 1.0f};
@@ -252,6 +257,8 @@ TEST_F(FuelingSceneTest, ThreeStrokesFillTheTankInThirdsWhileTheCounterRunsThenT
   ASSERT_TRUE(engine.run_until([&] { return tank().isTankFill; }, 6));
   EXPECT_NEAR(bar(), 1, 1e-4);
   EXPECT_NEAR(reservoir(), reservoir_after[2], 1e-4);
+  run(0.6);
+  EXPECT_NEAR(cap_angle(), 0, 0.1) << "the cap closed on the full tank";
   EXPECT_FALSE(fueling->is_invoking("startFuelCounter")) << "the counter stops with the tank closed";
   const std::string litres = fueling->literText->text();
   run(1);
