@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "scenes/scene_table.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace app {
 
@@ -31,6 +36,8 @@ struct RunOptions {
   bool help = false;
   scenes::MinigameSet minigames = scenes::MinigameSet::Live;  // which set's scene data the mini-game scenes hold
   std::string max_sdk_key;  // from the environment (TRUCKGAME_MAX_SDK_KEY): a secret of the build, never an argument
+  // Never set from the command line: an in-process run may register scenes of its own beside the game's.
+  std::function<void(engine::Engine&)> extra_scenes;
 };
 
 struct ParsedCommandLine {

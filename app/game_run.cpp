@@ -167,6 +167,7 @@ int Run::start() {
   game.system<engine::EventSystem>();  // input and pointer events, and the touch injector the child uses
   table_.emplace(scenes::SceneOptions{.minigames = options_.minigames, .max_sdk_key = options_.max_sdk_key});
   table_->register_all(game);
+  if (options_.extra_scenes) options_.extra_scenes(game);
   for (const auto* named : {&options_.start_scene, &options_.until_scene}) {
     if (!*named || game.scenes().has_scene(**named)) continue;
     try {

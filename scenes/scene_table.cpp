@@ -22,6 +22,7 @@
 #include "missions/destruction/Destruction_Scene_04.h"
 #include "missions/destruction/Destruction_Scene_05.h"
 #include "minigames/assembling/assembleScene.h"
+#include "minigames/fueling/FuelScene.h"
 #include "minigames/washing/washingScene.h"
 #include "minigames_gen1/assembling/Assembling_BarHandler.h"
 #include "minigames_gen1/fueling/Fueling.h"
@@ -69,6 +70,8 @@ void build_assembling_scene(Engine& e);                                 // assem
 ChildPlan assembling_plan();                                            // assembling_scene.cpp
 void build_washing_scene(Engine& e);                                    // washing_scene.cpp
 ChildPlan washing_plan();                                               // washing_scene.cpp
+void build_fueling_scene(Engine& e);                                    // fueling_scene.cpp
+ChildPlan fueling_plan();                                               // fueling_scene.cpp
 void build_first_generation_washing(Engine& e);                         // first_generation_washing_scene.cpp
 ChildPlan first_generation_washing_plan();                              // first_generation_washing_scene.cpp
 void build_first_generation_fueling(Engine& e);                         // first_generation_fueling_scene.cpp
@@ -94,7 +97,9 @@ using destruction_scene_kit::tap_machines;
 // A skip reward in "Washing" completes the controller the scene holds, of either set.
 constexpr auto kWashingSkipReward =
     on_either_live_instance<washingScene, &washingScene::Next_Button_Func, Washing, &Washing::Next_Button_Func>;
-// Likewise in "Assembling".
+// Likewise in "Fueling" and "Assembling".
+constexpr auto kFuelingSkipReward =
+    on_either_live_instance<FuelScene, &FuelScene::Next_Button_Func, Fueling, &Fueling::Next_Button_Func>;
 constexpr auto kAssemblingSkipReward =
     on_either_live_instance<assembleScene, &assembleScene::Next_Button_Func, Assembling_BarHandler,
                             &Assembling_BarHandler::Next_Button_Func>;
@@ -237,6 +242,12 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .play = washing_plan(),
        .skip_reward = kWashingSkipReward,
        .only_with = MinigameSet::Live},
+      {.name = "Fueling",
+       .group = G::MiniGame,
+       .build = build_fueling_scene,
+       .play = fueling_plan(),
+       .skip_reward = kFuelingSkipReward,
+       .only_with = MinigameSet::Live},
       // The first generation's mini-games, under the same scene names.
       {.name = "Washing",
        .group = G::MiniGame,
@@ -248,7 +259,7 @@ std::vector<SceneRow> game_rows(const SceneOptions& options) {
        .group = G::MiniGame,
        .build = build_first_generation_fueling,
        .play = first_generation_fueling_plan(),
-       .skip_reward = on_live_instance<Fueling, &Fueling::Next_Button_Func>,
+       .skip_reward = kFuelingSkipReward,
        .only_with = MinigameSet::FirstGeneration},
       {.name = "Assembling",
        .group = G::MiniGame,

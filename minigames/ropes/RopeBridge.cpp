@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "minigames/fueling/FuelScene.h"
+#include "minigames/fueling/TruckItems.h"
+#include "minigames/ropes/look_at.h"
 #include "minigames/tools/DragScript.h"
+#include "minigames/tools/scene_partners.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/physics/shape_colliders_2d.h"
+#include "platform/ui/widgets/image.h"
 
 using namespace engine;
 
@@ -15,6 +21,15 @@ namespace {
 
 constexpr verlet::RopeMotion kMotion{1, 1};
 constexpr int kSortingOrder = 500;
+constexpr double kHopSeconds = 0.025;
+constexpr double kPortionFillSeconds = 0.7;
+constexpr double kBarAfterTankSeconds = 0.3;
+constexpr float kPortionFill[] = {0.33f, 0.66f, 1.0f};  // the tank after portions 1, 2 and 3
+
+Image* image_on(const Ref<GameObject>& object) {
+  GameObject* alive = object.get_if_alive();
+  return alive ? alive->get_component<Image>() : nullptr;
+}
 
 float fraction(double rate) { return static_cast<float>(std::clamp(Time::delta_time() * rate, 0.0, 1.0)); }
 
@@ -41,6 +56,18 @@ void RopeBridge::update() {
   if (isCrane) draw_trailing();
   else draw();
   if (hookImg) move_hook();
+  follow_carrier();
+}
+
+void RopeBridge::follow_carrier() {
+  Image* carrier = image_on(fuelParticle);
+  if (!carrier || !carrier->enabled()) return;
+  GameObject& blob = *actualParticle;
+  if (auto* blob_image = blob.get_component<Image>()) blob_image->set_enabled(true);
+  blob.transform().set_position(fuelParticle->transform().position());
+  float pitch = std::fmod(fuelParticle->transform().euler_angles().x, 360.0f);
+  if (pitch < 0) pitch += 360;
+  blob.transform().set_euler_angles({0, 0, pitch});
 }
 
 void RopeBridge::draw_trailing() {
@@ -89,4 +116,62 @@ Routine RopeBridge::hookedTheTruck() {
   tween::local_move(hook, isBurntTruck ? Vec3{-11.91f, 2.05f, 0} : Vec3{-13, 5.19f, 0}, 2);
   co_await wait_seconds(4);
   hookImg->set_sibling_index(0);
+}
+
+Routine RopeBridge::moveTheParticle() {
+  GameObject& carrier = *fuelParticle;
+  if (auto* image = carrier.get_component<Image>()) image->set_enabled(true);
+  tween::scale(actualParticle->transform(), actualPArticleSize, 0.5);
+  const int points = lineRenderer ? lineRenderer->position_count() : 0;
+  for (int i = 0; i + 1 < points; ++i) {
+    const Vec3 point = lineRenderer->world_position(i);
+    look_at(carrier.transform(), point);
+    tween::move(carrier.transform(), point, kHopSeconds);
+    co_await wait_seconds(kHopSeconds);
+  }
+  tween::scale(actualParticle->transform(), 0.0f, 0.25);
+  // The portion is the pump stroke that sent this blob, counted by the controller when the pump's
+  // path ended; the gauge only shows it, so a short hose cannot outrun the gauge's drop.
+  FuelScene* fueling = Objects::find_object_of_type<FuelScene>();
+  const int portion = fueling ? fueling->take_fuel_portion() : 0;
+  if (portion > 0) co_await deliver_portion(portion);
+}
+
+Routine RopeBridge::deliver_portion(int portion) {
+  FuelScene* fueling = Objects::find_object_of_type<FuelScene>();
+  TruckItems* tank = Objects::find_object_of_type<TruckItems>();
+  if (!fueling || !tank) co_return;
+  const float fill = kPortionFill[portion - 1];
+  fueling->MeterNeedle->restart_by_id("step_" + std::to_string(portion));
+  tween::fill(*tank->fuelFillAmount, fill, kPortionFillSeconds);
+  co_await wait_seconds(kBarAfterTankSeconds);  // the run ends with the scene, the controller with it
+  Image& bar = *fueling->progressBar->get_component<Image>();
+  TweenHandle bar_fill = tween::fill(bar, fill, kPortionFillSeconds);
+  if (portion < 3) {
+    fueling->enablePushBtn();
+    co_return;
+  }
+  Ref<RopeBridge> self = this;
+  bar_fill.on_complete([self] {
+    if (self) self->finish_fueling();
+  });
+}
+
+// The nozzle goes back to its tray and the tank closes.
+void RopeBridge::finish_fueling() {
+  TruckItems* tank = Objects::find_object_of_type<TruckItems>();
+  if (!tank) return;
+  if (GameObject* nozzle = tank->FuelNozel.get_if_alive()) {
+    GameObject* holder = nozzle->parent() ? nozzle->parent()->parent() : nullptr;
+    nozzle->set_parent(holder ? holder->parent() : nullptr, true);
+    if (Component* item = component_with<DraggableItemPartner>(*nozzle))
+      dynamic_cast<DraggableItemPartner&>(*item).GoBackToDefaultPos();
+  }
+  tank->isTankFill = true;
+  tank->closeTankCap();
+}
+
+void RopeBridge::disableFuelParticle() {
+  if (Image* carrier = image_on(fuelParticle)) carrier->set_enabled(false);
+  if (Image* blob = image_on(actualParticle)) blob->set_enabled(false);
 }

@@ -18,6 +18,10 @@ class RopeBridge : public RopeBase {
   float rotOffset = 0;   // degrees
   bool isHookDrag = false;  // the hook leads the cable's end
   bool isBurntTruck = false;
+  // The fuel blob of the fueling scene's hose: a carrier that hops along the hose's points, its image
+  // enabled while a blob is under way, and the visible blob that follows it.
+  engine::Ref<engine::GameObject> fuelParticle, actualParticle;
+  engine::Vec3 actualPArticleSize{1, 1, 1};
 
   RopeBridge();
   void start() override;
@@ -25,6 +29,11 @@ class RopeBridge : public RopeBase {
 
   // Swings the hook onto the truck; the crane lifter starts it on its own object.
   engine::Routine hookedTheTruck();
+
+  // One blob of fuel along the hose into the tank; on arrival the portion of the pump stroke fills the
+  // tank and the fueling bar by a third, and the third portion ends the fuelling.
+  engine::Routine moveTheParticle();
+  void disableFuelParticle();
 
  protected:
   [[nodiscard]] verlet::Pins pins() const override;
@@ -34,4 +43,7 @@ class RopeBridge : public RopeBase {
   engine::Routine build_routine();
   void draw_trailing();
   void move_hook();
+  void follow_carrier();
+  engine::Routine deliver_portion(int portion);
+  void finish_fueling();
 };

@@ -167,8 +167,12 @@ void DragScript::on_mouse_up() {
     tween::kill(*spot);
     tween::fade(*spot, 0, 0.1);
   }
+  // The return outlives the tool when a finished step removes it on the way home.
+  Ref<DragScript> self = this;
   if (!isOilBottle && !isAirPump && !isCraneLifter) {
-    tween::move(transform(), {startposition.x, startposition.y, 0}, kReturnSeconds).on_complete([this] { enable_box(true); });
+    tween::move(transform(), {startposition.x, startposition.y, 0}, kReturnSeconds).on_complete([self] {
+      if (self) self->enable_box(true);
+    });
   }
   if (isDrySpinner) {
     if (auto* spin = get_component<Animator>()) spin->set_enabled(false);
@@ -176,7 +180,10 @@ void DragScript::on_mouse_up() {
     else if (auto* picture = get_component<SpriteRenderer>()) picture->set_sprite(stillSpinner);
   }
   if (isAirPump) place_air_pump();
-  if (isOilBottle) tween::move(transform(), oilDropPos->transform().position(), kReturnSeconds).on_complete([this] { pour_oil(); });
+  if (isOilBottle)
+    tween::move(transform(), oilDropPos->transform().position(), kReturnSeconds).on_complete([self] {
+      if (self) self->pour_oil();
+    });
   ActionUpEvent.raise();
   if (isCraneLifter) hook_crane();
   if (isSteelCrane) knifeTool->set_enabled(false);

@@ -28,6 +28,12 @@ namespace {
 
 constexpr int kWindowBubbles = 24;
 constexpr float kWindowBubbleFill = 0.042f;  // 24 bubbles give 1.008, a full bar
+
+// A window pass ends at its 24th touch, or once every bubble was touched when the window holds fewer
+// (it would never end otherwise).
+int window_pass_end(const FuelScenePartner& fueling) {
+  return std::clamp(fueling.window_bubbles_present(), 1, kWindowBubbles);
+}
 constexpr float kBodyStepDone = 0.98f;
 constexpr double kSpotEvery = 0.05;
 constexpr double kBubbleAnimateWait = 0.3;
@@ -336,15 +342,17 @@ void collisionScript::window_wipe_step(GameObject& other) { window_step(other, f
 void collisionScript::window_step(GameObject& other, bool soap) {
   FuelScenePartner& fueling = required(fuel_scene(), "fueling controller");
   ++Bubbles_Counter;
-  tween::fill(required(image_of(*fueling.progressBar), "bar image"), Bubbles_Counter * kWindowBubbleFill, 0.15);
+  const int pass_end = window_pass_end(fueling);
+  const float step = pass_end == kWindowBubbles ? kWindowBubbleFill : 1.0f / static_cast<float>(pass_end);
+  tween::fill(required(image_of(*fueling.progressBar), "bar image"), static_cast<float>(Bubbles_Counter) * step, 0.15);
   if (!soap) {
     DragScript* tool = dragScriptController.get_if_alive();
     if (tool && tool->Wiper_Sound && !tool->Wiper_Sound->is_playing()) tool->Wiper_Sound->play();
   }
   other.set_tag("Untagged");  // each bubble counts once per step
   disable<BoxCollider2D>(other);
-  tween::fade(required(image_of(other), "window bubble image"), soap ? 1.0f : 0.0f, 1).on_complete([this, soap] {
-    if (Bubbles_Counter < kWindowBubbles) return;
+  tween::fade(required(image_of(other), "window bubble image"), soap ? 1.0f : 0.0f, 1).on_complete([this, soap, pass_end] {
+    if (Bubbles_Counter < pass_end) return;
     if (soap) window_soap_complete();
     else window_wipe_complete();
   });

@@ -39,6 +39,9 @@ class FuelScenePartner {
   virtual engine::Routine ProgressBar_FadeOut() = 0;
   virtual engine::Routine ProgressBar_FadeIn() = 0;
   virtual engine::Routine clearAllSoapColliders() = 0;
+  // The window bubbles the truck in use holds: a window pass ends at 24 touches, or at this many when
+  // the truck holds fewer.
+  [[nodiscard]] virtual int window_bubbles_present() const = 0;
   // The controller's own behaviour, to host its routines.
   [[nodiscard]] virtual engine::Behaviour& host() = 0;
 };

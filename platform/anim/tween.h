@@ -82,6 +82,12 @@ int play(TweenTarget target, std::string_view id);
 int restart(TweenTarget target, bool include_delay = true);  // from their start values, delays replayed
 int restart(std::string_view id, bool include_delay = true);
 int restart(TweenTarget target, std::string_view id, bool include_delay = true);
+// A written id names the id: without these, a literal would turn into the flag of the target-wide
+// calls above and reach every tween of the target.
+inline int restart(TweenTarget target, const char* id, bool include_delay = true) {
+  return restart(target, std::string_view(id), include_delay);
+}
+int kill(TweenTarget target, const char* id) = delete;  // no kill by target and id: kill the id, or the target
 int complete(TweenTarget target);
 [[nodiscard]] int count(TweenTarget target);  // the target's tweens that have not ended
 

@@ -161,6 +161,18 @@ TEST_F(DragToolTest, LetGoItReturnsToWhereItWasLastTakenAndCannotBeTakenOnTheWay
   EXPECT_NEAR(at().x, -400, 1e-3);
 }
 
+TEST_F(DragToolTest, AToolRemovedOnItsWayHomeLeavesItsObjectWhereTheReturnEnds) {
+  build();
+  take(kMiddle);
+  finger(kMiddle + Vec2{300, 0});
+  lift(kMiddle + Vec2{300, 0});
+  GameObject& object = tool->game_object();
+  Objects::destroy(*tool);  // a finished step takes the drag away while the tool travels back
+  run(0.6);
+  EXPECT_NEAR(object.transform().position().x, 0, 1e-3);
+  EXPECT_FALSE(object.get_component<BoxCollider2D>()->enabled()) << "nothing gave the collider back";
+}
+
 TEST_F(DragToolTest, EventsAreRaisedOnPickUpDragAndRelease) {
   std::vector<std::string> seen;
   build();

@@ -21,6 +21,7 @@ namespace {
 class FakeFuelScene : public Behaviour, public FuelScenePartner {
  public:
   std::vector<std::string> calls;
+  int bubbles_present = 24;
   void stopTheTruckForFueling() override { calls.push_back("stopTheTruckForFueling"); }
   void startFillingTheTank() override { calls.push_back("startFillingTheTank"); }
   void Cancel_Invoke_Hand_Indication_Shower() override { calls.push_back("Cancel_Shower_Hint"); }
@@ -33,6 +34,7 @@ class FakeFuelScene : public Behaviour, public FuelScenePartner {
   Routine ProgressBar_FadeOut() override { return note("ProgressBar_FadeOut"); }
   Routine ProgressBar_FadeIn() override { return note("ProgressBar_FadeIn"); }
   Routine clearAllSoapColliders() override { return note("clearAllSoapColliders"); }
+  int window_bubbles_present() const override { return bubbles_present; }
   Behaviour& host() override { return *this; }
   [[nodiscard]] long count(const std::string& call) const { return std::ranges::count(calls, call); }
 
@@ -135,6 +137,40 @@ TEST_F(FuelingTriggerTest, TheWindowSoapStepCountsTwentyFourBubblesAndHandsOverT
   run(1.2);
   EXPECT_TRUE(fueling->Wiper_Object->get_component<DragScript>()->enabled()) << "the wiper can be taken";
 }
+
+// A window with fewer than 24 bubbles: each pass ends once every bubble was touched, the bar full.
+struct ShortWindowCase {
+  const char* name;
+  const char* tool_tag;
+  int bubbles;
+  const char* hand_over;  // what the pass's end asks of the controller
+};
+
+class ShortWindowTest : public FuelingTriggerTest, public testing::WithParamInterface<ShortWindowCase> {};
+
+TEST_P(ShortWindowTest, APassEndsWhenEveryBubbleOfAShortWindowWasTouched) {
+  const ShortWindowCase& c = GetParam();
+  build(c.tool_tag);
+  fueling->bubbles_present = c.bubbles;
+  std::vector<Collider2D*> bubbles;
+  for (int i = 0; i < c.bubbles; ++i) bubbles.push_back(&target("WindowBubbles", true));
+  for (int i = 0; i + 1 < c.bubbles; ++i) tool->on_trigger_enter_2d(*bubbles[static_cast<std::size_t>(i)]);
+  run(1.2);
+  EXPECT_EQ(fueling->count(c.hand_over), 0) << "one bubble is still untouched";
+  EXPECT_LT(bar(), 1);
+  tool->on_trigger_enter_2d(*bubbles.back());
+  run(0.2);
+  EXPECT_NEAR(bar(), 1, 1e-5) << "the last bubble fills the bar";
+  run(2.5);
+  EXPECT_EQ(fueling->count(c.hand_over), 1);
+  EXPECT_EQ(tool->Bubbles_Counter, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, ShortWindowTest,
+                         testing::Values(ShortWindowCase{"SoapOfTenBubbles", "soapMachine", 10, "Activate_Bubbles_Again"},
+                                         ShortWindowCase{"WipeOfTenBubbles", "wiperMachine", 10, "clearAllSoapColliders"},
+                                         ShortWindowCase{"SoapOfTwoBubbles", "soapMachine", 2, "Activate_Bubbles_Again"}),
+                         [](const testing::TestParamInfo<ShortWindowCase>& info) { return info.param.name; });
 
 TEST_F(FuelingTriggerTest, TheBodySoapStepCompletesOnceUntilTheWinderIsHandedOver) {
   build("soapMachine");

@@ -125,6 +125,16 @@ TEST_F(TweenControlTest, ControlByIdReachesOnlyTweensWithThatId) {
   EXPECT_FLOAT_EQ(tr().local_position().y, 100);
 }
 
+TEST_F(TweenControlTest, RestartOfATargetByAWrittenIdReachesOnlyThatId) {
+  tween::local_move_x(tr(), 100, 1).set_id("openFuelTank").set_auto_kill(false);
+  tween::local_move_y(tr(), 100, 1).set_id("closeFuelTank").set_auto_kill(false);
+  run(1.1);
+  EXPECT_EQ(tween::restart(*box, "openFuelTank"), 1);
+  run(0.5);
+  EXPECT_LT(tr().local_position().x, 100) << "the opening plays again";
+  EXPECT_FLOAT_EQ(tr().local_position().y, 100) << "the closing stays where it ended";
+}
+
 TEST_F(TweenControlTest, ADestroyedTargetEndsItsTweensQuietly) {
   int calls = 0;
   tween::local_move_x(tr(), 100, 0.5).on_complete([&] { ++calls; }).on_kill([&] { ++calls; });
