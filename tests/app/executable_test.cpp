@@ -246,8 +246,8 @@ TEST_F(ExecutableTest, TheFirstGenerationsMiniGamesTakeADestructionLevelToTheNex
                                                             "--quiet"},
                                                            folder.path());
     EXPECT_EQ(r.exit_code, 0) << screen << "\n" << r.both();
-    EXPECT_NE(r.out.find("Destruction Scene 01, LoadingScene, Washing, LoadingScene, Assembling, LoadingScene, Fueling, "
-                         "LoadingScene, Destruction Scene 02"),
+    EXPECT_NE(r.out.find("Destruction Scene 01, LoadingScene, Washing, LoadingScene, Assembling, LoadingScene, "
+                         "Fueling, LoadingScene, Destruction Scene 02"),
               std::string::npos)
         << screen << "\n" << r.both();
   }
