@@ -1,7 +1,6 @@
 #include "scenes/aimed_drag.h"
 
 #include "platform/device/device.h"
-#include "platform/ui/scripted_touches.h"
 
 using namespace engine;
 

@@ -9,12 +9,13 @@
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
 
 namespace scenes {
 
 class AimedDrag {
  public:
-  static constexpr int kMoveFrames = 20;  // frames from the press to the release, as a plain drag
+  static constexpr int kMoveFrames = engine::ScriptedTouches::kDragFrames;  // moves between press and release
 
   AimedDrag(engine::Engine& engine, engine::EventSystem& events) : engine_(engine), events_(events) {}
 
