@@ -2,6 +2,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/touch_injector.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scripted_touches.h"
 #include "scenes/scene_table.h"
 
 namespace app {
@@ -21,6 +23,7 @@ void AutoplayChild::begin_scene(const std::string& scene) {
     if (engine::TouchInjector* input = engine_.touch_injector()) input->lift();
     holding_ = false;
   }
+  if (aimed_) aimed_->cancel();
 }
 
 void AutoplayChild::act() {
@@ -56,6 +59,7 @@ bool AutoplayChild::perform_step() {
     warned_no_input_ = true;
     return true;
   }
+  if (step.kind == ChildStep::Kind::Drag && !step.tool.empty()) return drag_onto(step);
   if (input->busy()) return false;
   if (step.kind == ChildStep::Kind::Hold) return hold(step, elapsed, *input);
   if (step.kind == ChildStep::Kind::TapIfShown) {
@@ -86,6 +90,17 @@ bool AutoplayChild::hold(const ChildStep& step, double elapsed, engine::TouchInj
   if (engine_.find(step.drag_to) == nullptr && elapsed < step.seconds) return false;
   input.lift();
   holding_ = false;
+  return true;
+}
+
+bool AutoplayChild::drag_onto(const ChildStep& step) {
+  if (aimed_ && aimed_->active()) return aimed_->advance();
+  auto* events = engine_.find_system<engine::EventSystem>();
+  if (!events) return true;
+  if (!aimed_) aimed_.emplace(engine_, *events);
+  if (events->scripted().busy()) return false;
+  if (aimed_->begin(step.target, step.tool, step.drag_to)) return false;
+  engine_.log().warning("Autoplay: can't drag '" + step.target + "' to '" + step.drag_to + "'");
   return true;
 }
 

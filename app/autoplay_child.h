@@ -1,7 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
+
+#include "scenes/aimed_drag.h"
 
 namespace engine {
 class Engine;
@@ -26,6 +29,7 @@ class AutoplayChild {
   void begin_scene(const std::string& scene);
   bool perform_step();  // true when the current step is over
   bool hold(const scenes::ChildStep& step, double elapsed, engine::TouchInjector& input);
+  bool drag_onto(const scenes::ChildStep& step);
 
   engine::Engine& engine_;
   const scenes::SceneTable& table_;
@@ -36,6 +40,7 @@ class AutoplayChild {
   bool step_begun_ = false;
   bool warned_no_input_ = false;
   bool holding_ = false;
+  std::optional<scenes::AimedDrag> aimed_;  // a drag that carries a tool onto its target
 };
 
 }  // namespace app

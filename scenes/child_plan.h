@@ -15,10 +15,16 @@ struct ChildStep {
                         // SkipIfPlayed: a scene name
   std::string drag_to;  // Drag: object name or path to drop on; Hold: let go once this one shows
   std::size_t skip = 0;  // SkipIfPlayed: how many of the following steps to leave out
+  std::string tool = {};  // Drag: the part of the dragged object that has to end over the target;
+                          // empty: the finger itself ends there
 
   static ChildStep wait(double scaled_seconds) { return {Kind::Wait, scaled_seconds, "", ""}; }
   static ChildStep tap(std::string target) { return {Kind::Tap, 0, std::move(target), ""}; }
   static ChildStep drag(std::string from, std::string to) { return {Kind::Drag, 0, std::move(from), std::move(to)}; }
+  // Drags `from` and aims by eye so that `tool`, which the dragged object carries, ends over `to`.
+  static ChildStep drag_onto(std::string from, std::string tool, std::string to) {
+    return {Kind::Drag, 0, std::move(from), std::move(to), 0, std::move(tool)};
+  }
   static ChildStep back_key() { return {Kind::BackKey, 0, "", ""}; }
   static ChildStep wait_for(std::string target, double give_up_after) {
     return {Kind::WaitForObject, give_up_after, std::move(target), ""};

@@ -99,11 +99,11 @@ void build_first_generation_fueling(Engine& e) {
   fueling.Kids_Happy_Sound = &sound(e, "Kids_Happy_Sound", sounds, 2);
 }
 
-// The child drags the nozzle onto the truck's fuel lid and taps the pump's pedal three times, each time
-// the needle has turned. A visit with no truck (no category chosen) goes home.
+// The child drags the nozzle until its mouth is over the truck's fuel lid and taps the pump's pedal
+// three times, each time the needle has turned. A visit with no truck (no category chosen) goes home.
 ChildPlan first_generation_fueling_plan() {
   ChildPlan plan = {ChildStep::wait_for("Fuel_Nozzle", 10), ChildStep::wait(0.5),
-                    ChildStep::drag("Fuel_Nozzle", "Fuel_Lid"), ChildStep::wait(1)};
+                    ChildStep::drag_onto("Fuel_Nozzle", "FuelCollider", "Fuel_Lid"), ChildStep::wait(1)};
   for (int tap = 0; tap < Fueling::kPedalTaps; ++tap) {
     plan.push_back(ChildStep::tap("Fuel_Pedal_Button"));
     plan.push_back(ChildStep::wait(1));

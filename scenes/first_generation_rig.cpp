@@ -3,6 +3,7 @@
 #include "minigames_gen1/FirstGenerationGame.h"
 #include "platform/core/camera.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/rect_transform.h"
 #include "scenes/level_lists.h"
 #include "scenes/scene_kit.h"
 
@@ -17,6 +18,18 @@ void camera(Engine& e) {
   camera.set_tag("MainCamera");
   camera.transform().set_position({0, 0, -10});
   camera.add_component<Camera>().set_orthographic_size(540);
+}
+
+// The canvas keeps the reference width while the camera keeps the world's height, so on a narrower
+// screen a button placed from the middle drifts down over the world the child plays in. The corner
+// buttons keep their distance from their corner instead; at the reference size nothing moves.
+void pin_to_top_corner(GameObject& element) {
+  RectTransform& rect = RectTransform::of(element);
+  const Vec2 at = rect.anchored_position();
+  const Vec2 corner{at.x < 0 ? 0.0f : 1.0f, 1};
+  const Vec2 from_corner{at.x - (corner.x - 0.5f) * kFullScreen.x, at.y - 0.5f * kFullScreen.y};
+  rect.set_anchors(corner, corner);
+  rect.set_anchored_position(from_corner);
 }
 
 // The offer of a video that completes nothing, its confirm and decline, and the panel telling that no
@@ -36,7 +49,9 @@ void optional_video(Engine& e, const MissionRig& rig, FirstGenerationGame& game)
   art(e, "NoVideo_Message", none, {0, 40}, {760, 200});
   closes(button(e, "NoVideo_Close", none, {0, -170}, {300, 130}), none);
   game.NoVideo = &none;
-  on_tap(button(e, "Video_Offer_Button", canvas, {-650, 430}, {150, 150}), game, "Show_Rewarded_Unlock_Panel");
+  Button& offer_button = button(e, "Video_Offer_Button", canvas, {-650, 430}, {150, 150});
+  on_tap(offer_button, game, "Show_Rewarded_Unlock_Panel");
+  pin_to_top_corner(offer_button.game_object());
 }
 
 }  // namespace
@@ -60,6 +75,7 @@ MissionRig first_generation_rig(Engine& e, FirstGenerationGame& game, const std:
   game.Construction_Images = construction_level_list();
   game.Destruction_Images = destruction_level_list();
   if (game.kind().optional_video) optional_video(e, rig, game);
+  for (GameObject* corner : {rig.home_button, rig.skip_button, rig.skip_button_02}) pin_to_top_corner(*corner);
   return rig;
 }
 

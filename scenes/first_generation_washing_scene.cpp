@@ -1,7 +1,8 @@
 // Scene data of the first generation's "Washing": the level's truck stands left of the middle, dirty;
 // the tool bar on the right holds the water and the shampoo handles; the two rollers wait off to the
 // left of the truck. The bars, hints and buttons are on the canvas. One world unit is one pixel of a
-// 1920 × 1080 screen.
+// 1920 × 1080 screen; the camera keeps the height in view, so a narrower screen loses the sides. What
+// the child picks up or taps stays within 675 units of the middle, the half width a 5:4 screen shows.
 #include <string>
 
 #include "minigames_gen1/washing/Drag_Washing.h"
@@ -21,7 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec3 kTruckPlace{-250, -150, 0};
-constexpr Vec3 kToolBarPlace{700, -50, 0};
+constexpr Vec3 kToolBarPlace{560, -50, 0};
 constexpr int kSpots = 4;
 constexpr float kHandleScale = 100;  // the handles' pictures and colliders are in hundredths of their size
 
@@ -71,8 +72,8 @@ GameObject& truck(Engine& e, const std::string& label, Washing& washing, GameObj
   holder.Shampoo_Array = spots(e, "Foam_Spot_", standing, -40, "Shampoo");
   holder.Shampoo_Counter = kSpots;
   hidden(world_picture(e, "Truck_Driving_" + label, &root, {}).game_object());
-  holder.Shampoo_Roller_01 = &roller(e, 1, root, -480, washing);
-  holder.Shampoo_Roller_02 = &roller(e, 2, root, -520, washing);
+  holder.Shampoo_Roller_01 = &roller(e, 1, root, -430, washing);
+  holder.Shampoo_Roller_02 = &roller(e, 2, root, -470, washing);
   holder.Water_Tool = &water_tool;
   holder.Shampoo_Tool = &shampoo_tool;
   return hidden(root);
@@ -132,7 +133,7 @@ void build_first_generation_washing(Engine& e) {
   washing.Water_HandIndication = &hint(e, "Water_HandIndication", canvas, {600, 100});
   washing.Shampoo_HandIndication = &hint(e, "Shampoo_HandIndication", canvas, {600, -200});
   GameObject& roller_hints = e.create_object("Roller_Hints");
-  roller_hints.transform().set_position({-700, 250, 0});
+  roller_hints.transform().set_position({-620, 250, 0});
   washing.Roller_Ind_01 = &hidden(world_picture(e, "Roller_Ind_01", &roller_hints, {}).game_object());
   washing.Roller_Ind_02 = &hidden(world_picture(e, "Roller_Ind_02", &roller_hints, {}).game_object());
   washing.Tool_Completetion_Particles_01 = &particles(e, "Tool_Completetion_Particles_01", tool_bar, 1.5, false);
@@ -163,17 +164,18 @@ void build_first_generation_washing(Engine& e) {
 namespace scenes {
 
 // The child sprays the truck with the water handle until the dirt is gone, rubs the shampoo handle
-// over the bubble spots from the nearest on, and taps the two rollers in turn. A visit with no truck
+// over the bubble spots from the nearest on (aiming each handle's working end, which keeps its own
+// distance from the finger on each screen), and taps the two rollers in turn. A visit with no truck
 // to wash (no category chosen) goes home.
 ChildPlan first_generation_washing_plan() {
   ChildPlan plan = {ChildStep::wait_for("WaterPipe Handle", 10), ChildStep::wait(0.5)};
   for (int spray = 0; spray < 10; ++spray) {
-    plan.push_back(ChildStep::drag("WaterPipe Handle", "MainCollider"));
+    plan.push_back(ChildStep::drag_onto("WaterPipe Handle", "WaterGunCollider", "MainCollider"));
     plan.push_back(ChildStep::wait(0.3));
   }
   plan.push_back(ChildStep::wait(1));
   for (int spot = 4; spot >= 1; --spot) {
-    plan.push_back(ChildStep::drag("Shampoo Handle", numbered("Bubble_Spot_", spot)));
+    plan.push_back(ChildStep::drag_onto("Shampoo Handle", "ShampooCollider", numbered("Bubble_Spot_", spot)));
     plan.push_back(ChildStep::wait(0.3));
   }
   // A wait counts from the start of the drag before it, which lasts about 1.8 s at the scene's speed.

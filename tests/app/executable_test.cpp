@@ -236,6 +236,23 @@ TEST_F(ExecutableTest, TheFirstGenerationsMiniGamesTakeADestructionLevelToTheNex
   EXPECT_EQ(prefs->get_int("Selected_Destruction_Truck"), 1);
 }
 
+// On screens narrower and smaller than the reference the child still plays the first destruction
+// level through the three mini-games to the second level.
+TEST_F(ExecutableTest, TheFirstGenerationsMiniGamesTakeADestructionLevelToTheNextOnOtherScreens) {
+  for (const char* screen : {"1280x1024", "800x600"}) {
+    const fs::path file = folder / (std::string(screen) + ".sqlite");
+    const ProcessResult r = testing_support::run_truckgame({"--store", file.string(), "--screen", screen, "--minigames",
+                                                            "first", "--autoplay", "--until", "Destruction Scene 02",
+                                                            "--quiet"},
+                                                           folder.path());
+    EXPECT_EQ(r.exit_code, 0) << screen << "\n" << r.both();
+    EXPECT_NE(r.out.find("Destruction Scene 01, LoadingScene, Washing, LoadingScene, Assembling, LoadingScene, "
+                         "Fueling, LoadingScene, Destruction Scene 02"),
+              std::string::npos)
+        << screen << "\n" << r.both();
+  }
+}
+
 // Every call of the ad and consent SDKs fails: the run still reaches the menu without an error, and
 // the journal shows each failure logged by the ad framework.
 TEST_F(ExecutableTest, FailingAdSdksAreLoggedAndTheRunGoesOnToTheMenu) {

@@ -11,6 +11,7 @@
 #include "platform/core/facades.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
+#include "scenes/aimed_drag.h"
 #include "scenes/scene_table.h"
 #include "services/ads_test_fixture.h"
 #include "shell/AdsIdsDef.h"
@@ -74,6 +75,12 @@ class FirstGenerationTest : public AdsFixture {
     if (!touches().drag(from, to)) return false;
     return run_until([&] { return !touches().busy(); }, 5);
   }
+  // Drags `from` so that its `tool` ends over `to`, aimed frame by frame as the autoplay child does.
+  bool drag_onto(const std::string& from, const std::string& tool, const std::string& to) {
+    scenes::AimedDrag aimed(engine, engine.system<engine::EventSystem>());
+    if (!aimed.begin(from, tool, to)) return false;
+    return run_until([&] { return aimed.advance(); }, 5);
+  }
   bool tap(const std::string& target) {
     if (!touches().tap(target)) return false;
     return run_until([&] { return !touches().busy(); }, 5);
@@ -92,7 +99,8 @@ class FirstGenerationTest : public AdsFixture {
           break;
         case ChildStep::Kind::Drag:
           run_until([&] { return !touches().busy(); }, 5);
-          touches().drag(step.target, step.drag_to);
+          if (step.tool.empty()) touches().drag(step.target, step.drag_to);
+          else drag_onto(step.target, step.tool, step.drag_to);
           break;
         case ChildStep::Kind::Tap:
           run_until([&] { return !touches().busy(); }, 5);

@@ -36,3 +36,35 @@ TEST_F(LevelChainTest, AConstructionWashLeadsThroughAssemblingAndFuelingToTheNex
 }
 
 }  // namespace
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+};
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class LevelChainOnScreens : public LevelChainTest, public testing::WithParamInterface<Screen> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelChainOnScreens,
+                         testing::Values(Screen{"FiveByFour", 1280, 1024}, Screen{"FourByThree", 800, 600},
+                                         Screen{"Wide", 2400, 1080}),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+// The camera keeps the height in view: narrower screens lose the sides, smaller ones put more world
+// units in a pixel. A level still goes through the three mini-games, each played to its end.
+TEST_P(LevelChainOnScreens, ADestructionLevelGoesThroughWashingAssemblingAndFuelingToTheNextMission) {
+  engine.device().set_screen_size(GetParam().width, GetParam().height);
+  open("Washing", Category::Destruction, 0, "Destruction Scene 01", "Destruction Scene 01");
+  ASSERT_EQ(play_and_follow("Washing"), "Assembling");
+  engine.step_frame();
+  ASSERT_EQ(play_and_follow("Assembling"), "Fueling");
+  engine.step_frame();
+  EXPECT_EQ(play_and_follow("Fueling"), "Destruction Scene 02");
+  for (const char* key : {"SkipLevel_Washing_Destruction Scene 01", "SkipLevel_Assembling_Destruction Scene 02",
+                          "SkipLevel_Fueling_Destruction Scene 02"})
+    EXPECT_EQ(keys::read_int(key), 1) << key;
+}
+
+}  // namespace

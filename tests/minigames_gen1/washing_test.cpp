@@ -301,3 +301,47 @@ TEST_F(WashingTest, TheHoldersCountOfSpotsIsWrittenAfterItStartsAndATapOnTheTruc
 }
 
 }  // namespace
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+};
+
+// The camera keeps the height in view, so narrower screens lose the sides and smaller ones put more
+// world units in a pixel, while the handles keep their grab shift in pixels.
+class WashingOnScreens : public WashingTest, public testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    WashingTest::SetUp();
+    engine.device().set_screen_size(GetParam().width, GetParam().height);
+  }
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WashingOnScreens,
+                         testing::Values(Screen{"FullHd", 1920, 1080}, Screen{"Wide", 2400, 1080},
+                                         Screen{"FiveByFour", 1280, 1024}, Screen{"FourByThree", 800, 600}),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+TEST_P(WashingOnScreens, TheShampooHandleIsInReachAndItsEndGoesWhereTheChildAims) {
+  open_construction_wash(1);
+  start_water_stage();
+  washing->end_water_stage(nullptr);
+  wait(0.2);
+  const std::string spot = scenes::numbered("Bubble_Spot_", 4);
+  ASSERT_TRUE(drag_onto("Shampoo Handle", "ShampooCollider", spot)) << "the handle and the spot are on screen";
+  EXPECT_EQ(engine.find(spot)->tag(), "Untagged");
+  EXPECT_NEAR(fill(washing->WorkingShow_Filling_Bar_02), 0.25f, 1e-5) << "that spot alone";
+}
+
+TEST_P(WashingOnScreens, TheChildsPlanWashesTheTruckAndTheLevelMovesOn) {
+  open_construction_wash(1);
+  play_child_plan("Washing");
+  EXPECT_TRUE(run_until([&] { return handed_over_to("Assembling"); })) << loadingScene::sceneToBeLoad;
+  EXPECT_EQ(keys::read_int("SkipLevel_Washing_Construction Scene 02"), 1);
+}
+
+}  // namespace
