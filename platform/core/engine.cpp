@@ -96,13 +96,17 @@ void Engine::run_stage(FrameStage stage) {
   switch (stage) {
     case FrameStage::Starts: run_starts(); break;
     case FrameStage::FixedSteps: run_fixed_steps(); return;  // its hooks run inside each step
-    case FrameStage::Update: for_each_live_component([](Component& c) { c.update(); }); break;
+    case FrameStage::Update:
+      for_each_live_component(stage_lists_[1], [](Component& c) { c.update(); });
+      break;
     case FrameStage::DelayedCalls:
       run_delayed_destroys();
       timers_.fire_due(clock_.time());
       break;
     case FrameStage::Routines: routines_.resume_ready(); break;
-    case FrameStage::LateUpdate: for_each_live_component([](Component& c) { c.late_update(); }); break;
+    case FrameStage::LateUpdate:
+      for_each_live_component(stage_lists_[2], [](Component& c) { c.late_update(); });
+      break;
     case FrameStage::Destruction: destroy_pending(); break;
     case FrameStage::SceneSwitch:
       if (auto name = scenes_.take_switch()) switch_scene(*name);
@@ -129,17 +133,17 @@ void Engine::run_starts() {
 
 void Engine::run_fixed_steps() {
   while (clock_.take_fixed_step()) {
-    for_each_live_component([](Component& c) { c.fixed_update(); });
+    for_each_live_component(stage_lists_[0], [](Component& c) { c.fixed_update(); });
     run_hooks(FrameStage::FixedSteps);
   }
   clock_.end_fixed_steps();
 }
 
 template <class Fn>
-void Engine::for_each_live_component(Fn&& fn) {
-  const std::size_t count = components_.size();  // components added during the pass wait for the next frame
+void Engine::for_each_live_component(const std::vector<Component*>& list, Fn&& fn) {
+  const std::size_t count = list.size();  // components added during the pass wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c && c->enable_notified_ && c->started_ && !c->destroy_pending_) fn(*c);
   }
 }
@@ -159,6 +163,11 @@ Engine::BuildScope::~BuildScope() noexcept(false) {
 void Engine::component_attached(Component& component) {
   component.slot_ = components_.size();
   components_.push_back(&component);
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
+    if (!(component.frame_methods_ & (1u << stage))) continue;
+    component.stage_slots_[stage] = stage_lists_[stage].size();
+    stage_lists_[stage].push_back(&component);
+  }
   if (build_depth_ > 0) pending_wake_.emplace_back(component);
   else wake(component);
 }
@@ -172,7 +181,10 @@ void Engine::wake(Component& c) {
   if (c.enabled_ && !c.enable_notified_ && !c.destroy_pending_ && c.owner_->active_in_hierarchy()) {
     c.enable_notified_ = true;
     c.on_enable();
-    if (!c.started_) pending_start_.push_back(&c);
+    if (!c.started_) {
+      c.pending_start_slot_ = pending_start_.size();
+      pending_start_.push_back(&c);
+    }
   }
 }
 
@@ -193,7 +205,7 @@ void Engine::activation_changed(const std::vector<GameObject*>& changed) {
         else wake(*c);
       } else {
         sleep(*c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.stop_all(*b);
+        if (auto* b = c->as_behaviour()) routines_.stop_all(*b);
       }
     }
   }
@@ -277,17 +289,51 @@ void Engine::destroy_pending() {
     std::vector<GameObject*> objects;
     objects.swap(destroy_queue_);
     for (GameObject* o : objects) destroy_now(*o);
+    prune_destroyed_children();
   }
   if (components_dirty_) {
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-    std::erase(pending_start_, nullptr);
+    compact_lists();
     components_dirty_ = false;
   }
   if (objects_dirty_) {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     objects_dirty_ = false;
   }
+}
+
+// Destroyed objects leave their parents' child lists (and the root list) once per pass, so that
+// destroying many siblings costs what they are, not their number times the list's length.
+void Engine::prune_destroyed_children() {
+  auto destroyed = [](const GameObject* o) { return o->destroyed_; };
+  if (roots_to_prune_) {
+    std::erase_if(roots_, destroyed);
+    roots_to_prune_ = false;
+  }
+  std::sort(parents_to_prune_.begin(), parents_to_prune_.end());
+  parents_to_prune_.erase(std::unique(parents_to_prune_.begin(), parents_to_prune_.end()), parents_to_prune_.end());
+  for (GameObject* parent : parents_to_prune_) std::erase_if(parent->children_, destroyed);
+  parents_to_prune_.clear();
+}
+
+void Engine::unlist(Component& c) {
+  components_[c.slot_] = nullptr;
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage)
+    if (c.frame_methods_ & (1u << stage)) stage_lists_[stage][c.stage_slots_[stage]] = nullptr;
+  if (c.pending_start_slot_ < pending_start_.size() && pending_start_[c.pending_start_slot_] == &c)
+    pending_start_[c.pending_start_slot_] = nullptr;
+  components_dirty_ = true;
+}
+
+void Engine::compact_lists() {
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
+    auto& list = stage_lists_[stage];
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->stage_slots_[stage] = i;
+  }
+  std::erase(pending_start_, nullptr);
+  for (std::size_t i = 0; i < pending_start_.size(); ++i) pending_start_[i]->pending_start_slot_ = i;
 }
 
 void Engine::destroy_now(GameObject& object) {
@@ -303,34 +349,28 @@ void Engine::destroy_now(GameObject& object) {
     for (auto& c : o->components_) sleep(*c);
   for (GameObject* o : subtree) {
     for (auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = c->as_behaviour()) {
         timers_.cancel_all(*b);
         routines_.stop_all(*b);
       }
       if (c->awakened_) c->on_destroy();
     }
   }
-  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-  std::erase(siblings, &object);
+  if (object.parent_) parents_to_prune_.push_back(object.parent_);
+  else roots_to_prune_ = true;
   for (GameObject* o : subtree)
-    for (auto& c : o->components_) {
-      components_[c->slot_] = nullptr;
-      std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));
-    }
-  components_dirty_ = true;
+    for (auto& c : o->components_) unlist(*c);
   objects_dirty_ = true;
 }
 
 void Engine::destroy_component_now(Component& c) {
   sleep(c);
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.as_behaviour()) {
     timers_.cancel_all(*b);
     routines_.stop_all(*b);
   }
   if (c.awakened_) c.on_destroy();
-  components_[c.slot_] = nullptr;
-  std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
-  components_dirty_ = true;
+  unlist(c);
   std::erase_if(c.owner_->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
@@ -430,11 +470,11 @@ void Engine::record_store_failure(const std::string& what, const std::exception&
 }
 
 void Engine::set_application_paused(bool paused) {
-  for_each_live_component([paused](Component& c) { c.on_application_pause(paused); });
+  for_each_live_component(components_, [paused](Component& c) { c.on_application_pause(paused); });
 }
 
 void Engine::set_application_focus(bool focused) {
-  for_each_live_component([focused](Component& c) { c.on_application_focus(focused); });
+  for_each_live_component(components_, [focused](Component& c) { c.on_application_focus(focused); });
 }
 
 }  // namespace engine

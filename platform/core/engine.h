@@ -152,7 +152,7 @@ class Engine {
   void run_starts();
   void run_fixed_steps();
   template <class Fn>
-  void for_each_live_component(Fn&& fn);
+  void for_each_live_component(const std::vector<Component*>& list, Fn&& fn);
   void run_hooks(FrameStage stage);
 
   void component_attached(Component& component);
@@ -164,6 +164,9 @@ class Engine {
   void destroy_pending();
   void destroy_now(GameObject& object);
   void destroy_component_now(Component& component);
+  void unlist(Component& component);
+  void compact_lists();
+  void prune_destroyed_children();
   void run_delayed_destroys();
   void switch_scene(const std::string& name);
   void unload_scene();
@@ -192,11 +195,15 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // update order; null slots are removed at frame end
+  std::vector<Component*> components_;  // in the order added; null slots are removed at frame end
+  // Per frame method (fixed_update, update, late_update), the components whose type overrides it.
+  std::array<std::vector<Component*>, frame_methods::kCount> stage_lists_;
   std::vector<Component*> pending_start_;
   std::vector<Ref<Component>> pending_wake_;
   int build_depth_ = 0;
   std::vector<GameObject*> destroy_queue_;
+  std::vector<GameObject*> parents_to_prune_;  // live parents of objects destroyed in this pass
+  bool roots_to_prune_ = false;
   std::vector<Component*> component_destroy_queue_;
   struct DelayedDestroy {
     Ref<GameObject> object;
