@@ -18,6 +18,10 @@
 #include "platform/physics/shape_colliders_2d.h"
 #include "platform/physics/wheel_joint_2d.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/widgets/canvas.h"
+#include "platform/ui/widgets/canvas_group.h"
+#include "platform/ui/widgets/image.h"
+#include "platform/ui/widgets/rect_transform.h"
 
 namespace {
 
@@ -181,5 +185,55 @@ void BM_HitTestTap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HitTestTap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A menu of 20 panels under one canvas, each with a canvas group and 20 overlapping buttons' images;
+// one tap's hit test. The baseline is the same test over the elements' screen rectangles and draw
+// orders, kept by hand in a vector.
+void BM_UiHitTest(benchmark::State& state) {
+  Engine e;
+  e.scenes().register_scene("Bench", [](Engine& engine) {
+    GameObject& canvas = engine.create_object("Canvas");
+    canvas.add_component<Canvas>();
+    RectTransform::of(canvas);
+    for (int p = 0; p < 20; ++p) {
+      GameObject& panel = engine.create_object("Panel", &canvas);
+      RectTransform::of(panel).set_size_delta({1920, 1080});
+      panel.add_component<CanvasGroup>();
+      for (int i = 0; i < 20; ++i) {
+        GameObject& button = engine.create_object("Button", &panel);
+        auto& rt = RectTransform::of(button);
+        rt.set_size_delta({160, 120});
+        rt.set_anchored_position({-900.0f + static_cast<float>(i * 90 + p * 7), -500.0f + static_cast<float>(p * 50)});
+        button.add_component<Image>();
+      }
+    }
+  });
+  e.boot();
+  auto& events = e.system<EventSystem>();
+  e.step_frame();
+  struct RawElement {
+    Rect rect;
+    long order;
+  };
+  std::vector<RawElement> raw;
+  for (Image* image : e.find_objects_of_type<Image>()) raw.push_back({image->rect_transform()->screen_rect(), image->draw_order()});
+  float x = 0;
+  const GameObject* hit = nullptr;
+  bench::run_beside_baseline(
+      state, 1,
+      [&] {
+        x = x > 1800 ? 0 : x + 37;
+        hit = events.hit_test({x + 50, 500}).object;
+      },
+      [&] {
+        const RawElement* best = nullptr;
+        for (const RawElement& element : raw)
+          if (element.rect.contains({x + 50, 500}) && (!best || element.order >= best->order)) best = &element;
+        benchmark::DoNotOptimize(best);
+      });
+  benchmark::DoNotOptimize(hit);
+  state.counters["elements"] = static_cast<double>(raw.size());
+}
+BENCHMARK(BM_UiHitTest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -22,6 +22,19 @@ bool TweenFilter::matches(const TweenState& tween) const {
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
   engine_.add_stage_hook(FrameStage::Animation, [this] { update(); });
+  engine_.add_destroy_observer([this](GameObject& object, Component* component) { end_quietly(object, component); });
+}
+
+// The tweens of a destroyed object, or of one destroyed component, end at once without callbacks.
+void TweenManager::end_quietly(const GameObject& target, const Component* component) {
+  auto owned = by_target_.find(&target);
+  if (owned == by_target_.end()) return;
+  for (std::uint32_t slot : owned->second) {
+    TweenState& t = at(slot);
+    if (t.killed || (component && t.life != component->life_token())) continue;
+    t.killed = true;
+    ++unreleased_kills_;
+  }
 }
 
 TweenManager::~TweenManager() { life_->alive = false; }
@@ -41,6 +54,10 @@ TweenHandle TweenManager::add(TweenState tween) {
   if (finishing_) {
     tween.carry = finishing_overflow_;
     tween.carry_clock = finishing_->clock;
+  }
+  if (!tween.life->alive) {  // made for something already destroyed: it never runs
+    tween.killed = true;
+    ++unreleased_kills_;
   }
   const std::uint32_t slot = take_slot();
   TweenState& record = at(slot);
@@ -70,12 +87,7 @@ void TweenManager::update() {
   const std::size_t count = order_.size();  // tweens made during the pass wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
     TweenState& t = at(order_[i]);  // records stay put while callbacks add tweens
-    if (t.killed) continue;
-    if (!t.life->alive) {  // its target is gone: it ends quietly
-      t.killed = true;
-      ++unreleased_kills_;
-      continue;
-    }
+    if (t.killed) continue;  // destroyed targets' tweens were killed when they were destroyed
     if (t.paused || t.completed || t.hold_frame == frame) continue;
     advance(t, t.clock == TweenClock::Scaled ? scaled : unscaled);
   }

@@ -57,6 +57,7 @@ class TweenManager : public EngineSystem {
 
  private:
   void update();
+  void end_quietly(const GameObject& target, const Component* component);
   void advance(TweenState& tween, double dt);
   void evaluate(TweenState& tween);
   void finish(TweenState& tween, double overflow);

@@ -161,6 +161,7 @@ Engine::BuildScope::~BuildScope() noexcept(false) {
 }
 
 void Engine::component_attached(Component& component) {
+  mark_structure_changed();
   component.slot_ = components_.size();
   components_.push_back(&component);
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
@@ -212,6 +213,7 @@ void Engine::activation_changed(const std::vector<GameObject*>& changed) {
 }
 
 void Engine::enabled_changed(Component& c) {
+  mark_structure_changed();
   if (!c.owner_->active_in_hierarchy() || (build_depth_ > 0 && !c.awakened_)) return;
   if (c.enabled_) wake(c);
   else sleep(c);
@@ -220,6 +222,7 @@ void Engine::enabled_changed(Component& c) {
 // ---- objects ----
 
 GameObject& Engine::create_object(std::string name, GameObject* parent) {
+  mark_structure_changed();
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
   if (parent) {
@@ -249,9 +252,11 @@ void Engine::destroy(GameObject& object, double delay) {
 
 void Engine::destroy(Component& component) {
   if (component.destroy_pending_) return;
+  mark_structure_changed();
   component.destroy_pending_ = true;
   component.mark_dead();
   component_destroy_queue_.push_back(&component);
+  for (const auto& observer : destroy_observers_) observer(*component.owner_, &component);
 }
 
 void Engine::run_delayed_destroys() {
@@ -270,12 +275,14 @@ void Engine::run_delayed_destroys() {
 
 void Engine::mark_destroy(GameObject& object) {
   if (object.destroy_pending_) return;
+  mark_structure_changed();
   object.destroy_pending_ = true;
   object.mark_dead();
   for (auto& c : object.components_) {
     c->destroy_pending_ = true;
     c->mark_dead();
   }
+  for (const auto& observer : destroy_observers_) observer(object, nullptr);
   for (GameObject* child : object.children_) mark_destroy(*child);
   if (!object.parent_ || !object.parent_->destroy_pending_) destroy_queue_.push_back(&object);
 }
@@ -338,6 +345,7 @@ void Engine::compact_lists() {
 
 void Engine::destroy_now(GameObject& object) {
   if (object.destroyed_) return;
+  mark_structure_changed();
   std::vector<GameObject*> subtree;
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     subtree.push_back(&o);
@@ -364,6 +372,7 @@ void Engine::destroy_now(GameObject& object) {
 }
 
 void Engine::destroy_component_now(Component& c) {
+  mark_structure_changed();
   sleep(c);
   if (auto* b = c.as_behaviour()) {
     timers_.cancel_all(*b);

@@ -102,6 +102,10 @@ class Engine {
   [[nodiscard]] TouchInjector* touch_injector() const { return touch_injector_; }
   // Work for a frame stage; FixedSteps hooks run once per fixed step, after fixed_update.
   void add_stage_hook(FrameStage stage, std::function<void()> hook);
+  // Told the moment an object (component null) or one component is destroyed and reads as dead, for
+  // systems that keep work for it and drop it then instead of testing it every frame.
+  using DestroyObserver = std::function<void(GameObject& object, Component* component)>;
+  void add_destroy_observer(DestroyObserver observer) { destroy_observers_.push_back(std::move(observer)); }
 
   // Objects.
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
@@ -118,6 +122,11 @@ class Engine {
   [[nodiscard]] T* find_object_of_type(bool include_inactive = false) const;
   [[nodiscard]] const std::vector<GameObject*>& root_objects() const { return roots_; }
   [[nodiscard]] std::size_t object_count() const { return objects_.size(); }
+  // Grows whenever objects are made, destroyed or moved in the hierarchy, components come or go or are
+  // switched on or off, or something marks a change that lookups up the hierarchy depend on; caches of
+  // such lookups (the UI's canvas, draw order and raycast blocking) compare it.
+  [[nodiscard]] unsigned long structure_revision() const { return structure_revision_; }
+  void mark_structure_changed() { ++structure_revision_; }
 
   // Objects made inside a build scope awake together when the outermost scope ends, so a builder
   // can set every field before any awake() runs. Scene loads and instantiation open one.
@@ -192,6 +201,7 @@ class Engine {
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::array<std::vector<std::function<void()>>, kFrameOrder.size()> hooks_;
+  std::vector<DestroyObserver> destroy_observers_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
@@ -213,6 +223,7 @@ class Engine {
   bool components_dirty_ = false;
   bool objects_dirty_ = false;
   bool shut_down_ = false;
+  unsigned long structure_revision_ = 0;
 };
 
 template <class T>
