@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/anim/tween_values.h"
+#include "platform/core/engine.h"
 
 namespace engine {
 namespace {
@@ -155,7 +156,7 @@ void TweenManager::finish(TweenState& t, double overflow) {
         m.finishing_overflow_ = outer_overflow;
       }
     } finishing{*this, std::exchange(finishing_, &t), std::exchange(finishing_overflow_, overflow)};
-    callback();
+    guarded_call(engine_, {nullptr, t.target, "tween completion"}, callback);
   }
   if (t.completed && t.auto_kill && !t.killed) kill(t, false);
 }
@@ -178,7 +179,7 @@ void TweenManager::kill(TweenState& t, bool complete_first) {
   ++unreleased_kills_;
   if (t.on_kill) {
     const auto callback = t.on_kill;
-    callback();
+    guarded_call(engine_, {nullptr, t.target, "tween kill"}, callback);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <exception>
+#include <unordered_set>
 
 #include "platform/core/behaviour.h"
 #include "platform/store/key_value_store.h"
@@ -15,6 +17,7 @@ Engine& Engine::current() {
 }
 
 Engine::Engine(EngineOptions options) : random_(options.seed), device_(std::move(options.device)) {
+  error_rule_.set_strict(options.strict_errors);
   previous_ = current_;
   current_ = this;
   device_.set_reporter([this](const std::string& type, nlohmann::json fields) { record(type, std::move(fields)); });
@@ -97,7 +100,9 @@ void Engine::run_stage(FrameStage stage) {
     case FrameStage::Starts: run_starts(); break;
     case FrameStage::FixedSteps: run_fixed_steps(); return;  // its hooks run inside each step
     case FrameStage::Update:
-      for_each_live_component(stage_lists_[1], [](Component& c) { c.update(); });
+      for_each_live_component(stage_lists_[1], [this](Component& c) {
+        guarded_call(*this, {&c, nullptr, "update"}, [&] { c.update(); });
+      });
       break;
     case FrameStage::DelayedCalls:
       run_delayed_destroys();
@@ -105,11 +110,16 @@ void Engine::run_stage(FrameStage stage) {
       break;
     case FrameStage::Routines: routines_.resume_ready(); break;
     case FrameStage::LateUpdate:
-      for_each_live_component(stage_lists_[2], [](Component& c) { c.late_update(); });
+      for_each_live_component(stage_lists_[2], [this](Component& c) {
+        guarded_call(*this, {&c, nullptr, "late_update"}, [&] { c.late_update(); });
+      });
       break;
     case FrameStage::Destruction: destroy_pending(); break;
     case FrameStage::SceneSwitch:
-      if (auto name = scenes_.take_switch()) switch_scene(*name);
+      if (auto name = scenes_.take_switch()) {
+        const std::string site = "load of scene '" + *name + "'";
+        if (!guarded_call(*this, {nullptr, nullptr, site}, [&] { switch_scene(*name); })) scenes_.abandon_completing();
+      }
       break;
     case FrameStage::StoreCommit: commit_store(); break;
     case FrameStage::Input:
@@ -126,14 +136,16 @@ void Engine::run_starts() {
     for (Component* c : batch) {
       if (!c || c->started_ || !c->enable_notified_ || c->destroy_pending_) continue;
       c->started_ = true;
-      c->start();
+      guarded_call(*this, {c, nullptr, "start"}, [c] { c->start(); });
     }
   }
 }
 
 void Engine::run_fixed_steps() {
   while (clock_.take_fixed_step()) {
-    for_each_live_component(stage_lists_[0], [](Component& c) { c.fixed_update(); });
+    for_each_live_component(stage_lists_[0], [this](Component& c) {
+      guarded_call(*this, {&c, nullptr, "fixed_update"}, [&] { c.fixed_update(); });
+    });
     run_hooks(FrameStage::FixedSteps);
   }
   clock_.end_fixed_steps();
@@ -150,14 +162,54 @@ void Engine::for_each_live_component(const std::vector<Component*>& list, Fn&& f
 
 // ---- lifecycle ----
 
-Engine::BuildScope::~BuildScope() noexcept(false) {
-  if (--engine_.build_depth_ > 0) return;
-  while (!engine_.pending_wake_.empty()) {
-    std::vector<Ref<Component>> batch;
-    batch.swap(engine_.pending_wake_);
-    for (auto& c : batch)
-      if (Component* live = c.get_if_alive()) engine_.wake(*live);
+Engine::BuildScope::BuildScope(Engine& engine)
+    : engine_(engine), first_made_(engine.made_in_build_.size()), exceptions_(std::uncaught_exceptions()) {
+  ++engine_.build_depth_;
+}
+
+Engine::BuildScope::~BuildScope() {
+  --engine_.build_depth_;
+  if (std::uncaught_exceptions() > exceptions_) {  // the build failed: what it made never wakes
+    engine_.discard_made(first_made_);
+    return;
   }
+  if (engine_.build_depth_ > 0) return;
+  engine_.made_in_build_.clear();
+  engine_.wake_pending();
+}
+
+void Engine::wake_pending() {
+  while (!pending_wake_.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(pending_wake_);
+    for (auto& c : batch)
+      if (Component* live = c.get_if_alive()) wake(*live);
+  }
+}
+
+std::vector<GameObject*> Engine::build_unwoken(const std::function<void()>& build) {
+  const std::size_t first = made_in_build_.size();
+  ++build_depth_;
+  try {
+    build();
+  } catch (...) {
+    --build_depth_;
+    discard_made(first);
+    throw;
+  }
+  --build_depth_;
+  std::vector<GameObject*> made(made_in_build_.begin() + static_cast<std::ptrdiff_t>(first), made_in_build_.end());
+  if (build_depth_ == 0) made_in_build_.clear();
+  return made;
+}
+
+// Objects made by a build that failed go as they are: marked destroyed at once, never woken.
+void Engine::discard_made(std::size_t first) {
+  const auto from = made_in_build_.begin() + static_cast<std::ptrdiff_t>(first);
+  for (auto it = from; it != made_in_build_.end(); ++it)
+    if (!(*it)->destroy_pending_) mark_destroy(**it);
+  made_in_build_.erase(from, made_in_build_.end());
+  std::erase_if(pending_wake_, [](const Ref<Component>& c) { return !c.alive(); });
 }
 
 void Engine::component_attached(Component& component) {
@@ -177,11 +229,11 @@ void Engine::wake(Component& c) {
   if (c.destroy_pending_ || !c.owner_->active_in_hierarchy()) return;
   if (!c.awakened_) {
     c.awakened_ = true;
-    c.awake();
+    guarded_call(*this, {&c, nullptr, "awake"}, [&] { c.awake(); });
   }
   if (c.enabled_ && !c.enable_notified_ && !c.destroy_pending_ && c.owner_->active_in_hierarchy()) {
     c.enable_notified_ = true;
-    c.on_enable();
+    guarded_call(*this, {&c, nullptr, "on_enable"}, [&] { c.on_enable(); });
     if (!c.started_) {
       c.pending_start_slot_ = pending_start_.size();
       pending_start_.push_back(&c);
@@ -192,7 +244,7 @@ void Engine::wake(Component& c) {
 void Engine::sleep(Component& c) {
   if (!c.enable_notified_) return;
   c.enable_notified_ = false;
-  c.on_disable();
+  guarded_call(*this, {&c, nullptr, "on_disable"}, [&] { c.on_disable(); });
 }
 
 void Engine::activation_changed(const std::vector<GameObject*>& changed) {
@@ -225,6 +277,7 @@ GameObject& Engine::create_object(std::string name, GameObject* parent) {
   mark_structure_changed();
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
+  if (build_depth_ > 0) made_in_build_.push_back(&object);
   if (parent) {
     object.parent_ = parent;
     object.persistent_ = parent->persistent_;
@@ -361,7 +414,7 @@ void Engine::destroy_now(GameObject& object) {
         timers_.cancel_all(*b);
         routines_.stop_all(*b);
       }
-      if (c->awakened_) c->on_destroy();
+      if (c->awakened_) guarded_call(*this, {c.get(), nullptr, "on_destroy"}, [&] { c->on_destroy(); });
     }
   }
   if (object.parent_) parents_to_prune_.push_back(object.parent_);
@@ -378,7 +431,7 @@ void Engine::destroy_component_now(Component& c) {
     timers_.cancel_all(*b);
     routines_.stop_all(*b);
   }
-  if (c.awakened_) c.on_destroy();
+  if (c.awakened_) guarded_call(*this, {&c, nullptr, "on_destroy"}, [&] { c.on_destroy(); });
   unlist(c);
   std::erase_if(c.owner_->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
@@ -439,22 +492,36 @@ void Engine::boot(std::optional<std::string> first_scene) {
   switch_scene(name);
 }
 
-void Engine::unload_scene() {
+void Engine::unload_scene(const std::vector<GameObject*>& staying) {
+  const std::unordered_set<GameObject*> stays(staying.begin(), staying.end());
   for (GameObject* root : std::vector<GameObject*>(roots_))
-    if (!root->persistent_) mark_destroy(*root);
+    if (!root->persistent_ && !stays.contains(root)) mark_destroy(*root);
   destroy_pending();
 }
 
+// The new scene is built before the old one goes, with every awake held back, so a builder that
+// throws leaves the old scene as it was (what the builder made is destroyed unwoken). Then the old
+// scene unloads and the new one wakes: old on_destroy calls still come before new awake calls.
 void Engine::switch_scene(const std::string& name) {
+  const SceneBuilder& builder = scenes_.entry(name).builder;  // an unknown name throws before anything changes
   const std::string previous = scenes_.active_;
-  unload_scene();
-  scenes_.active_ = name;
-  {
-    BuildScope scope(*this);
-    scenes_.entry(name).builder(*this);
+  scenes_.active_ = name;  // the builder sees the scene it builds as the active one
+  std::vector<GameObject*> made;
+  try {
+    made = build_unwoken([&] { builder(*this); });
+  } catch (...) {
+    scenes_.active_ = previous;
+    destroy_pending();
+    throw;
   }
+  std::vector<Ref<Component>> to_wake = std::exchange(pending_wake_, {});
+  scenes_.active_ = previous;  // the old scene is still the active one while it unloads
+  unload_scene(made);
+  scenes_.active_ = name;
+  pending_wake_.insert(pending_wake_.begin(), to_wake.begin(), to_wake.end());
+  wake_pending();
   record("scene", {{"name", name}});
-  scenes_.notify_changed(previous);
+  scenes_.notify_changed(previous, *this);
 }
 
 // A failed commit keeps its changes pending for the next frame end. The first failure of a streak and
@@ -479,11 +546,15 @@ void Engine::record_store_failure(const std::string& what, const std::exception&
 }
 
 void Engine::set_application_paused(bool paused) {
-  for_each_live_component(components_, [paused](Component& c) { c.on_application_pause(paused); });
+  for_each_live_component(components_, [this, paused](Component& c) {
+    guarded_call(*this, {&c, nullptr, "on_application_pause"}, [&] { c.on_application_pause(paused); });
+  });
 }
 
 void Engine::set_application_focus(bool focused) {
-  for_each_live_component(components_, [focused](Component& c) { c.on_application_focus(focused); });
+  for_each_live_component(components_, [this, focused](Component& c) {
+    guarded_call(*this, {&c, nullptr, "on_application_focus"}, [&] { c.on_application_focus(focused); });
+  });
 }
 
 }  // namespace engine

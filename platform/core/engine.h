@@ -13,6 +13,7 @@
 
 #include "platform/core/frame_clock.h"
 #include "platform/core/game_object.h"
+#include "platform/core/guarded_call.h"
 #include "platform/core/journal.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -57,6 +58,9 @@ struct EngineOptions {
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> store_file;  // none: an in-memory store
   DeviceProfile device;
+  // Strict: an exception escaping a callback is rethrown where it happened (tests). Off: it fails
+  // that callback alone and the frame goes on (the executable); see ErrorRule.
+  bool strict_errors = true;
 };
 
 // The engine: owns the scene objects, the clock, the scenes and the services every layer reaches.
@@ -86,6 +90,7 @@ class Engine {
   [[nodiscard]] Log& log() { return log_; }
   [[nodiscard]] Journal& journal() { return journal_; }
   [[nodiscard]] Random& random() { return random_; }
+  [[nodiscard]] ErrorRule& error_rule() { return error_rule_; }
   [[nodiscard]] Device& device() { return device_; }
   [[nodiscard]] TimerQueue& timers() { return timers_; }
   [[nodiscard]] RoutineRunner& routines() { return routines_; }
@@ -129,16 +134,19 @@ class Engine {
   void mark_structure_changed() { ++structure_revision_; }
 
   // Objects made inside a build scope awake together when the outermost scope ends, so a builder
-  // can set every field before any awake() runs. Scene loads and instantiation open one.
+  // can set every field before any awake() runs. Scene loads and instantiation open one. A scope left
+  // by an exception wakes nothing: what was made inside it is destroyed unwoken.
   class BuildScope {
    public:
-    explicit BuildScope(Engine& engine) : engine_(engine) { ++engine_.build_depth_; }
-    ~BuildScope() noexcept(false);
+    explicit BuildScope(Engine& engine);
+    ~BuildScope();
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
 
    private:
     Engine& engine_;
+    std::size_t first_made_;
+    int exceptions_;
   };
 
   // The application going to the background and back.
@@ -178,7 +186,10 @@ class Engine {
   void prune_destroyed_children();
   void run_delayed_destroys();
   void switch_scene(const std::string& name);
-  void unload_scene();
+  void unload_scene(const std::vector<GameObject*>& staying = {});
+  std::vector<GameObject*> build_unwoken(const std::function<void()>& build);
+  void discard_made(std::size_t first);
+  void wake_pending();
   void commit_store();
   void record_store_failure(const std::string& what, const std::exception& failure);
   void for_each_object(const std::function<void(GameObject&)>& fn) const;
@@ -188,6 +199,7 @@ class Engine {
 
   FrameClock clock_;
   Random random_;
+  ErrorRule error_rule_;
   Log log_;
   Journal journal_;
   Device device_;
@@ -211,6 +223,7 @@ class Engine {
   std::vector<Component*> pending_start_;
   std::vector<Ref<Component>> pending_wake_;
   int build_depth_ = 0;
+  std::vector<GameObject*> made_in_build_;  // objects made since the outermost build scope opened
   std::vector<GameObject*> destroy_queue_;
   std::vector<GameObject*> parents_to_prune_;  // live parents of objects destroyed in this pass
   bool roots_to_prune_ = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+#include "platform/core/guarded_call.h"
 
 namespace engine {
 
@@ -46,7 +48,7 @@ void RoutineRunner::resume(Entry& entry) {
   current_owner_ = previous_owner;
   std::exception_ptr error = entry.handle.promise().error;
   if (entry.handle.done() || entry.stop_requested || error) finish(entry);
-  if (error) std::rethrow_exception(error);
+  if (error) report_callback_failure(Engine::current(), {entry.owner.get_if_alive(), nullptr, "routine"}, error);
 }
 
 void RoutineRunner::finish(Entry& entry) {
@@ -90,7 +92,11 @@ void RoutineRunner::resume_ready() {
       continue;
     }
     const auto& ready = e.handle.promise().ready;
-    if (!ready || ready()) resume(e);
+    bool due = !ready;
+    // A wait condition that throws fails its routine, as the routine's own code would.
+    const CallSite site{e.owner.get_if_alive(), nullptr, "routine wait"};
+    if (ready && !guarded_call(Engine::current(), site, [&] { due = ready(); })) finish(e);
+    if (due) resume(e);
   }
   compact();
 }

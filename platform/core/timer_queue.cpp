@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
 #include "platform/core/frame_clock.h"
+#include "platform/core/guarded_call.h"
 
 namespace engine {
 
@@ -131,7 +133,7 @@ void TimerQueue::fire_due(double now) {
       timer.due = timer.repeat_rate > 0 ? timer.due + timer.repeat_rate : now + 2 * FrameClock::kEpsilon;
       queue_.push({timer.due, timer.id, item.slot, timer.generation});
     }
-    owner->call_method(method);
+    guarded_call(owner->engine(), {owner, nullptr, method}, [&] { owner->call_method(method); });
   }
 }
 
