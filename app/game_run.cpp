@@ -56,6 +56,14 @@ bool is_store_report(const engine::JournalEntry& entry) {
   return entry.type == "store" || (entry.type == "error" && entry.fields.value("source", "") == "store");
 }
 
+// A callback that failed alone under the engine's error rule.
+bool is_callback_error(const engine::JournalEntry& entry) {
+  return entry.type == "error" && entry.fields.contains("method");
+}
+
+// The first few failed callbacks are told on stderr; the rest only in the journal and the count.
+constexpr int kToldCallbackErrors = 10;
+
 constexpr double kSlowAdLoadSeconds = 8;
 
 // --ads: every format of both ad SDKs fills, never fills or fills slowly; or every call of the ad and
@@ -107,6 +115,7 @@ class Run {
   std::ostream& err_;
   std::unique_ptr<JournalFile> journal_file_;
   bool journal_failure_told_ = false;
+  int callback_errors_told_ = 0;
   std::vector<std::string> scenes_;
   std::chrono::steady_clock::time_point wall_start_ = std::chrono::steady_clock::now();
   std::optional<scenes::SceneTable> table_;
@@ -124,6 +133,7 @@ int Run::start() {
   e.seed = options_.seed;
   e.device.screen_width = options_.screen_width;
   e.device.screen_height = options_.screen_height;
+  e.strict_errors = false;  // a failing callback fails alone, as on the phone; the run counts it
   try {
     e.store_file = options_.store_file ? *options_.store_file : engine::KeyValueStore::default_path(kDataFolder);
     if (options_.journal_file) {
@@ -196,7 +206,8 @@ int Run::play_frames() {
   }
 }
 
-// Shuts the engine down (its last lines still reach the journal), then tells what was not saved.
+// Shuts the engine down (its last lines still reach the journal), then tells what was not saved. A
+// run in which any callback failed ends with exit 1.
 int Run::finish(int exit_code) {
   engine_->shut_down();
   const bool unsaved = engine_->store().dirty();
@@ -208,12 +219,18 @@ int Run::finish(int exit_code) {
         " changed keys are not in the store file");
   }
   if (unsaved || (journal_file_ && journal_file_->failure())) return kExitUncaughtError;
+  if (engine_->error_rule().failures() > 0) return kExitUncaughtError;
   return exit_code;
 }
 
 void Run::on_entry(const engine::JournalEntry& entry) {
   if (entry.type == "scene") scenes_.push_back(entry.fields.value("name", ""));
   if (is_store_report(entry)) say(entry.fields.value("message", ""));
+  if (is_callback_error(entry) && callback_errors_told_++ < kToldCallbackErrors) {
+    say("error in " + entry.fields.value("method", "") + " of '" + entry.fields.value("object", "") + "' in scene '" +
+        entry.fields.value("scene", "") + "' at " + number_text(entry.t) + " s: " + entry.fields.value("message", ""));
+    if (callback_errors_told_ == kToldCallbackErrors) say("further errors are journaled and counted only");
+  }
   if (!options_.quiet && out_.good()) out_ << stamp(entry.t) << " " << entry.type << " " << describe(entry) << "\n";
   if (!journal_file_) return;
   journal_file_->write_line(to_text(entry.to_json()));
@@ -230,7 +247,8 @@ void Run::print_summary(bool unsaved) {
   std::string visited;
   for (const auto& name : scenes_) visited += (visited.empty() ? "" : ", ") + name;
   out_ << "summary: simulated " << game.clock().realtime_since_startup() << " s, " << game.clock().frame_count()
-       << " frames, wall " << wall << " s, scenes visited: " << (visited.empty() ? "none" : visited);
+       << " frames, wall " << wall << " s, errors: " << game.error_rule().failures()
+       << ", scenes visited: " << (visited.empty() ? "none" : visited);
   if (unsaved) out_ << "; progress NOT saved";
   out_ << "\n";
   out_.flush();

@@ -190,14 +190,15 @@ Pause& add_pause(Engine& e, GameObject& canvas, GameObject& hud) {
 }
 
 // The congratulation pop-up, the coin flight, the balloons, confetti, quit and no-video panels.
-void add_finish_line(Engine& e, GameObject& canvas, GameObject& hud, Pause& pause, const TrackData& track) {
+void add_finish_line(Engine& e, GameObject& camera, GameObject& canvas, GameObject& hud, Pause& pause,
+                     const TrackData& track) {
   GameObject& line = e.create_object("FinishPoint");
   line.transform().set_position({kFinishX, ground_height(track, kFinishX) + 150});
   auto& gate = line.add_component<BoxCollider2D>();
   gate.set_size({20, 400});
   gate.set_is_trigger(true);
   auto& finish = line.add_component<FinishPoint>();
-  finish.MainCamera = e.find("Main Camera");
+  finish.MainCamera = &camera;
   finish.Objects_To_False = {&hud};
 
   GameObject& balloons = ui_element(e, "BalloonLayer", canvas, {0, 0}, {1920, 1080});
@@ -279,12 +280,13 @@ void build_race_track(Engine& e, int level) {
   GameObject& hud = ui_element(e, "HUD", canvas, {0, 0}, {1920, 1080});
   AudioSource& coin_sound = sound(e, "CoinSound", canvas, 0.5);
   Pause& pause = add_pause(e, canvas, hud);
-  add_finish_manager(e, hud, add_run_manager(e, canvas, hud, pause, coin_sound));
+  GameManager_racingGame& run = add_run_manager(e, canvas, hud, pause, coin_sound);
+  add_finish_manager(e, hud, run);
   add_pedals(e, hud);
-  add_finish_line(e, canvas, hud, pause, track);
+  add_finish_line(e, camera, canvas, hud, pause, track);
 
   auto& settings = e.create_object("SettingsLoader").add_component<SettingsLoader>();
-  settings.distanceSlider = e.find("DitanceSlider")->get_component<Slider>();
+  settings.distanceSlider = run.DitanceSlider;
   settings.coinAudio = &coin_sound;
   settings.musicPrefab = "Race/LevelMusic";
 }

@@ -124,8 +124,10 @@ void Animator::fire_events(double from, double to, bool inclusive_from) {
     for (const AnimationEvent& e : s.events) {
       const double at = loop * s.length + e.time;
       if (!passes(at, from, to, inclusive_from) || e.time > s.length + kEpsilon) continue;
-      if (e.argument) game_object().send_message(e.method, *e.argument);
-      else game_object().send_message(e.method);
+      guarded_call(engine(), {nullptr, &game_object(), e.method}, [&] {
+        if (e.argument) game_object().send_message(e.method, *e.argument);
+        else game_object().send_message(e.method);
+      });
       if (entries_ != entry || !is_active_and_enabled()) return;
     }
   }

@@ -34,7 +34,7 @@ void SplinePathFollower::fixed_update() {
   transform().set_local_position(path_.point_at(reached_end && !loop ? length : distance_));
   if (reached_end && on_end_) {
     const auto callback = on_end_;
-    callback();
+    guarded_call(engine(), {this, nullptr, "end of path"}, callback);
   }
 }
 

@@ -151,8 +151,10 @@ void TableTweenSystem::end_leg(TableTween& t) {
   if (t.on_complete.empty()) return;
   GameObject* receiver = t.on_complete_target.unchecked() ? t.on_complete_target.get_if_alive() : t.target.get_if_alive();
   if (!receiver) return;
-  if (t.has_params) receiver->send_message(t.on_complete, t.on_complete_params);
-  else receiver->send_message(t.on_complete);
+  guarded_call(engine_, {nullptr, receiver, t.on_complete}, [&] {
+    if (t.has_params) receiver->send_message(t.on_complete, t.on_complete_params);
+    else receiver->send_message(t.on_complete);
+  });
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <exception>
+#include <unordered_set>
 
 #include "platform/core/behaviour.h"
 #include "platform/store/key_value_store.h"
@@ -15,6 +17,7 @@ Engine& Engine::current() {
 }
 
 Engine::Engine(EngineOptions options) : random_(options.seed), device_(std::move(options.device)) {
+  error_rule_.set_strict(options.strict_errors);
   previous_ = current_;
   current_ = this;
   device_.set_reporter([this](const std::string& type, nlohmann::json fields) { record(type, std::move(fields)); });
@@ -96,16 +99,27 @@ void Engine::run_stage(FrameStage stage) {
   switch (stage) {
     case FrameStage::Starts: run_starts(); break;
     case FrameStage::FixedSteps: run_fixed_steps(); return;  // its hooks run inside each step
-    case FrameStage::Update: for_each_live_component([](Component& c) { c.update(); }); break;
+    case FrameStage::Update:
+      for_each_live_component(stage_lists_[1], [this](Component& c) {
+        guarded_call(*this, {&c, nullptr, "update"}, [&] { c.update(); });
+      });
+      break;
     case FrameStage::DelayedCalls:
       run_delayed_destroys();
       timers_.fire_due(clock_.time());
       break;
     case FrameStage::Routines: routines_.resume_ready(); break;
-    case FrameStage::LateUpdate: for_each_live_component([](Component& c) { c.late_update(); }); break;
+    case FrameStage::LateUpdate:
+      for_each_live_component(stage_lists_[2], [this](Component& c) {
+        guarded_call(*this, {&c, nullptr, "late_update"}, [&] { c.late_update(); });
+      });
+      break;
     case FrameStage::Destruction: destroy_pending(); break;
     case FrameStage::SceneSwitch:
-      if (auto name = scenes_.take_switch()) switch_scene(*name);
+      if (auto name = scenes_.take_switch()) {
+        const std::string site = "load of scene '" + *name + "'";
+        if (!guarded_call(*this, {nullptr, nullptr, site}, [&] { switch_scene(*name); })) scenes_.abandon_completing();
+      }
       break;
     case FrameStage::StoreCommit: commit_store(); break;
     case FrameStage::Input:
@@ -122,43 +136,91 @@ void Engine::run_starts() {
     for (Component* c : batch) {
       if (!c || c->started_ || !c->enable_notified_ || c->destroy_pending_) continue;
       c->started_ = true;
-      c->start();
+      guarded_call(*this, {c, nullptr, "start"}, [c] { c->start(); });
     }
   }
 }
 
 void Engine::run_fixed_steps() {
   while (clock_.take_fixed_step()) {
-    for_each_live_component([](Component& c) { c.fixed_update(); });
+    for_each_live_component(stage_lists_[0], [this](Component& c) {
+      guarded_call(*this, {&c, nullptr, "fixed_update"}, [&] { c.fixed_update(); });
+    });
     run_hooks(FrameStage::FixedSteps);
   }
   clock_.end_fixed_steps();
 }
 
 template <class Fn>
-void Engine::for_each_live_component(Fn&& fn) {
-  const std::size_t count = components_.size();  // components added during the pass wait for the next frame
+void Engine::for_each_live_component(const std::vector<Component*>& list, Fn&& fn) {
+  const std::size_t count = list.size();  // components added during the pass wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c && c->enable_notified_ && c->started_ && !c->destroy_pending_) fn(*c);
   }
 }
 
 // ---- lifecycle ----
 
-Engine::BuildScope::~BuildScope() noexcept(false) {
-  if (--engine_.build_depth_ > 0) return;
-  while (!engine_.pending_wake_.empty()) {
+Engine::BuildScope::BuildScope(Engine& engine)
+    : engine_(engine), first_made_(engine.made_in_build_.size()), exceptions_(std::uncaught_exceptions()) {
+  ++engine_.build_depth_;
+}
+
+Engine::BuildScope::~BuildScope() {
+  --engine_.build_depth_;
+  if (std::uncaught_exceptions() > exceptions_) {  // the build failed: what it made never wakes
+    engine_.discard_made(first_made_);
+    return;
+  }
+  if (engine_.build_depth_ > 0) return;
+  engine_.made_in_build_.clear();
+  engine_.wake_pending();
+}
+
+void Engine::wake_pending() {
+  while (!pending_wake_.empty()) {
     std::vector<Ref<Component>> batch;
-    batch.swap(engine_.pending_wake_);
+    batch.swap(pending_wake_);
     for (auto& c : batch)
-      if (Component* live = c.get_if_alive()) engine_.wake(*live);
+      if (Component* live = c.get_if_alive()) wake(*live);
   }
 }
 
+std::vector<GameObject*> Engine::build_unwoken(const std::function<void()>& build) {
+  const std::size_t first = made_in_build_.size();
+  ++build_depth_;
+  try {
+    build();
+  } catch (...) {
+    --build_depth_;
+    discard_made(first);
+    throw;
+  }
+  --build_depth_;
+  std::vector<GameObject*> made(made_in_build_.begin() + static_cast<std::ptrdiff_t>(first), made_in_build_.end());
+  if (build_depth_ == 0) made_in_build_.clear();
+  return made;
+}
+
+// Objects made by a build that failed go as they are: marked destroyed at once, never woken.
+void Engine::discard_made(std::size_t first) {
+  const auto from = made_in_build_.begin() + static_cast<std::ptrdiff_t>(first);
+  for (auto it = from; it != made_in_build_.end(); ++it)
+    if (!(*it)->destroy_pending_) mark_destroy(**it);
+  made_in_build_.erase(from, made_in_build_.end());
+  std::erase_if(pending_wake_, [](const Ref<Component>& c) { return !c.alive(); });
+}
+
 void Engine::component_attached(Component& component) {
+  mark_structure_changed();
   component.slot_ = components_.size();
   components_.push_back(&component);
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
+    if (!(component.frame_methods_ & (1u << stage))) continue;
+    component.stage_slots_[stage] = stage_lists_[stage].size();
+    stage_lists_[stage].push_back(&component);
+  }
   if (build_depth_ > 0) pending_wake_.emplace_back(component);
   else wake(component);
 }
@@ -167,19 +229,22 @@ void Engine::wake(Component& c) {
   if (c.destroy_pending_ || !c.owner_->active_in_hierarchy()) return;
   if (!c.awakened_) {
     c.awakened_ = true;
-    c.awake();
+    guarded_call(*this, {&c, nullptr, "awake"}, [&] { c.awake(); });
   }
   if (c.enabled_ && !c.enable_notified_ && !c.destroy_pending_ && c.owner_->active_in_hierarchy()) {
     c.enable_notified_ = true;
-    c.on_enable();
-    if (!c.started_) pending_start_.push_back(&c);
+    guarded_call(*this, {&c, nullptr, "on_enable"}, [&] { c.on_enable(); });
+    if (!c.started_) {
+      c.pending_start_slot_ = pending_start_.size();
+      pending_start_.push_back(&c);
+    }
   }
 }
 
 void Engine::sleep(Component& c) {
   if (!c.enable_notified_) return;
   c.enable_notified_ = false;
-  c.on_disable();
+  guarded_call(*this, {&c, nullptr, "on_disable"}, [&] { c.on_disable(); });
 }
 
 void Engine::activation_changed(const std::vector<GameObject*>& changed) {
@@ -193,13 +258,14 @@ void Engine::activation_changed(const std::vector<GameObject*>& changed) {
         else wake(*c);
       } else {
         sleep(*c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.stop_all(*b);
+        if (auto* b = c->as_behaviour()) routines_.stop_all(*b);
       }
     }
   }
 }
 
 void Engine::enabled_changed(Component& c) {
+  mark_structure_changed();
   if (!c.owner_->active_in_hierarchy() || (build_depth_ > 0 && !c.awakened_)) return;
   if (c.enabled_) wake(c);
   else sleep(c);
@@ -208,8 +274,10 @@ void Engine::enabled_changed(Component& c) {
 // ---- objects ----
 
 GameObject& Engine::create_object(std::string name, GameObject* parent) {
+  mark_structure_changed();
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
+  if (build_depth_ > 0) made_in_build_.push_back(&object);
   if (parent) {
     object.parent_ = parent;
     object.persistent_ = parent->persistent_;
@@ -237,9 +305,11 @@ void Engine::destroy(GameObject& object, double delay) {
 
 void Engine::destroy(Component& component) {
   if (component.destroy_pending_) return;
+  mark_structure_changed();
   component.destroy_pending_ = true;
   component.mark_dead();
   component_destroy_queue_.push_back(&component);
+  for (const auto& observer : destroy_observers_) observer(*component.owner_, &component);
 }
 
 void Engine::run_delayed_destroys() {
@@ -258,12 +328,14 @@ void Engine::run_delayed_destroys() {
 
 void Engine::mark_destroy(GameObject& object) {
   if (object.destroy_pending_) return;
+  mark_structure_changed();
   object.destroy_pending_ = true;
   object.mark_dead();
   for (auto& c : object.components_) {
     c->destroy_pending_ = true;
     c->mark_dead();
   }
+  for (const auto& observer : destroy_observers_) observer(object, nullptr);
   for (GameObject* child : object.children_) mark_destroy(*child);
   if (!object.parent_ || !object.parent_->destroy_pending_) destroy_queue_.push_back(&object);
 }
@@ -277,11 +349,10 @@ void Engine::destroy_pending() {
     std::vector<GameObject*> objects;
     objects.swap(destroy_queue_);
     for (GameObject* o : objects) destroy_now(*o);
+    prune_destroyed_children();
   }
   if (components_dirty_) {
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-    std::erase(pending_start_, nullptr);
+    compact_lists();
     components_dirty_ = false;
   }
   if (objects_dirty_) {
@@ -290,8 +361,44 @@ void Engine::destroy_pending() {
   }
 }
 
+// Destroyed objects leave their parents' child lists (and the root list) once per pass, so that
+// destroying many siblings costs what they are, not their number times the list's length.
+void Engine::prune_destroyed_children() {
+  auto destroyed = [](const GameObject* o) { return o->destroyed_; };
+  if (roots_to_prune_) {
+    std::erase_if(roots_, destroyed);
+    roots_to_prune_ = false;
+  }
+  std::sort(parents_to_prune_.begin(), parents_to_prune_.end());
+  parents_to_prune_.erase(std::unique(parents_to_prune_.begin(), parents_to_prune_.end()), parents_to_prune_.end());
+  for (GameObject* parent : parents_to_prune_) std::erase_if(parent->children_, destroyed);
+  parents_to_prune_.clear();
+}
+
+void Engine::unlist(Component& c) {
+  components_[c.slot_] = nullptr;
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage)
+    if (c.frame_methods_ & (1u << stage)) stage_lists_[stage][c.stage_slots_[stage]] = nullptr;
+  if (c.pending_start_slot_ < pending_start_.size() && pending_start_[c.pending_start_slot_] == &c)
+    pending_start_[c.pending_start_slot_] = nullptr;
+  components_dirty_ = true;
+}
+
+void Engine::compact_lists() {
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
+    auto& list = stage_lists_[stage];
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->stage_slots_[stage] = i;
+  }
+  std::erase(pending_start_, nullptr);
+  for (std::size_t i = 0; i < pending_start_.size(); ++i) pending_start_[i]->pending_start_slot_ = i;
+}
+
 void Engine::destroy_now(GameObject& object) {
   if (object.destroyed_) return;
+  mark_structure_changed();
   std::vector<GameObject*> subtree;
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     subtree.push_back(&o);
@@ -303,34 +410,29 @@ void Engine::destroy_now(GameObject& object) {
     for (auto& c : o->components_) sleep(*c);
   for (GameObject* o : subtree) {
     for (auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = c->as_behaviour()) {
         timers_.cancel_all(*b);
         routines_.stop_all(*b);
       }
-      if (c->awakened_) c->on_destroy();
+      if (c->awakened_) guarded_call(*this, {c.get(), nullptr, "on_destroy"}, [&] { c->on_destroy(); });
     }
   }
-  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-  std::erase(siblings, &object);
+  if (object.parent_) parents_to_prune_.push_back(object.parent_);
+  else roots_to_prune_ = true;
   for (GameObject* o : subtree)
-    for (auto& c : o->components_) {
-      components_[c->slot_] = nullptr;
-      std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));
-    }
-  components_dirty_ = true;
+    for (auto& c : o->components_) unlist(*c);
   objects_dirty_ = true;
 }
 
 void Engine::destroy_component_now(Component& c) {
+  mark_structure_changed();
   sleep(c);
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.as_behaviour()) {
     timers_.cancel_all(*b);
     routines_.stop_all(*b);
   }
-  if (c.awakened_) c.on_destroy();
-  components_[c.slot_] = nullptr;
-  std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
-  components_dirty_ = true;
+  if (c.awakened_) guarded_call(*this, {&c, nullptr, "on_destroy"}, [&] { c.on_destroy(); });
+  unlist(c);
   std::erase_if(c.owner_->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
@@ -390,22 +492,36 @@ void Engine::boot(std::optional<std::string> first_scene) {
   switch_scene(name);
 }
 
-void Engine::unload_scene() {
+void Engine::unload_scene(const std::vector<GameObject*>& staying) {
+  const std::unordered_set<GameObject*> stays(staying.begin(), staying.end());
   for (GameObject* root : std::vector<GameObject*>(roots_))
-    if (!root->persistent_) mark_destroy(*root);
+    if (!root->persistent_ && !stays.contains(root)) mark_destroy(*root);
   destroy_pending();
 }
 
+// The new scene is built before the old one goes, with every awake held back, so a builder that
+// throws leaves the old scene as it was (what the builder made is destroyed unwoken). Then the old
+// scene unloads and the new one wakes: old on_destroy calls still come before new awake calls.
 void Engine::switch_scene(const std::string& name) {
+  const SceneBuilder& builder = scenes_.entry(name).builder;  // an unknown name throws before anything changes
   const std::string previous = scenes_.active_;
-  unload_scene();
-  scenes_.active_ = name;
-  {
-    BuildScope scope(*this);
-    scenes_.entry(name).builder(*this);
+  scenes_.active_ = name;  // the builder sees the scene it builds as the active one
+  std::vector<GameObject*> made;
+  try {
+    made = build_unwoken([&] { builder(*this); });
+  } catch (...) {
+    scenes_.active_ = previous;
+    destroy_pending();
+    throw;
   }
+  std::vector<Ref<Component>> to_wake = std::exchange(pending_wake_, {});
+  scenes_.active_ = previous;  // the old scene is still the active one while it unloads
+  unload_scene(made);
+  scenes_.active_ = name;
+  pending_wake_.insert(pending_wake_.begin(), to_wake.begin(), to_wake.end());
+  wake_pending();
   record("scene", {{"name", name}});
-  scenes_.notify_changed(previous);
+  scenes_.notify_changed(previous, *this);
 }
 
 // A failed commit keeps its changes pending for the next frame end. The first failure of a streak and
@@ -430,11 +546,15 @@ void Engine::record_store_failure(const std::string& what, const std::exception&
 }
 
 void Engine::set_application_paused(bool paused) {
-  for_each_live_component([paused](Component& c) { c.on_application_pause(paused); });
+  for_each_live_component(components_, [this, paused](Component& c) {
+    guarded_call(*this, {&c, nullptr, "on_application_pause"}, [&] { c.on_application_pause(paused); });
+  });
 }
 
 void Engine::set_application_focus(bool focused) {
-  for_each_live_component([focused](Component& c) { c.on_application_focus(focused); });
+  for_each_live_component(components_, [this, focused](Component& c) {
+    guarded_call(*this, {&c, nullptr, "on_application_focus"}, [&] { c.on_application_focus(focused); });
+  });
 }
 
 }  // namespace engine

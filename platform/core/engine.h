@@ -13,6 +13,7 @@
 
 #include "platform/core/frame_clock.h"
 #include "platform/core/game_object.h"
+#include "platform/core/guarded_call.h"
 #include "platform/core/journal.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -57,6 +58,9 @@ struct EngineOptions {
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> store_file;  // none: an in-memory store
   DeviceProfile device;
+  // Strict: an exception escaping a callback is rethrown where it happened (tests). Off: it fails
+  // that callback alone and the frame goes on (the executable); see ErrorRule.
+  bool strict_errors = true;
 };
 
 // The engine: owns the scene objects, the clock, the scenes and the services every layer reaches.
@@ -86,6 +90,7 @@ class Engine {
   [[nodiscard]] Log& log() { return log_; }
   [[nodiscard]] Journal& journal() { return journal_; }
   [[nodiscard]] Random& random() { return random_; }
+  [[nodiscard]] ErrorRule& error_rule() { return error_rule_; }
   [[nodiscard]] Device& device() { return device_; }
   [[nodiscard]] TimerQueue& timers() { return timers_; }
   [[nodiscard]] RoutineRunner& routines() { return routines_; }
@@ -102,6 +107,10 @@ class Engine {
   [[nodiscard]] TouchInjector* touch_injector() const { return touch_injector_; }
   // Work for a frame stage; FixedSteps hooks run once per fixed step, after fixed_update.
   void add_stage_hook(FrameStage stage, std::function<void()> hook);
+  // Told the moment an object (component null) or one component is destroyed and reads as dead, for
+  // systems that keep work for it and drop it then instead of testing it every frame.
+  using DestroyObserver = std::function<void(GameObject& object, Component* component)>;
+  void add_destroy_observer(DestroyObserver observer) { destroy_observers_.push_back(std::move(observer)); }
 
   // Objects.
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
@@ -118,18 +127,26 @@ class Engine {
   [[nodiscard]] T* find_object_of_type(bool include_inactive = false) const;
   [[nodiscard]] const std::vector<GameObject*>& root_objects() const { return roots_; }
   [[nodiscard]] std::size_t object_count() const { return objects_.size(); }
+  // Grows whenever objects are made, destroyed or moved in the hierarchy, components come or go or are
+  // switched on or off, or something marks a change that lookups up the hierarchy depend on; caches of
+  // such lookups (the UI's canvas, draw order and raycast blocking) compare it.
+  [[nodiscard]] unsigned long structure_revision() const { return structure_revision_; }
+  void mark_structure_changed() { ++structure_revision_; }
 
   // Objects made inside a build scope awake together when the outermost scope ends, so a builder
-  // can set every field before any awake() runs. Scene loads and instantiation open one.
+  // can set every field before any awake() runs. Scene loads and instantiation open one. A scope left
+  // by an exception wakes nothing: what was made inside it is destroyed unwoken.
   class BuildScope {
    public:
-    explicit BuildScope(Engine& engine) : engine_(engine) { ++engine_.build_depth_; }
-    ~BuildScope() noexcept(false);
+    explicit BuildScope(Engine& engine);
+    ~BuildScope();
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
 
    private:
     Engine& engine_;
+    std::size_t first_made_;
+    int exceptions_;
   };
 
   // The application going to the background and back.
@@ -152,7 +169,7 @@ class Engine {
   void run_starts();
   void run_fixed_steps();
   template <class Fn>
-  void for_each_live_component(Fn&& fn);
+  void for_each_live_component(const std::vector<Component*>& list, Fn&& fn);
   void run_hooks(FrameStage stage);
 
   void component_attached(Component& component);
@@ -164,9 +181,15 @@ class Engine {
   void destroy_pending();
   void destroy_now(GameObject& object);
   void destroy_component_now(Component& component);
+  void unlist(Component& component);
+  void compact_lists();
+  void prune_destroyed_children();
   void run_delayed_destroys();
   void switch_scene(const std::string& name);
-  void unload_scene();
+  void unload_scene(const std::vector<GameObject*>& staying = {});
+  std::vector<GameObject*> build_unwoken(const std::function<void()>& build);
+  void discard_made(std::size_t first);
+  void wake_pending();
   void commit_store();
   void record_store_failure(const std::string& what, const std::exception& failure);
   void for_each_object(const std::function<void(GameObject&)>& fn) const;
@@ -176,6 +199,7 @@ class Engine {
 
   FrameClock clock_;
   Random random_;
+  ErrorRule error_rule_;
   Log log_;
   Journal journal_;
   Device device_;
@@ -189,14 +213,20 @@ class Engine {
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::array<std::vector<std::function<void()>>, kFrameOrder.size()> hooks_;
+  std::vector<DestroyObserver> destroy_observers_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // update order; null slots are removed at frame end
+  std::vector<Component*> components_;  // in the order added; null slots are removed at frame end
+  // Per frame method (fixed_update, update, late_update), the components whose type overrides it.
+  std::array<std::vector<Component*>, frame_methods::kCount> stage_lists_;
   std::vector<Component*> pending_start_;
   std::vector<Ref<Component>> pending_wake_;
   int build_depth_ = 0;
+  std::vector<GameObject*> made_in_build_;  // objects made since the outermost build scope opened
   std::vector<GameObject*> destroy_queue_;
+  std::vector<GameObject*> parents_to_prune_;  // live parents of objects destroyed in this pass
+  bool roots_to_prune_ = false;
   std::vector<Component*> component_destroy_queue_;
   struct DelayedDestroy {
     Ref<GameObject> object;
@@ -206,6 +236,7 @@ class Engine {
   bool components_dirty_ = false;
   bool objects_dirty_ = false;
   bool shut_down_ = false;
+  unsigned long structure_revision_ = 0;
 };
 
 template <class T>

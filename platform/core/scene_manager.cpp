@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/errors.h"
+#include "platform/core/guarded_call.h"
 
 namespace engine {
 
@@ -81,17 +82,18 @@ void SceneManager::on_active_scene_changed(std::function<void(const std::string&
   on_active_scene_changed(nullptr, std::move(fn));
 }
 
-void SceneManager::notify_changed(const std::string& previous) {
-  for (auto& op : completing_) {
+void SceneManager::notify_changed(const std::string& previous, Engine& engine) {
+  const auto completing = std::exchange(completing_, {});
+  for (auto& op : completing) {
     op->progress_ = 1;
     op->done_ = true;
-    for (auto& callback : op->completed_) callback();
+    for (auto& callback : op->completed_) guarded_call(engine, {nullptr, nullptr, "scene load completion"}, callback);
   }
-  completing_.clear();
   std::erase_if(listeners_, [](const Listener& l) { return l.owner && !l.owner->alive; });
   const auto listeners = listeners_;  // a listener may subscribe another
   for (const auto& l : listeners)
-    if (!l.owner || l.owner->alive) l.fn(previous, active_);
+    if (!l.owner || l.owner->alive)
+      guarded_call(engine, {nullptr, nullptr, "active scene change"}, [&] { l.fn(previous, active_); });
 }
 
 }  // namespace engine

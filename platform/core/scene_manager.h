@@ -72,7 +72,10 @@ class SceneManager {
   [[noreturn]] void throw_unknown(std::string_view name) const;
   // The scene to switch to at this frame end, if any; advances background loads by one frame.
   std::optional<std::string> take_switch();
-  void notify_changed(const std::string& previous);
+  // Completes the background load that switched and tells the listeners, each under the error rule.
+  void notify_changed(const std::string& previous, Engine& engine);
+  // The switch of a completed background load failed: the load never completes.
+  void abandon_completing() { completing_.clear(); }
 
   std::vector<Entry> entries_;
   std::vector<std::string> order_;

@@ -6,6 +6,8 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+#include "platform/core/guarded_call.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_units.h"
@@ -26,6 +28,11 @@ constexpr std::uint64_t kTriggerBit = 1ULL << 63;
 
 // The behaviours told about a collider's contacts: those on its object and on its rigid body's object.
 // Kept on the stack for the usual few; behaviours added during the notification wait for the next.
+// The notification's name, for error reports: [trigger][phase].
+constexpr const char* kNotificationNames[2][3] = {
+    {"on_collision_enter_2d", "on_collision_stay_2d", "on_collision_exit_2d"},
+    {"on_trigger_enter_2d", "on_trigger_stay_2d", "on_trigger_exit_2d"}};
+
 class Recipients {
  public:
   explicit Recipients(const Collider2D& collider) {
@@ -190,15 +197,17 @@ void ContactTracker::notify_side(Phase phase, const Pair& pair, bool to_a) {
   if (recipients.empty()) return;
   const Collision2D collision = pair.trigger ? Collision2D{} : describe(pair, to_a);
   recipients.for_each([&](Behaviour& b) {
-    if (pair.trigger) {
-      if (phase == Phase::Enter) b.on_trigger_enter_2d(other);
-      else if (phase == Phase::Stay) b.on_trigger_stay_2d(other);
-      else b.on_trigger_exit_2d(other);
-    } else {
-      if (phase == Phase::Enter) b.on_collision_enter_2d(collision);
-      else if (phase == Phase::Stay) b.on_collision_stay_2d(collision);
-      else b.on_collision_exit_2d(collision);
-    }
+    guarded_call(b.engine(), {&b, nullptr, kNotificationNames[pair.trigger ? 1 : 0][static_cast<int>(phase)]}, [&] {
+      if (pair.trigger) {
+        if (phase == Phase::Enter) b.on_trigger_enter_2d(other);
+        else if (phase == Phase::Stay) b.on_trigger_stay_2d(other);
+        else b.on_trigger_exit_2d(other);
+      } else {
+        if (phase == Phase::Enter) b.on_collision_enter_2d(collision);
+        else if (phase == Phase::Stay) b.on_collision_stay_2d(collision);
+        else b.on_collision_exit_2d(collision);
+      }
+    });
   });
 }
 

@@ -121,10 +121,24 @@ void EventSystem::process_mouse() {
 void EventSystem::notify_mouse(GameObject& object, void (Behaviour::*notification)()) {
   if (!object.active_in_hierarchy()) return;
   for (Behaviour* b : object.get_components<Behaviour>())
-    if (b->is_active_and_enabled()) (b->*notification)();
+    if (b->is_active_and_enabled())
+      guarded_call(object.engine(), {b, nullptr, "mouse event"}, [&] { (b->*notification)(); });
 }
 
 // ---- pointer events ----
+
+namespace {
+
+const char* handler_name(void (Behaviour::*handler)(const PointerEventData&)) {
+  if (handler == &Behaviour::on_pointer_down) return "on_pointer_down";
+  if (handler == &Behaviour::on_pointer_up) return "on_pointer_up";
+  if (handler == &Behaviour::on_pointer_click) return "on_pointer_click";
+  if (handler == &Behaviour::on_begin_drag) return "on_begin_drag";
+  if (handler == &Behaviour::on_drag) return "on_drag";
+  return "on_end_drag";
+}
+
+}  // namespace
 
 PointerEventData EventSystem::data_for(int id, const Pointer& p, Vec2 delta) const {
   PointerEventData data;
@@ -146,7 +160,8 @@ bool EventSystem::send(GameObject& object, Handler handler, const PointerEventDa
   for (Behaviour* b : object.get_components<Behaviour>()) {
     if (!b->is_active_and_enabled()) continue;
     b->pointer_event_declined_ = false;
-    (b->*handler)(data);
+    // A handler that fails has taken the event.
+    guarded_call(object.engine(), {b, nullptr, handler_name(handler)}, [&] { (b->*handler)(data); });
     if (!b->pointer_event_declined_) taken = true;
   }
   return taken;

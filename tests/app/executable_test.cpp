@@ -255,3 +255,28 @@ TEST_F(ExecutableTest, FailingAdSdksAreLoggedAndTheRunGoesOnToTheMenu) {
   EXPECT_EQ(engine::KeyValueStore::open_file(store)->get_int("UMP_initializeAds"), 1)
       << "the consent step completed, with its error";
 }
+
+// A step that fails fails alone: the hub's load of a scene that is not in the build is told on stderr,
+// journaled and counted in the summary; the run stays on the hub scene until its time is up, then
+// exits 1.
+TEST_F(ExecutableTest, AFailedStepIsToldAndCountedAndTheRunGoesOnToItsEnd) {
+  const fs::path journal = folder / "journal.jsonl";
+  const ProcessResult r =
+      run({"--start", "Destruction Scene 04", "--autoplay", "--minutes", "4", "--journal", journal.string()});
+  EXPECT_EQ(r.exit_code, 1) << r.both();
+  EXPECT_NE(r.out.find("errors: 1,"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("in scene 'LoadingScene'"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("'Assembling'"), std::string::npos) << r.err;
+  std::vector<nlohmann::json> errors;
+  std::string last_scene;
+  for (const auto& line : journal_lines(journal)) {
+    if (line["type"] == "error") errors.push_back(line);
+    if (line["type"] == "scene") last_scene = line["name"];
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0]["scene"], "LoadingScene");
+  EXPECT_EQ(last_scene, "LoadingScene") << "the run stayed where the load failed";
+  EXPECT_LT(errors[0]["t"].get<double>(), 120) << "it failed early";
+  EXPECT_NE(r.out.find("summary: simulated 240 s"), std::string::npos) << "and ran to its end\n" << r.out;
+  EXPECT_EQ(engine::KeyValueStore::open_file(store)->get_int("SkipLevel_Destruction_Scene_04"), 1);
+}

@@ -35,8 +35,10 @@ void MethodBinding::invoke(const std::any* event_value, const GameObject& source
                                   " on a behaviour that has been destroyed");
       return;
     }
-    if (argument) target->call_method(method, *argument);
-    else target->call_method(method);
+    guarded_call(source.engine(), {target, nullptr, method}, [&] {
+      if (argument) target->call_method(method, *argument);
+      else target->call_method(method);
+    });
     return;
   }
   GameObject* target = object.get_if_alive();
@@ -45,8 +47,10 @@ void MethodBinding::invoke(const std::any* event_value, const GameObject& source
                                 " to an object that has been destroyed");
     return;
   }
-  if (argument) target->send_message(method, *argument);
-  else target->send_message(method);
+  guarded_call(source.engine(), {nullptr, target, method}, [&] {
+    if (argument) target->send_message(method, *argument);
+    else target->send_message(method);
+  });
 }
 
 }  // namespace engine

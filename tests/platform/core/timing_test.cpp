@@ -103,6 +103,25 @@ TEST_F(TimingTest, RepeatingCallCatchesUpAtHighTimeScale) {
   EXPECT_NEAR(waiter->ticks, 500, 1);
 }
 
+// Its owner goes in the middle of a frame's catch-up repeats: the ones still due that frame are dropped.
+TEST_F(TimingTest, AnOwnerDestroyedDuringCatchUpRepeatsGetsNoFurtherRepeat) {
+  struct SelfDestroying : Behaviour {
+    explicit SelfDestroying(int* ticks) : ticks(ticks) { expose("Tick", &SelfDestroying::Tick); }
+    void Tick() {
+      if (++*ticks == 3) engine().destroy(game_object());
+    }
+    int* ticks;
+  };
+  int ticks = 0;
+  engine.create_object("Ticker").add_component<SelfDestroying>(&ticks).invoke_repeating("Tick", 0, 0.001);
+  Time::set_time_scale(5);  // a frame is 1/12 s of scaled time: dozens of repeats come due at once
+  engine.step_frame();
+  EXPECT_EQ(ticks, 3);
+  run(0.5);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(engine.timers().size(), 0u);
+}
+
 TEST_F(TimingTest, DelayedCallSurvivesDeactivationAndDiesWithDestruction) {
   waiter->invoke("Fire", 0.5);
   object->set_active(false);
