@@ -186,13 +186,14 @@ TEST(DelayedCallTest, ARepeatingCallWhoseOwnerDiesMidCatchUpFiresNoMore) {
       ticker->destroy_at = 3;
     }
     ticker->invoke_repeating("Tick", 0.001, 0.01);
+    const Ref<GameObject> ticker_object(ticker->game_object());
     e.clock().set_time_scale(10);  // one frame is 1/6 s of scaled time: 16 repeats are due in it
     e.step_frame();
     EXPECT_EQ(own_ticks, c.ticks);
     e.step_frame();
     EXPECT_EQ(own_ticks, c.ticks);
     EXPECT_EQ(e.timers().size(), c.destroyed_by_other ? 1u : 0u);
-    EXPECT_FALSE(ticker->game_object().alive());
+    EXPECT_FALSE(ticker_object.alive());
   }
 }
 
