@@ -3,9 +3,13 @@
 // figure is an upper bound on the animation stage itself; the empty frame is the baseline.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
+#include "bench/beside_baseline.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/ease.h"
 #include "platform/anim/tween.h"
 #include "platform/anim/tween_manager.h"
 #include "platform/core/behaviour.h"
@@ -61,8 +65,35 @@ void BM_TwoHundredAnimatorsFrame(benchmark::State& state) {
   for (auto _ : state) engine->step_frame();
 }
 
+// n objects, each with one endless eased move, per running tween. The baseline is the same eased lerp
+// written by hand into the same transforms from a vector of plain records.
+void BM_TweenPerTween(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  auto engine = engine_with(n, [](Engine&, GameObject& o, int) {
+    tween::local_move(o.transform(), {500, 200, 0}, 1.5).set_ease(Ease::InOutSine).set_loops(-1, LoopType::Restart);
+  });
+  struct RawTween {
+    Transform* transform;
+    Vec3 from, change;
+    double duration, elapsed;
+  };
+  std::vector<RawTween> raw;
+  for (GameObject* o : engine->root_objects()) raw.push_back({&o->transform(), {}, {500, 200, 0}, 1.5, 0});
+  const double dt = engine->clock().unscaled_delta_time();
+  bench::run_beside_baseline(state, n, [&] { engine->step_frame(); }, [&] {
+    for (RawTween& t : raw) {
+      t.elapsed += dt;
+      const double loop = std::floor(t.elapsed / t.duration);
+      const float e = ease_value(Ease::InOutSine, static_cast<float>((t.elapsed - loop * t.duration) / t.duration));
+      t.transform->set_local_position(t.from + t.change * e);
+    }
+  });
+}
+
 }  // namespace
 
+BENCHMARK(BM_TweenPerTween)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ThousandTweensFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TwoHundredAnimatorsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

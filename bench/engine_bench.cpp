@@ -1,16 +1,35 @@
-// Cost of an engine frame and of delayed calls by name.
+// Cost of an engine frame, of delayed calls by name and of unloading a scene, each beside a hand-written
+// baseline of the same work (see beside_baseline.h for the counters).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <queue>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bench/beside_baseline.h"
+#include "platform/anim/tween.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
+#include "platform/core/transform.h"
 
 namespace {
 
 using namespace engine;
 
+class Counter : public Behaviour {
+ public:
+  void update() override { ++updates; }
+  long updates = 0;
+};
+
 class Spinner : public Behaviour {
  public:
-  Spinner() { expose("Noop", &Spinner::Noop); }
+  Spinner() {
+    expose("Noop", &Spinner::Noop);
+    expose("Other", &Spinner::Noop);
+  }
   void update() override { transform().rotate_z(1); }
   void Noop() { ++calls; }
   Routine spin() {
@@ -19,37 +38,157 @@ class Spinner : public Behaviour {
   int calls = 0;
 };
 
-// 1,000 objects with an updating behaviour, 100 running routines and 100 pending delayed calls.
+// The baseline of an update pass: virtual calls through a vector of owned objects.
+struct RawUpdater {
+  virtual ~RawUpdater() = default;
+  virtual void update() = 0;
+};
+struct RawCounter final : RawUpdater {
+  void update() override { ++updates; }
+  long updates = 0;
+};
+struct RawSpinner final : RawUpdater {
+  explicit RawSpinner(Transform& t) : transform(&t) {}
+  void update() override { transform->rotate_z(1); }
+  Transform* transform;
+};
+
+std::unique_ptr<Engine> engine_with(const std::function<void(Engine&)>& build) {
+  auto e = std::make_unique<Engine>();
+  e->scenes().register_scene("Bench", build);
+  e->scenes().register_scene("Empty", [](Engine&) {});
+  e->boot("Bench");
+  e->run_frames(2);
+  return e;
+}
+
+// A frame of n objects with an updating behaviour and nothing else, per behaviour.
+void BM_FramePerBehaviour(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  auto e = engine_with([n](Engine& engine) {
+    for (int i = 0; i < n; ++i) engine.create_object("C").add_component<Counter>();
+  });
+  std::vector<std::unique_ptr<RawUpdater>> raw;
+  for (int i = 0; i < n; ++i) raw.push_back(std::make_unique<RawCounter>());
+  bench::run_beside_baseline(state, n, [&] { e->step_frame(); }, [&] {
+    for (auto& u : raw) u->update();
+  });
+}
+BENCHMARK(BM_FramePerBehaviour)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A busy frame: 1,000 objects with an updating behaviour, 100 running routines and 100 pending delayed
+// calls. The baseline is the 1,000 updates alone, as virtual calls in a vector.
 void BM_Frame(benchmark::State& state) {
-  Engine e;
   std::vector<Spinner*> spinners;
-  e.scenes().register_scene("Bench", [&](Engine& engine) {
+  auto e = engine_with([&](Engine& engine) {
     for (int i = 0; i < 1000; ++i) spinners.push_back(&engine.create_object(std::to_string(i)).add_component<Spinner>());
   });
-  e.boot();
-  e.step_frame();
-  for (int i = 0; i < 100; ++i) {
-    spinners[static_cast<std::size_t>(i)]->start_routine(spinners[static_cast<std::size_t>(i)]->spin());
-    spinners[static_cast<std::size_t>(i)]->invoke("Noop", 1e9);
+  for (std::size_t i = 0; i < 100; ++i) {
+    spinners[i]->start_routine(spinners[i]->spin());
+    spinners[i]->invoke("Noop", 1e9);
   }
-  for (auto _ : state) e.step_frame();
+  std::vector<std::unique_ptr<RawUpdater>> raw;
+  for (Spinner* s : spinners) raw.push_back(std::make_unique<RawSpinner>(s->transform()));
+  bench::run_beside_baseline(state, 1, [&] { e->step_frame(); }, [&] {
+    for (auto& u : raw) u->update();
+  });
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// n delayed calls scheduled and fired; the time per call should stay near flat as n grows.
+// The baseline of delayed calls: a binary heap of (due, receiver) popped in order, one virtual call each.
+struct RawCall {
+  double due;
+  RawUpdater* receiver;
+  bool operator>(const RawCall& o) const { return due > o.due; }
+};
+
+// n delayed calls scheduled and fired, per call; the cost per call should stay near flat as n grows.
 void BM_DelayedCalls(benchmark::State& state) {
-  Engine e;
   Spinner* spinner = nullptr;
-  e.scenes().register_scene("Bench", [&](Engine& engine) { spinner = &engine.create_object("S").add_component<Spinner>(); });
-  e.boot();
+  auto e = engine_with([&](Engine& engine) { spinner = &engine.create_object("S").add_component<Spinner>(); });
   const auto n = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    for (int i = 0; i < n; ++i) spinner->invoke("Noop", 0.001 * (i % 1000));
-    e.run_for(1.1);
-  }
-  state.SetComplexityN(n);
-  state.SetItemsProcessed(state.iterations() * n);
+  RawCounter receiver;
+  bench::run_beside_baseline(
+      state, n,
+      [&] {
+        for (int i = 0; i < n; ++i) spinner->invoke("Noop", 0.001 * (i % 1000));
+        e->run_for(1.1);
+      },
+      [&] {
+        std::priority_queue<RawCall, std::vector<RawCall>, std::greater<>> heap;
+        for (int i = 0; i < n; ++i) heap.push({0.001 * (i % 1000), &receiver});
+        while (!heap.empty()) {
+          heap.top().receiver->update();
+          heap.pop();
+        }
+      });
 }
-BENCHMARK(BM_DelayedCalls)->RangeMultiplier(4)->Range(625, 40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DelayedCalls)->RangeMultiplier(4)->Range(625, 40000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 10,000 owners with three pending calls each; cancelling one name on one owner (and scheduling it
+// again, to keep the scene the same). The baseline is the same change on a hash map from owner to calls.
+void BM_CancelOneName(benchmark::State& state) {
+  std::vector<Spinner*> owners;
+  auto e = engine_with([&](Engine& engine) {
+    for (int i = 0; i < 10000; ++i) owners.push_back(&engine.create_object("O").add_component<Spinner>());
+  });
+  for (Spinner* s : owners) {
+    s->invoke("Noop", 1e9);
+    s->invoke("Other", 1e9);
+    s->invoke_repeating("Noop", 1e9, 1);
+  }
+  std::unordered_multimap<const void*, std::string> raw;
+  for (Spinner* s : owners)
+    for (const char* name : {"Noop", "Other", "Noop"}) raw.emplace(s, name);
+  std::size_t next = 0;
+  bench::run_beside_baseline(
+      state, 1,
+      [&] {
+        Spinner* s = owners[next % owners.size()];
+        s->cancel_invoke("Other");
+        s->invoke("Other", 1e9);
+      },
+      [&] {
+        const void* owner = owners[next++ % owners.size()];
+        auto [first, last] = raw.equal_range(owner);
+        for (auto it = first; it != last;) it = it->second == "Other" ? raw.erase(it) : std::next(it);
+        raw.emplace(owner, "Other");
+      });
+}
+BENCHMARK(BM_CancelOneName)->UseManualTime()->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Unloading a scene of 16,000 objects, each with a pending delayed call, a running routine and a tween.
+// The baseline frees as many hand-made objects, each owning one component.
+void BM_UnloadScene(benchmark::State& state) {
+  constexpr int kObjects = 16000;
+  auto e = engine_with([](Engine&) {});
+  e->scenes().register_scene("Full", [](Engine& engine) {
+    for (int i = 0; i < kObjects; ++i) {
+      auto& s = engine.create_object("O").add_component<Spinner>();
+      s.invoke("Noop", 1e9);
+      s.start_routine(s.spin());
+      tween::local_move_x(s.transform(), 100, 1e9);
+    }
+  });
+  struct RawObject {
+    std::unique_ptr<RawUpdater> component = std::make_unique<RawCounter>();
+  };
+  std::vector<std::unique_ptr<RawObject>> raw;
+  bench::run_beside_baseline(
+      state, kObjects,
+      [&] {
+        e->scenes().load("Empty");
+        e->step_frame();
+      },
+      [&] { raw.clear(); },
+      [&] {
+        e->scenes().load("Full");
+        e->step_frame();
+        for (int i = 0; i < kObjects; ++i) raw.push_back(std::make_unique<RawObject>());
+      });
+  state.counters["objects"] = kObjects;
+}
+BENCHMARK(BM_UnloadScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

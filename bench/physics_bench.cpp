@@ -1,6 +1,14 @@
 // Cost of a physics step in a busy scene, and of hit-testing a tap among many colliders.
 #include <benchmark/benchmark.h>
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_wheel_joint.h>
 #include <box2d/b2_world.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "bench/beside_baseline.h"
 
 #include "platform/core/behaviour.h"
 #include "platform/core/camera.h"
@@ -10,6 +18,10 @@
 #include "platform/physics/shape_colliders_2d.h"
 #include "platform/physics/wheel_joint_2d.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/widgets/canvas.h"
+#include "platform/ui/widgets/canvas_group.h"
+#include "platform/ui/widgets/image.h"
+#include "platform/ui/widgets/rect_transform.h"
 
 namespace {
 
@@ -51,10 +63,63 @@ void build_truck(Engine& e) {
   }
 }
 
+// A copy of a Box2D world made with Box2D alone: the same bodies, fixtures and wheel joints.
+std::unique_ptr<b2World> copy_world(b2World& source) {
+  auto copy = std::make_unique<b2World>(source.GetGravity());
+  copy->SetAllowSleeping(source.GetAllowSleeping());
+  copy->SetContinuousPhysics(source.GetContinuousPhysics());
+  std::unordered_map<const b2Body*, b2Body*> bodies;
+  for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
+    b2BodyDef def;
+    def.type = b->GetType();
+    def.position = b->GetPosition();
+    def.angle = b->GetAngle();
+    def.linearVelocity = b->GetLinearVelocity();
+    def.angularVelocity = b->GetAngularVelocity();
+    def.awake = b->IsAwake();
+    def.enabled = b->IsEnabled();
+    def.gravityScale = b->GetGravityScale();
+    def.linearDamping = b->GetLinearDamping();
+    def.angularDamping = b->GetAngularDamping();
+    b2Body* made = copy->CreateBody(&def);
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      b2FixtureDef fixture;
+      fixture.shape = f->GetShape();
+      fixture.density = f->GetDensity();
+      fixture.friction = f->GetFriction();
+      fixture.restitution = f->GetRestitution();
+      fixture.isSensor = f->IsSensor();
+      fixture.filter = f->GetFilterData();
+      made->CreateFixture(&fixture);
+    }
+    b2MassData mass;
+    b->GetMassData(&mass);
+    made->SetMassData(&mass);
+    bodies[b] = made;
+  }
+  for (b2Joint* j = source.GetJointList(); j; j = j->GetNext()) {
+    auto* wheel = dynamic_cast<b2WheelJoint*>(j);
+    if (!wheel) continue;
+    b2WheelJointDef def;
+    def.Initialize(bodies[wheel->GetBodyA()], bodies[wheel->GetBodyB()], wheel->GetAnchorA(), wheel->GetLocalAxisA());
+    def.localAnchorA = wheel->GetLocalAnchorA();
+    def.localAnchorB = wheel->GetLocalAnchorB();
+    def.enableMotor = wheel->IsMotorEnabled();
+    def.motorSpeed = wheel->GetMotorSpeed();
+    def.maxMotorTorque = wheel->GetMaxMotorTorque();
+    def.stiffness = wheel->GetStiffness();
+    def.damping = wheel->GetDamping();
+    def.enableLimit = wheel->IsLimitEnabled();
+    def.lowerTranslation = wheel->GetLowerLimit();
+    def.upperTranslation = wheel->GetUpperLimit();
+    copy->CreateJoint(&def);
+  }
+  return copy;
+}
+
 // 200 dynamic boxes resting on the ground (200 contacts), a driving wheel-joint truck and 50 static
 // triggers, half of them over boxes. Argument 0 keeps every body awake (the worst case); 1 lets resting
-// bodies sleep, as they do by default.
-// Argument 2 is the same awake scene with Box2D's own step alone, for comparison.
+// bodies sleep, as they do by default. The baseline steps a copy of the same world with Box2D alone.
 void BM_FixedStep(benchmark::State& state) {
   Engine e;
   e.scenes().register_scene("Bench", [](Engine& engine) {
@@ -80,15 +145,13 @@ void BM_FixedStep(benchmark::State& state) {
   auto& world = e.system<PhysicsWorld>();
   world.box2d().SetAllowSleeping(state.range(0) == 1);
   e.run_for(1);
-  if (state.range(0) == 2) {
-    for (auto _ : state) world.box2d().Step(0.02f, 8, 3);
-  } else {
-    for (auto _ : state) world.step();
-  }
+  const auto raw = copy_world(world.box2d());
+  bench::run_beside_baseline(state, 1, [&] { world.step(); }, [&] { raw->Step(0.02f, 8, 3); });
   state.counters["contacts"] = static_cast<double>(world.contact_count());
   state.counters["bodies"] = static_cast<double>(world.body_count());
 }
-BENCHMARK(BM_FixedStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FixedStep)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // 1,000 static colliders in a grid; one tap's hit test through the main camera. Argument 1 measures the
 // first hit test of each frame.
@@ -122,5 +185,55 @@ void BM_HitTestTap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HitTestTap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A menu of 20 panels under one canvas, each with a canvas group and 20 overlapping buttons' images;
+// one tap's hit test. The baseline is the same test over the elements' screen rectangles and draw
+// orders, kept by hand in a vector.
+void BM_UiHitTest(benchmark::State& state) {
+  Engine e;
+  e.scenes().register_scene("Bench", [](Engine& engine) {
+    GameObject& canvas = engine.create_object("Canvas");
+    canvas.add_component<Canvas>();
+    RectTransform::of(canvas);
+    for (int p = 0; p < 20; ++p) {
+      GameObject& panel = engine.create_object("Panel", &canvas);
+      RectTransform::of(panel).set_size_delta({1920, 1080});
+      panel.add_component<CanvasGroup>();
+      for (int i = 0; i < 20; ++i) {
+        GameObject& button = engine.create_object("Button", &panel);
+        auto& rt = RectTransform::of(button);
+        rt.set_size_delta({160, 120});
+        rt.set_anchored_position({-900.0f + static_cast<float>(i * 90 + p * 7), -500.0f + static_cast<float>(p * 50)});
+        button.add_component<Image>();
+      }
+    }
+  });
+  e.boot();
+  auto& events = e.system<EventSystem>();
+  e.step_frame();
+  struct RawElement {
+    Rect rect;
+    long order;
+  };
+  std::vector<RawElement> raw;
+  for (Image* image : e.find_objects_of_type<Image>()) raw.push_back({image->rect_transform()->screen_rect(), image->draw_order()});
+  float x = 0;
+  const GameObject* hit = nullptr;
+  bench::run_beside_baseline(
+      state, 1,
+      [&] {
+        x = x > 1800 ? 0 : x + 37;
+        hit = events.hit_test({x + 50, 500}).object;
+      },
+      [&] {
+        const RawElement* best = nullptr;
+        for (const RawElement& element : raw)
+          if (element.rect.contains({x + 50, 500}) && (!best || element.order >= best->order)) best = &element;
+        benchmark::DoNotOptimize(best);
+      });
+  benchmark::DoNotOptimize(hit);
+  state.counters["elements"] = static_cast<double>(raw.size());
+}
+BENCHMARK(BM_UiHitTest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

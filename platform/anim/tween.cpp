@@ -19,21 +19,21 @@ constexpr unsigned kX = 1, kY = 2, kZ = 4, kAll = 7;
 TweenManager& manager_of(const GameObject& object) { return tween_manager(object.engine()); }
 TweenManager& current_manager() { return tween_manager(Engine::current()); }
 
-std::shared_ptr<TweenState> transform_tween(Transform& transform, TweenProperty property, Vec3 to, double duration,
+TweenState transform_tween(Transform& transform, TweenProperty property, Vec3 to, double duration,
                                             unsigned axes = kAll) {
-  auto t = std::make_shared<TweenState>();
+  TweenState t;
   GameObject& owner = transform.game_object();
-  t->target = &owner;
-  t->life = owner.life_token();
-  t->transform = &transform;
-  t->property = property;
-  t->end = to;
-  t->axes = axes;
-  t->duration = duration;
+  t.target = &owner;
+  t.life = owner.life_token();
+  t.transform = &transform;
+  t.property = property;
+  t.end = to;
+  t.axes = axes;
+  t.duration = duration;
   return t;
 }
 
-TweenHandle add(Transform& transform, std::shared_ptr<TweenState> t) {
+TweenHandle add(Transform& transform, TweenState t) {
   return manager_of(transform.game_object()).add(std::move(t));
 }
 
@@ -44,25 +44,25 @@ TweenHandle transform_tween_handle(Transform& transform, TweenProperty property,
 
 // A component tween: identity is the owning object, life is the component's own.
 template <class Animatable>
-std::shared_ptr<TweenState> component_tween(Animatable& target, TweenProperty property, float to, double duration) {
+TweenState component_tween(Animatable& target, TweenProperty property, float to, double duration) {
   auto* component = dynamic_cast<Component*>(&target);
   if (!component) throw EngineError(std::string("A tween target of type ") + readable_type_name(typeid(target).name()) +
                                     " is not a component of a scene object");
-  auto t = std::make_shared<TweenState>();
-  t->target = &component->game_object();
-  t->life = component->life_token();
-  t->property = property;
-  t->end = {to, 0, 0};
-  t->axes = kX;
-  t->duration = duration;
+  TweenState t;
+  t.target = &component->game_object();
+  t.life = component->life_token();
+  t.property = property;
+  t.end = {to, 0, 0};
+  t.axes = kX;
+  t.duration = duration;
   return t;
 }
 
 TweenHandle jump_tween(Transform& transform, TweenProperty property, Vec3 to, float power, int jumps, double duration) {
   auto t = transform_tween(transform, property, to, duration);
-  t->shape = TweenShape::Jump;
-  t->jump_power = power;
-  t->jump_count = std::max(1, jumps);
+  t.shape = TweenShape::Jump;
+  t.jump_power = power;
+  t.jump_count = std::max(1, jumps);
   return add(transform, std::move(t));
 }
 
@@ -93,12 +93,12 @@ TweenHandle local_move_z(Transform& tr, float to, double d) {
 
 TweenHandle rotate(Transform& tr, Vec3 to, double d, RotateMode mode) {
   auto t = transform_tween(tr, TweenProperty::Rotation, to, d);
-  t->rotate_mode = mode;
+  t.rotate_mode = mode;
   return add(tr, std::move(t));
 }
 TweenHandle local_rotate(Transform& tr, Vec3 to, double d, RotateMode mode) {
   auto t = transform_tween(tr, TweenProperty::LocalRotation, to, d);
-  t->rotate_mode = mode;
+  t.rotate_mode = mode;
   return add(tr, std::move(t));
 }
 
@@ -128,12 +128,12 @@ TweenHandle local_jump(Transform& tr, Vec3 to, float power, int jumps, double d)
 TweenHandle shake_position(Transform& tr, double d, Vec3 strength, int vibrato, float randomness, bool snapping,
                            bool fade_out) {
   auto t = transform_tween(tr, TweenProperty::LocalPosition, {}, d);
-  t->shape = TweenShape::Shake;
-  t->shake_strength = strength;
-  t->shake_vibrato = vibrato;
-  t->shake_randomness = randomness;
-  t->shake_snapping = snapping;
-  t->shake_fade_out = fade_out;
+  t.shape = TweenShape::Shake;
+  t.shake_strength = strength;
+  t.shake_vibrato = vibrato;
+  t.shake_randomness = randomness;
+  t.shake_snapping = snapping;
+  t.shake_fade_out = fade_out;
   return add(tr, std::move(t));
 }
 TweenHandle shake_position(Transform& tr, double d, float strength, int vibrato, float randomness, bool snapping,
@@ -143,18 +143,18 @@ TweenHandle shake_position(Transform& tr, double d, float strength, int vibrato,
 
 TweenHandle fade(AlphaAnimatable& target, float alpha, double d) {
   auto t = component_tween(target, TweenProperty::Alpha, alpha, d);
-  t->alpha = &target;
-  return manager_of(*t->target).add(std::move(t));
+  t.alpha = &target;
+  return manager_of(*t.target).add(std::move(t));
 }
 TweenHandle fill(FillAnimatable& target, float amount, double d) {
   auto t = component_tween(target, TweenProperty::Fill, amount, d);
-  t->fill = &target;
-  return manager_of(*t->target).add(std::move(t));
+  t.fill = &target;
+  return manager_of(*t.target).add(std::move(t));
 }
 TweenHandle fade_volume(VolumeAnimatable& target, float volume, double d) {
   auto t = component_tween(target, TweenProperty::Volume, volume, d);
-  t->volume = &target;
-  return manager_of(*t->target).add(std::move(t));
+  t.volume = &target;
+  return manager_of(*t.target).add(std::move(t));
 }
 
 int kill(TweenTarget target, bool complete) { return manager_of(target.object()).kill({&target.object(), {}}, complete); }

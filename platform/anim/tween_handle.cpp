@@ -4,10 +4,17 @@
 
 namespace engine {
 
+TweenHandle::TweenHandle(TweenManager& manager, std::uint32_t slot, std::uint32_t generation)
+    : manager_(&manager), manager_life_(manager.life_token()), slot_(slot), generation_(generation) {}
+
+TweenState* TweenHandle::record() const {
+  if (!manager_ || !manager_life_->alive) return nullptr;
+  return manager_->find(slot_, generation_);
+}
+
 TweenState* TweenHandle::live() const {
-  auto locked = state_.lock();
-  if (!locked || locked->killed || !locked->life->alive) return nullptr;
-  return locked.get();  // the manager keeps it alive while it is not killed
+  TweenState* t = record();
+  return t && !t->killed && t->life->alive ? t : nullptr;
 }
 
 TweenHandle TweenHandle::set_delay(double seconds) const {
@@ -86,8 +93,8 @@ bool TweenHandle::playing() const {
 }
 
 bool TweenHandle::is_complete() const {
-  auto locked = state_.lock();
-  return locked && locked->completed;
+  const TweenState* t = record();
+  return t && t->completed;
 }
 
 int TweenHandle::completed_loops() const {

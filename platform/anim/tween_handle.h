@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/anim/ease.h"
 #include "platform/anim/tween_types.h"
+#include "platform/core/object.h"
 
 namespace engine {
 
@@ -16,8 +18,7 @@ struct TweenState;
 class TweenHandle {
  public:
   TweenHandle() = default;
-  TweenHandle(TweenManager& manager, std::weak_ptr<TweenState> state)
-      : manager_(&manager), state_(std::move(state)) {}
+  TweenHandle(TweenManager& manager, std::uint32_t slot, std::uint32_t generation);
 
   TweenHandle set_delay(double seconds) const;  // before the start; restart replays it
   TweenHandle set_ease(Ease ease) const;
@@ -41,10 +42,13 @@ class TweenHandle {
   [[nodiscard]] int completed_loops() const;
 
  private:
+  [[nodiscard]] TweenState* record() const;  // killed or not, while the manager still holds it
   [[nodiscard]] TweenState* live() const;
 
   TweenManager* manager_ = nullptr;
-  std::weak_ptr<TweenState> state_;
+  std::shared_ptr<LifeToken> manager_life_;
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
 };
 
 }  // namespace engine

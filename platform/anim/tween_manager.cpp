@@ -23,17 +23,56 @@ bool TweenFilter::matches(const TweenState& tween) const {
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
   engine_.add_stage_hook(FrameStage::Animation, [this] { update(); });
+  engine_.add_destroy_observer([this](GameObject& object, Component* component) { end_quietly(object, component); });
 }
 
-TweenHandle TweenManager::add(std::shared_ptr<TweenState> tween) {
-  tween->hold_frame = engine_.clock().frame_count();
-  if (finishing_) {
-    tween->carry = finishing_overflow_;
-    tween->carry_clock = finishing_->clock;
+// The tweens of a destroyed object, or of one destroyed component, end at once without callbacks.
+void TweenManager::end_quietly(const GameObject& target, const Component* component) {
+  auto owned = by_target_.find(&target);
+  if (owned == by_target_.end()) return;
+  for (std::uint32_t slot : owned->second) {
+    TweenState& t = at(slot);
+    if (t.killed || (component && t.life != component->life_token())) continue;
+    t.killed = true;
+    ++unreleased_kills_;
   }
-  std::weak_ptr<TweenState> weak = tween;
-  tweens_.push_back(std::move(tween));
-  return TweenHandle(*this, std::move(weak));
+}
+
+TweenManager::~TweenManager() { life_->alive = false; }
+
+std::uint32_t TweenManager::take_slot() {
+  if (!free_slots_.empty()) {
+    const std::uint32_t slot = free_slots_.back();
+    free_slots_.pop_back();
+    return slot;
+  }
+  if ((slots_used_ >> kChunkBits) == chunks_.size()) chunks_.push_back(std::make_unique<TweenState[]>(kChunkMask + 1));
+  return slots_used_++;
+}
+
+TweenHandle TweenManager::add(TweenState tween) {
+  tween.hold_frame = engine_.clock().frame_count();
+  if (finishing_) {
+    tween.carry = finishing_overflow_;
+    tween.carry_clock = finishing_->clock;
+  }
+  if (!tween.life->alive) {  // made for something already destroyed: it never runs
+    tween.killed = true;
+    ++unreleased_kills_;
+  }
+  const std::uint32_t slot = take_slot();
+  TweenState& record = at(slot);
+  tween.generation = record.generation;
+  record = std::move(tween);
+  order_.push_back(slot);
+  by_target_[record.target].push_back(slot);
+  return TweenHandle(*this, slot, record.generation);
+}
+
+TweenState* TweenManager::find(std::uint32_t slot, std::uint32_t generation) {
+  if (slot >= slots_used_) return nullptr;
+  TweenState& t = at(slot);
+  return t.generation == generation ? &t : nullptr;
 }
 
 void TweenManager::set_time_scale(double scale) {
@@ -46,19 +85,32 @@ void TweenManager::update() {
   const long frame = clock.frame_count();
   const double scaled = clock.delta_time() * time_scale_;
   const double unscaled = clock.unscaled_delta_time() * time_scale_;
-  const std::size_t count = tweens_.size();  // tweens made during the pass wait for the next frame
+  const std::size_t count = order_.size();  // tweens made during the pass wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
-    TweenState& t = *tweens_[i];
-    if (t.killed) continue;
-    if (!t.life->alive) {  // its target is gone: it ends quietly
-      t.killed = true;
-      continue;
-    }
+    TweenState& t = at(order_[i]);  // records stay put while callbacks add tweens
+    if (t.killed) continue;  // destroyed targets' tweens were killed when they were destroyed
     if (t.paused || t.completed || t.hold_frame == frame) continue;
-    const std::shared_ptr<TweenState> keep = tweens_[i];  // callbacks may add tweens and move the list
     advance(t, t.clock == TweenClock::Scaled ? scaled : unscaled);
   }
-  std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return t->killed; });
+  release_killed();
+}
+
+// Frees the slots of killed tweens; their handles read as ended from now on.
+void TweenManager::release_killed() {
+  if (unreleased_kills_ == 0) return;
+  unreleased_kills_ = 0;
+  std::erase_if(order_, [this](std::uint32_t slot) {
+    TweenState& t = at(slot);
+    if (!t.killed) return false;
+    auto owned = by_target_.find(t.target);
+    std::erase(owned->second, slot);
+    if (owned->second.empty()) by_target_.erase(owned);
+    const std::uint32_t next_generation = t.generation + 1;
+    t = TweenState{};  // lets go of the callbacks' captures and the target's life
+    t.generation = next_generation;
+    free_slots_.push_back(slot);
+    return true;
+  });
 }
 
 void TweenManager::advance(TweenState& t, double dt) {
@@ -113,6 +165,7 @@ void TweenManager::kill(TweenState& t, bool complete_first) {
   if (t.killed) return;
   if (!t.life->alive) {
     t.killed = true;
+    ++unreleased_kills_;
     return;
   }
   if (complete_first && !t.completed) {
@@ -123,6 +176,7 @@ void TweenManager::kill(TweenState& t, bool complete_first) {
     if (t.killed) return;
   }
   t.killed = true;
+  ++unreleased_kills_;
   if (t.on_kill) {
     const auto callback = t.on_kill;
     guarded_call(engine_, {nullptr, t.target, "tween kill"}, callback);
@@ -155,48 +209,66 @@ void TweenManager::restart(TweenState& t, bool include_delay) {
   t.hold_frame = engine_.clock().frame_count();
 }
 
-std::vector<std::shared_ptr<TweenState>> TweenManager::select(const TweenFilter& filter) const {
-  std::vector<std::shared_ptr<TweenState>> out;
-  for (const auto& t : tweens_)
-    if (filter.matches(*t) && t->life->alive) out.push_back(t);
+template <class Fn>
+void TweenManager::for_each_selected(const TweenFilter& filter, Fn&& fn) const {
+  auto offer = [&](std::uint32_t slot) {
+    const TweenState& t = at(slot);
+    if (filter.matches(t) && t.life->alive) fn(slot);
+  };
+  if (!filter.target) {
+    for (std::uint32_t slot : order_) offer(slot);
+  } else if (auto owned = by_target_.find(filter.target); owned != by_target_.end()) {
+    for (std::uint32_t slot : owned->second) offer(slot);
+  }
+}
+
+std::vector<TweenState*> TweenManager::select(const TweenFilter& filter) {
+  std::vector<TweenState*> out;
+  for_each_selected(filter, [&](std::uint32_t slot) { out.push_back(&at(slot)); });
   return out;
 }
 
 int TweenManager::kill(const TweenFilter& filter, bool complete_first) {
   const auto selected = select(filter);
-  for (const auto& t : selected) kill(*t, complete_first);
+  for (TweenState* t : selected) kill(*t, complete_first);
   return static_cast<int>(selected.size());
 }
 
 int TweenManager::pause(const TweenFilter& filter) {
   const auto selected = select(filter);
-  for (const auto& t : selected) t->paused = true;
+  for (TweenState* t : selected) t->paused = true;
   return static_cast<int>(selected.size());
 }
 
 int TweenManager::play(const TweenFilter& filter) {
   const auto selected = select(filter);
-  for (const auto& t : selected) t->paused = false;
+  for (TweenState* t : selected) t->paused = false;
   return static_cast<int>(selected.size());
 }
 
 int TweenManager::restart(const TweenFilter& filter, bool include_delay) {
   const auto selected = select(filter);
-  for (const auto& t : selected) restart(*t, include_delay);
+  for (TweenState* t : selected) restart(*t, include_delay);
   return static_cast<int>(selected.size());
 }
 
 int TweenManager::complete(const TweenFilter& filter) {
   const auto selected = select(filter);
-  for (const auto& t : selected) complete(*t);
+  for (TweenState* t : selected) complete(*t);
   return static_cast<int>(selected.size());
 }
 
-int TweenManager::count(const TweenFilter& filter) const { return static_cast<int>(select(filter).size()); }
+int TweenManager::count(const TweenFilter& filter) const {
+  int n = 0;
+  for_each_selected(filter, [&](std::uint32_t) { ++n; });
+  return n;
+}
 
 std::size_t TweenManager::active_count() const {
-  return static_cast<std::size_t>(
-      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed && t->life->alive; }));
+  return static_cast<std::size_t>(std::count_if(order_.begin(), order_.end(), [this](std::uint32_t slot) {
+    const TweenState& t = at(slot);
+    return !t.killed && t.life->alive;
+  }));
 }
 
 }  // namespace engine

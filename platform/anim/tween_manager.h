@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -26,8 +28,12 @@ struct TweenFilter {
 class TweenManager : public EngineSystem {
  public:
   explicit TweenManager(Engine& engine);
+  ~TweenManager() override;
 
-  TweenHandle add(std::shared_ptr<TweenState> tween);
+  TweenHandle add(TweenState tween);
+  // The tween a handle names, while its slot still holds it (killed or not); null once it is gone.
+  [[nodiscard]] TweenState* find(std::uint32_t slot, std::uint32_t generation);
+  [[nodiscard]] const std::shared_ptr<LifeToken>& life_token() const { return life_; }
 
   // The library's own time scale: multiplies every fluent tween, separate from the engine's.
   [[nodiscard]] double time_scale() const { return time_scale_; }
@@ -51,13 +57,30 @@ class TweenManager : public EngineSystem {
 
  private:
   void update();
+  void end_quietly(const GameObject& target, const Component* component);
   void advance(TweenState& tween, double dt);
   void evaluate(TweenState& tween);
   void finish(TweenState& tween, double overflow);
-  [[nodiscard]] std::vector<std::shared_ptr<TweenState>> select(const TweenFilter& filter) const;
+  template <class Fn>
+  void for_each_selected(const TweenFilter& filter, Fn&& fn) const;  // fn(slot), in the order they were made
+  [[nodiscard]] std::vector<TweenState*> select(const TweenFilter& filter);
+  [[nodiscard]] TweenState& at(std::uint32_t slot) { return chunks_[slot >> kChunkBits][slot & kChunkMask]; }
+  [[nodiscard]] const TweenState& at(std::uint32_t slot) const { return chunks_[slot >> kChunkBits][slot & kChunkMask]; }
+  [[nodiscard]] std::uint32_t take_slot();
+  void release_killed();
+
+  // Records live in fixed chunks, so a record never moves while tweens are added during a pass.
+  static constexpr std::uint32_t kChunkBits = 8;
+  static constexpr std::uint32_t kChunkMask = (1u << kChunkBits) - 1;
 
   Engine& engine_;
-  std::vector<std::shared_ptr<TweenState>> tweens_;
+  std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();  // handles outliving the manager test it
+  std::vector<std::unique_ptr<TweenState[]>> chunks_;
+  std::uint32_t slots_used_ = 0;
+  std::vector<std::uint32_t> free_slots_;
+  std::size_t unreleased_kills_ = 0;  // killed since the last release: no pass over the records without one
+  std::vector<std::uint32_t> order_;  // the slots of the tweens not yet released, in the order they were made
+  std::unordered_map<const GameObject*, std::vector<std::uint32_t>> by_target_;  // the same, per target
   double time_scale_ = 1;
   const TweenState* finishing_ = nullptr;  // the tween whose completion is running, if any
   double finishing_overflow_ = 0;

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <string>
 
 #include "platform/core/object.h"
@@ -14,6 +17,13 @@ class Transform;
 // Anything attached to a scene object. The engine calls the lifecycle in this order: awake (once, when
 // the object is first active), on_enable, start (once, before the first update), then every frame
 // fixed_update / update / late_update while enabled and active, on_disable, and on_destroy.
+// The per-frame methods a component type overrides, known when the component is added, so that each
+// of those stages calls only the components that take part in it.
+namespace frame_methods {
+inline constexpr unsigned kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4;
+inline constexpr std::size_t kCount = 3;  // one bit each, in this order
+}  // namespace frame_methods
+
 class Component : public Object {
  public:
   ~Component() override = default;
@@ -56,7 +66,24 @@ class Component : public Object {
   bool enable_notified_ = false;  // on_enable ran and on_disable has not yet
   bool started_ = false;
   bool destroy_pending_ = false;
-  std::size_t slot_ = 0;  // position in the engine's update list
+  unsigned frame_methods_ = 0;  // frame_methods bits of its type
+  std::size_t slot_ = 0;        // position in the engine's list of all components
+  std::array<std::size_t, frame_methods::kCount> stage_slots_{};  // positions in the per-method lists
+  std::size_t pending_start_slot_ = 0;  // position in the engine's start queue, while it waits there
 };
+
+namespace frame_methods {
+// A type keeps the base method when &T::method still names Component's own; anything else (an
+// override, an overload, one out of reach) counts as taking part.
+template <class T>
+constexpr unsigned of() {
+  using Method = void (Component::*)();
+  unsigned bits = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::fixed_update), Method>; }) bits |= kFixedUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::update), Method>; }) bits |= kUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::late_update), Method>; }) bits |= kLateUpdate;
+  return bits;
+}
+}  // namespace frame_methods
 
 }  // namespace engine

@@ -100,7 +100,7 @@ void Engine::run_stage(FrameStage stage) {
     case FrameStage::Starts: run_starts(); break;
     case FrameStage::FixedSteps: run_fixed_steps(); return;  // its hooks run inside each step
     case FrameStage::Update:
-      for_each_live_component([this](Component& c) {
+      for_each_live_component(stage_lists_[1], [this](Component& c) {
         guarded_call(*this, {&c, nullptr, "update"}, [&] { c.update(); });
       });
       break;
@@ -110,7 +110,7 @@ void Engine::run_stage(FrameStage stage) {
       break;
     case FrameStage::Routines: routines_.resume_ready(); break;
     case FrameStage::LateUpdate:
-      for_each_live_component([this](Component& c) {
+      for_each_live_component(stage_lists_[2], [this](Component& c) {
         guarded_call(*this, {&c, nullptr, "late_update"}, [&] { c.late_update(); });
       });
       break;
@@ -143,7 +143,7 @@ void Engine::run_starts() {
 
 void Engine::run_fixed_steps() {
   while (clock_.take_fixed_step()) {
-    for_each_live_component([this](Component& c) {
+    for_each_live_component(stage_lists_[0], [this](Component& c) {
       guarded_call(*this, {&c, nullptr, "fixed_update"}, [&] { c.fixed_update(); });
     });
     run_hooks(FrameStage::FixedSteps);
@@ -152,10 +152,10 @@ void Engine::run_fixed_steps() {
 }
 
 template <class Fn>
-void Engine::for_each_live_component(Fn&& fn) {
-  const std::size_t count = components_.size();  // components added during the pass wait for the next frame
+void Engine::for_each_live_component(const std::vector<Component*>& list, Fn&& fn) {
+  const std::size_t count = list.size();  // components added during the pass wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c && c->enable_notified_ && c->started_ && !c->destroy_pending_) fn(*c);
   }
 }
@@ -213,8 +213,14 @@ void Engine::discard_made(std::size_t first) {
 }
 
 void Engine::component_attached(Component& component) {
+  mark_structure_changed();
   component.slot_ = components_.size();
   components_.push_back(&component);
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
+    if (!(component.frame_methods_ & (1u << stage))) continue;
+    component.stage_slots_[stage] = stage_lists_[stage].size();
+    stage_lists_[stage].push_back(&component);
+  }
   if (build_depth_ > 0) pending_wake_.emplace_back(component);
   else wake(component);
 }
@@ -228,7 +234,10 @@ void Engine::wake(Component& c) {
   if (c.enabled_ && !c.enable_notified_ && !c.destroy_pending_ && c.owner_->active_in_hierarchy()) {
     c.enable_notified_ = true;
     guarded_call(*this, {&c, nullptr, "on_enable"}, [&] { c.on_enable(); });
-    if (!c.started_) pending_start_.push_back(&c);
+    if (!c.started_) {
+      c.pending_start_slot_ = pending_start_.size();
+      pending_start_.push_back(&c);
+    }
   }
 }
 
@@ -249,13 +258,14 @@ void Engine::activation_changed(const std::vector<GameObject*>& changed) {
         else wake(*c);
       } else {
         sleep(*c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.stop_all(*b);
+        if (auto* b = c->as_behaviour()) routines_.stop_all(*b);
       }
     }
   }
 }
 
 void Engine::enabled_changed(Component& c) {
+  mark_structure_changed();
   if (!c.owner_->active_in_hierarchy() || (build_depth_ > 0 && !c.awakened_)) return;
   if (c.enabled_) wake(c);
   else sleep(c);
@@ -264,6 +274,7 @@ void Engine::enabled_changed(Component& c) {
 // ---- objects ----
 
 GameObject& Engine::create_object(std::string name, GameObject* parent) {
+  mark_structure_changed();
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
   if (build_depth_ > 0) made_in_build_.push_back(&object);
@@ -294,9 +305,11 @@ void Engine::destroy(GameObject& object, double delay) {
 
 void Engine::destroy(Component& component) {
   if (component.destroy_pending_) return;
+  mark_structure_changed();
   component.destroy_pending_ = true;
   component.mark_dead();
   component_destroy_queue_.push_back(&component);
+  for (const auto& observer : destroy_observers_) observer(*component.owner_, &component);
 }
 
 void Engine::run_delayed_destroys() {
@@ -315,12 +328,14 @@ void Engine::run_delayed_destroys() {
 
 void Engine::mark_destroy(GameObject& object) {
   if (object.destroy_pending_) return;
+  mark_structure_changed();
   object.destroy_pending_ = true;
   object.mark_dead();
   for (auto& c : object.components_) {
     c->destroy_pending_ = true;
     c->mark_dead();
   }
+  for (const auto& observer : destroy_observers_) observer(object, nullptr);
   for (GameObject* child : object.children_) mark_destroy(*child);
   if (!object.parent_ || !object.parent_->destroy_pending_) destroy_queue_.push_back(&object);
 }
@@ -334,11 +349,10 @@ void Engine::destroy_pending() {
     std::vector<GameObject*> objects;
     objects.swap(destroy_queue_);
     for (GameObject* o : objects) destroy_now(*o);
+    prune_destroyed_children();
   }
   if (components_dirty_) {
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-    std::erase(pending_start_, nullptr);
+    compact_lists();
     components_dirty_ = false;
   }
   if (objects_dirty_) {
@@ -347,8 +361,44 @@ void Engine::destroy_pending() {
   }
 }
 
+// Destroyed objects leave their parents' child lists (and the root list) once per pass, so that
+// destroying many siblings costs what they are, not their number times the list's length.
+void Engine::prune_destroyed_children() {
+  auto destroyed = [](const GameObject* o) { return o->destroyed_; };
+  if (roots_to_prune_) {
+    std::erase_if(roots_, destroyed);
+    roots_to_prune_ = false;
+  }
+  std::sort(parents_to_prune_.begin(), parents_to_prune_.end());
+  parents_to_prune_.erase(std::unique(parents_to_prune_.begin(), parents_to_prune_.end()), parents_to_prune_.end());
+  for (GameObject* parent : parents_to_prune_) std::erase_if(parent->children_, destroyed);
+  parents_to_prune_.clear();
+}
+
+void Engine::unlist(Component& c) {
+  components_[c.slot_] = nullptr;
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage)
+    if (c.frame_methods_ & (1u << stage)) stage_lists_[stage][c.stage_slots_[stage]] = nullptr;
+  if (c.pending_start_slot_ < pending_start_.size() && pending_start_[c.pending_start_slot_] == &c)
+    pending_start_[c.pending_start_slot_] = nullptr;
+  components_dirty_ = true;
+}
+
+void Engine::compact_lists() {
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
+    auto& list = stage_lists_[stage];
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->stage_slots_[stage] = i;
+  }
+  std::erase(pending_start_, nullptr);
+  for (std::size_t i = 0; i < pending_start_.size(); ++i) pending_start_[i]->pending_start_slot_ = i;
+}
+
 void Engine::destroy_now(GameObject& object) {
   if (object.destroyed_) return;
+  mark_structure_changed();
   std::vector<GameObject*> subtree;
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     subtree.push_back(&o);
@@ -360,34 +410,29 @@ void Engine::destroy_now(GameObject& object) {
     for (auto& c : o->components_) sleep(*c);
   for (GameObject* o : subtree) {
     for (auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = c->as_behaviour()) {
         timers_.cancel_all(*b);
         routines_.stop_all(*b);
       }
       if (c->awakened_) guarded_call(*this, {c.get(), nullptr, "on_destroy"}, [&] { c->on_destroy(); });
     }
   }
-  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-  std::erase(siblings, &object);
+  if (object.parent_) parents_to_prune_.push_back(object.parent_);
+  else roots_to_prune_ = true;
   for (GameObject* o : subtree)
-    for (auto& c : o->components_) {
-      components_[c->slot_] = nullptr;
-      std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));
-    }
-  components_dirty_ = true;
+    for (auto& c : o->components_) unlist(*c);
   objects_dirty_ = true;
 }
 
 void Engine::destroy_component_now(Component& c) {
+  mark_structure_changed();
   sleep(c);
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.as_behaviour()) {
     timers_.cancel_all(*b);
     routines_.stop_all(*b);
   }
   if (c.awakened_) guarded_call(*this, {&c, nullptr, "on_destroy"}, [&] { c.on_destroy(); });
-  components_[c.slot_] = nullptr;
-  std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
-  components_dirty_ = true;
+  unlist(c);
   std::erase_if(c.owner_->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
@@ -501,13 +546,13 @@ void Engine::record_store_failure(const std::string& what, const std::exception&
 }
 
 void Engine::set_application_paused(bool paused) {
-  for_each_live_component([this, paused](Component& c) {
+  for_each_live_component(components_, [this, paused](Component& c) {
     guarded_call(*this, {&c, nullptr, "on_application_pause"}, [&] { c.on_application_pause(paused); });
   });
 }
 
 void Engine::set_application_focus(bool focused) {
-  for_each_live_component([this, focused](Component& c) {
+  for_each_live_component(components_, [this, focused](Component& c) {
     guarded_call(*this, {&c, nullptr, "on_application_focus"}, [&] { c.on_application_focus(focused); });
   });
 }

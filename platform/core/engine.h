@@ -107,6 +107,10 @@ class Engine {
   [[nodiscard]] TouchInjector* touch_injector() const { return touch_injector_; }
   // Work for a frame stage; FixedSteps hooks run once per fixed step, after fixed_update.
   void add_stage_hook(FrameStage stage, std::function<void()> hook);
+  // Told the moment an object (component null) or one component is destroyed and reads as dead, for
+  // systems that keep work for it and drop it then instead of testing it every frame.
+  using DestroyObserver = std::function<void(GameObject& object, Component* component)>;
+  void add_destroy_observer(DestroyObserver observer) { destroy_observers_.push_back(std::move(observer)); }
 
   // Objects.
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
@@ -123,6 +127,11 @@ class Engine {
   [[nodiscard]] T* find_object_of_type(bool include_inactive = false) const;
   [[nodiscard]] const std::vector<GameObject*>& root_objects() const { return roots_; }
   [[nodiscard]] std::size_t object_count() const { return objects_.size(); }
+  // Grows whenever objects are made, destroyed or moved in the hierarchy, components come or go or are
+  // switched on or off, or something marks a change that lookups up the hierarchy depend on; caches of
+  // such lookups (the UI's canvas, draw order and raycast blocking) compare it.
+  [[nodiscard]] unsigned long structure_revision() const { return structure_revision_; }
+  void mark_structure_changed() { ++structure_revision_; }
 
   // Objects made inside a build scope awake together when the outermost scope ends, so a builder
   // can set every field before any awake() runs. Scene loads and instantiation open one. A scope left
@@ -160,7 +169,7 @@ class Engine {
   void run_starts();
   void run_fixed_steps();
   template <class Fn>
-  void for_each_live_component(Fn&& fn);
+  void for_each_live_component(const std::vector<Component*>& list, Fn&& fn);
   void run_hooks(FrameStage stage);
 
   void component_attached(Component& component);
@@ -172,6 +181,9 @@ class Engine {
   void destroy_pending();
   void destroy_now(GameObject& object);
   void destroy_component_now(Component& component);
+  void unlist(Component& component);
+  void compact_lists();
+  void prune_destroyed_children();
   void run_delayed_destroys();
   void switch_scene(const std::string& name);
   void unload_scene(const std::vector<GameObject*>& staying = {});
@@ -201,15 +213,20 @@ class Engine {
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::array<std::vector<std::function<void()>>, kFrameOrder.size()> hooks_;
+  std::vector<DestroyObserver> destroy_observers_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // update order; null slots are removed at frame end
+  std::vector<Component*> components_;  // in the order added; null slots are removed at frame end
+  // Per frame method (fixed_update, update, late_update), the components whose type overrides it.
+  std::array<std::vector<Component*>, frame_methods::kCount> stage_lists_;
   std::vector<Component*> pending_start_;
   std::vector<Ref<Component>> pending_wake_;
   int build_depth_ = 0;
   std::vector<GameObject*> made_in_build_;  // objects made since the outermost build scope opened
   std::vector<GameObject*> destroy_queue_;
+  std::vector<GameObject*> parents_to_prune_;  // live parents of objects destroyed in this pass
+  bool roots_to_prune_ = false;
   std::vector<Component*> component_destroy_queue_;
   struct DelayedDestroy {
     Ref<GameObject> object;
@@ -219,6 +236,7 @@ class Engine {
   bool components_dirty_ = false;
   bool objects_dirty_ = false;
   bool shut_down_ = false;
+  unsigned long structure_revision_ = 0;
 };
 
 template <class T>

@@ -44,6 +44,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p; p = p->parent_)
     if (p == this) throw EngineError("Can't make " + name_ + " a child of its own descendant");
+  engine_->mark_structure_changed();
   const Vec3 world = transform_.position();
   const Vec3 world_euler = transform_.euler_angles();
   auto& old_list = parent_ ? parent_->children_ : engine_->roots_;
@@ -77,6 +78,7 @@ int GameObject::sibling_index() const {
 }
 
 void GameObject::set_sibling_index(int index) {
+  engine_->mark_structure_changed();
   auto& list = parent_ ? parent_->children_ : engine_->roots_;
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));

@@ -99,6 +99,7 @@ T& GameObject::add_component(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "add_component takes a Component type");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
+  static_cast<Component&>(ref).frame_methods_ = frame_methods::of<T>();
   attach(std::move(component));
   return ref;
 }

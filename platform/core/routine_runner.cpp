@@ -13,18 +13,26 @@ RoutineRunner::~RoutineRunner() {
     if (e->handle) e->handle.destroy();
 }
 
+RoutineRunner::Entry& RoutineRunner::add(Entry entry) {
+  entries_.push_back(std::make_unique<Entry>(std::move(entry)));
+  Entry& added = *entries_.back();
+  by_id_.emplace(added.id, &added);
+  by_owner_[added.owner_address].push_back(&added);
+  ++running_;
+  return added;
+}
+
 RoutineHandle RoutineRunner::start(Behaviour& owner, Routine routine) {
   Routine::Handle handle = routine.release();
   if (!handle) return {};
-  entries_.push_back(std::make_unique<Entry>(Entry{next_id_++, handle, Ref<Behaviour>(owner), &owner, nullptr}));
-  const std::uint64_t id = entries_.back()->id;
-  resume(*entries_.back());  // runs at once up to its first wait, as the engine does
+  Entry& entry = add(Entry{next_id_++, handle, Ref<Behaviour>(owner), &owner, nullptr});
+  const std::uint64_t id = entry.id;
+  resume(entry);  // runs at once up to its first wait, as the engine does
   return {id};
 }
 
 void RoutineRunner::start_child(Behaviour& owner, Routine::Handle child, std::shared_ptr<bool> done) {
-  entries_.push_back(std::make_unique<Entry>(Entry{next_id_++, child, Ref<Behaviour>(owner), &owner, std::move(done)}));
-  resume(*entries_.back());
+  resume(add(Entry{next_id_++, child, Ref<Behaviour>(owner), &owner, std::move(done)}));
 }
 
 void RoutineRunner::resume(Entry& entry) {
@@ -46,6 +54,7 @@ void RoutineRunner::resume(Entry& entry) {
 void RoutineRunner::finish(Entry& entry) {
   if (entry.finished) return;
   entry.finished = true;
+  --running_;
   if (entry.done) *entry.done = true;
   if (!entry.running) {
     entry.handle.destroy();
@@ -56,24 +65,22 @@ void RoutineRunner::finish(Entry& entry) {
 }
 
 void RoutineRunner::stop(RoutineHandle handle) {
-  for (auto& e : entries_)
-    if (e->id == handle.id) finish(*e);
+  if (auto it = by_id_.find(handle.id); it != by_id_.end()) finish(*it->second);
 }
 
 void RoutineRunner::stop_all(const Behaviour& owner) {
-  for (auto& e : entries_)
-    if (e->owner_address == &owner) finish(*e);
+  auto it = by_owner_.find(&owner);
+  if (it == by_owner_.end()) return;
+  const std::vector<Entry*> owned = it->second;  // a copy: finishing may start routines of this owner
+  for (Entry* e : owned) finish(*e);
 }
 
 bool RoutineRunner::running(RoutineHandle handle) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const auto& e) { return e->id == handle.id && !e->finished; });
+  auto it = by_id_.find(handle.id);
+  return it != by_id_.end() && !it->second->finished;
 }
 
-std::size_t RoutineRunner::running_count() const {
-  return static_cast<std::size_t>(
-      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
-}
+std::size_t RoutineRunner::running_count() const { return running_; }
 
 void RoutineRunner::resume_ready() {
   const std::size_t count = entries_.size();  // routines started during this pass wait for the next
@@ -96,9 +103,13 @@ void RoutineRunner::resume_ready() {
 
 void RoutineRunner::compact() {
   if (resume_depth_ > 0) return;
-  std::erase_if(entries_, [](const auto& e) {
+  std::erase_if(entries_, [this](const auto& e) {
     if (!e->finished) return false;
     if (e->handle) e->handle.destroy();
+    by_id_.erase(e->id);
+    auto owned = by_owner_.find(e->owner_address);
+    std::erase(owned->second, e.get());
+    if (owned->second.empty()) by_owner_.erase(owned);
     return true;
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -11,7 +12,8 @@ namespace engine {
 class Behaviour;
 
 // Owns every started routine and resumes them once per frame. A routine ends when it returns, when it
-// is stopped, or when its behaviour's object is deactivated or destroyed.
+// is stopped, or when its behaviour's object is deactivated or destroyed. Stopping one routine or all of
+// an owner's costs what that owner has.
 class RoutineRunner {
  public:
   ~RoutineRunner();
@@ -42,11 +44,15 @@ class RoutineRunner {
     bool finished = false;
   };
 
+  Entry& add(Entry entry);
   void resume(Entry& entry);
   void finish(Entry& entry);
   void compact();
 
-  std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> entries_;  // in the order started; finished ones go at compaction
+  std::unordered_map<std::uint64_t, Entry*> by_id_;
+  std::unordered_map<const Behaviour*, std::vector<Entry*>> by_owner_;
+  std::size_t running_ = 0;
   std::uint64_t next_id_ = 1;
   Behaviour* current_owner_ = nullptr;
   int resume_depth_ = 0;

@@ -103,12 +103,21 @@ std::size_t PhysicsWorld::contact_count() const { return contacts_->pair_count()
 void PhysicsWorld::step() {
   sync_transforms();
   for (RigidBody2D* b : bodies_) b->velocity_before_step_ = to_units(b->body_->GetLinearVelocity());
-  world_->Step(static_cast<float>(engine_.clock().fixed_delta_time()), kVelocityIterations, kPositionIterations);
+  // Without a dynamic or kinematic body Box2D has nothing to move and no pair to touch (it pairs static
+  // shapes with nothing), so the step, its timers and its broad phase are left out.
+  if (has_movable_body())
+    world_->Step(static_cast<float>(engine_.clock().fixed_delta_time()), kVelocityIterations, kPositionIterations);
   write_back();
   ++lock_depth_;
   contacts_->update(*world_, colliders_);
   --lock_depth_;
   flush_deferred();
+}
+
+bool PhysicsWorld::has_movable_body() const {
+  return std::any_of(bodies_.begin(), bodies_.end(), [](const RigidBody2D* b) {
+    return b->body_->GetType() != b2_staticBody && b->body_->IsEnabled();
+  });
 }
 
 void PhysicsWorld::sync_transforms() {

@@ -34,7 +34,8 @@ struct RaycastQuery {
 // The 2D physics of one engine, on Box2D. Created on first use (engine.system<PhysicsWorld>()), it
 // steps once per fixed step (0.02 s of scaled time, so nothing moves while the time scale is 0):
 //   1. bodies and static colliders moved by code since the last step follow their transforms;
-//   2. Box2D steps (8 velocity, 3 position iterations, discrete collision; resting bodies sleep);
+//   2. Box2D steps (8 velocity, 3 position iterations, discrete collision; resting bodies sleep), unless
+//      no dynamic or kinematic body is there to move;
 //   3. moving bodies write their position and rotation back to their objects (parents first);
 //   4. contacts are compared with the last step's: exits, then enters, then stays are delivered to the
 //      behaviours of both colliders' objects (and of their rigid bodies' objects), enabled or not, on
@@ -110,6 +111,7 @@ class PhysicsWorld : public EngineSystem {
   void build_joint(WheelJoint2D& joint);
   void destroy_joint(WheelJoint2D& joint);
 
+  [[nodiscard]] bool has_movable_body() const;
   void sync_body(RigidBody2D& body);
   void sync_collider(Collider2D& collider);
   void write_back();

@@ -51,6 +51,17 @@ Vec3 Canvas::screen_to_world(Vec2 pixel) const {
 
 void Canvas::on_attached() { RectTransform::of(game_object()); }
 
+// Both change the draw order of the elements below, which they cache.
+void Canvas::set_sort_order(int order) {
+  sort_order_ = order;
+  engine().mark_structure_changed();
+}
+
+void Canvas::set_override_sorting(bool on) {
+  override_sorting_ = on;
+  engine().mark_structure_changed();
+}
+
 Canvas* Canvas::nearest(const GameObject& object) { return object.get_component_in_parent<Canvas>(); }
 
 bool Canvas::is_root() const {

@@ -23,10 +23,10 @@ class Canvas : public Component {
   [[nodiscard]] RenderMode render_mode() const { return render_mode_; }
   void set_render_mode(RenderMode mode) { render_mode_ = mode; }
   [[nodiscard]] int sort_order() const { return sort_order_; }
-  void set_sort_order(int order) { sort_order_ = order; }
+  void set_sort_order(int order);
   // A nested canvas draws with its own sort order only when it overrides sorting.
   [[nodiscard]] bool override_sorting() const { return override_sorting_; }
-  void set_override_sorting(bool on) { override_sorting_ = on; }
+  void set_override_sorting(bool on);
 
   [[nodiscard]] ScaleMode scale_mode() const { return scale_mode_; }
   void set_scale_mode(ScaleMode mode) { scale_mode_ = mode; }

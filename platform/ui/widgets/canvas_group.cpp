@@ -2,9 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
 namespace engine {
+
+// Both change what the elements below hit-test with, which they cache.
+void CanvasGroup::set_blocks_raycasts(bool on) {
+  blocks_raycasts_ = on;
+  engine().mark_structure_changed();
+}
+
+void CanvasGroup::set_ignore_parent_groups(bool on) {
+  ignore_parent_groups_ = on;
+  engine().mark_structure_changed();
+}
 
 void CanvasGroup::set_alpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 

@@ -17,9 +17,9 @@ class CanvasGroup : public Component, public AlphaAnimatable {
   [[nodiscard]] bool interactable() const { return interactable_; }
   void set_interactable(bool on) { interactable_ = on; }
   [[nodiscard]] bool blocks_raycasts() const { return blocks_raycasts_; }
-  void set_blocks_raycasts(bool on) { blocks_raycasts_ = on; }
+  void set_blocks_raycasts(bool on);
   [[nodiscard]] bool ignore_parent_groups() const { return ignore_parent_groups_; }
-  void set_ignore_parent_groups(bool on) { ignore_parent_groups_ = on; }
+  void set_ignore_parent_groups(bool on);
 
   // What the groups on and above an object make of it.
   [[nodiscard]] static float alpha_for(const GameObject& object);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/ui_target_registry.h"
 #include "platform/ui/widgets/canvas.h"
@@ -45,21 +46,33 @@ Graphic::~Graphic() {
 
 float Graphic::effective_alpha() const { return color_.a * CanvasGroup::alpha_for(game_object()); }
 
+const Graphic::RaycastLayout& Graphic::raycast_layout() const {
+  const unsigned long revision = engine().structure_revision();
+  if (layout_.known && layout_.revision == revision) return layout_;
+  layout_.known = true;
+  layout_.revision = revision;
+  Canvas* nearest = Canvas::nearest(game_object());
+  layout_.canvas = nearest;
+  layout_.blocks_raycasts = CanvasGroup::blocks_raycasts_for(game_object());
+  layout_.draw_order = 0;
+  if (nearest) {
+    constexpr long kPerSortOrder = 1L << 32;
+    layout_.draw_order = nearest->effective_sort_order() * kPerSortOrder +
+                         preorder_index(game_object(), nearest->root_canvas()->game_object());
+  }
+  return layout_;
+}
+
 bool Graphic::hit_test(Vec2 screen_pixel) const {
   if (!raycast_target_ || !is_active_and_enabled()) return false;
   const RectTransform* rt = rect_transform();
-  Canvas* canvas = Canvas::nearest(game_object());
+  const RaycastLayout& layout = raycast_layout();
+  const Canvas* canvas = layout.canvas.get_if_alive();
   if (!rt || !canvas || !canvas->enabled()) return false;
-  if (!CanvasGroup::blocks_raycasts_for(game_object())) return false;
+  if (!layout.blocks_raycasts) return false;
   return rt->contains_screen_point(screen_pixel);
 }
 
-long Graphic::draw_order() const {
-  Canvas* nearest = Canvas::nearest(game_object());
-  if (!nearest) return 0;
-  Canvas* root = nearest->root_canvas();
-  constexpr long kPerSortOrder = 1L << 32;
-  return nearest->effective_sort_order() * kPerSortOrder + preorder_index(game_object(), root->game_object());
-}
+long Graphic::draw_order() const { return raycast_layout().draw_order; }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/core/animatable.h"
+#include "platform/core/ref.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/ui/ui_raycast_target.h"
 
 namespace engine {
 
+class Canvas;
 class RectTransform;
 
 // Base of the drawn UI elements (image, text): a colour, whose alpha fades animate, and the raycast
@@ -36,8 +38,19 @@ class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget
   [[nodiscard]] GameObject& raycast_object() const override { return game_object(); }
 
  private:
+  // What a hit test looks up above the element, kept until the scene's structure changes.
+  struct RaycastLayout {
+    unsigned long revision = 0;
+    bool known = false;
+    Ref<Canvas> canvas;
+    long draw_order = 0;
+    bool blocks_raycasts = true;
+  };
+  [[nodiscard]] const RaycastLayout& raycast_layout() const;
+
   Color color_{};
   bool raycast_target_ = true;
+  mutable RaycastLayout layout_;
 };
 
 }  // namespace engine

@@ -251,3 +251,48 @@ TEST_F(TweenControlTest, PlacedFadeAnimatesTheObjectsAlphaAndAMissingOneIsLogged
   EXPECT_TRUE(engine.log().contains("finds nothing to animate", LogLevel::Error));
   EXPECT_EQ(tween::count(*bare), 0);
 }
+
+// A tween's own callbacks may kill it, or every tween of its target, while the frame's pass runs: each
+// callback still runs once, and a tween killed before its turn neither moves nor completes.
+TEST_F(TweenControlTest, TweensKilledFromTheirOwnCallbacksEndOnce) {
+  enum class Killer { OwnCompletion, OwnKill, TargetFromCompletion };
+  struct Case {
+    const char* name;
+    Killer killer;
+  };
+  for (const Case& c : {Case{"its completion kills it", Killer::OwnCompletion},
+                        Case{"its kill callback kills it again", Killer::OwnKill},
+                        Case{"its completion kills the target's tweens", Killer::TargetFromCompletion}}) {
+    SCOPED_TRACE(c.name);
+    tr().set_local_position({});
+    int completions = 0, kills = 0, later_completions = 0, later_kills = 0;
+    TweenHandle first;
+    first = tween::local_move_x(tr(), 10, 0.5).on_complete([&] {
+      ++completions;
+      if (c.killer == Killer::OwnCompletion) first.kill(true);
+      if (c.killer == Killer::TargetFromCompletion) tween::kill(*box, false);
+    });
+    first.on_kill([&] {
+      ++kills;
+      if (c.killer == Killer::OwnKill) first.kill(true);
+    });
+    TweenHandle later = tween::local_move_y(tr(), 10, 1).on_complete([&] { ++later_completions; });
+    later.on_kill([&] { ++later_kills; });
+    run(0.5);
+    const float y_at_first_end = tr().local_position().y;
+    run(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(first.active());
+    if (c.killer == Killer::TargetFromCompletion) {
+      EXPECT_EQ(later_completions, 0);
+      EXPECT_EQ(later_kills, 1);
+      EXPECT_EQ(tr().local_position().y, y_at_first_end) << "killed before its turn, it wrote nothing more";
+    } else {
+      EXPECT_EQ(later_completions, 1);
+      EXPECT_EQ(later_kills, 1);
+    }
+    EXPECT_EQ(tween::count(*box), 0);
+    EXPECT_EQ(engine.system<TweenManager>().active_count(), 0u);
+  }
+}

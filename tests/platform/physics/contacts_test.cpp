@@ -321,6 +321,21 @@ TEST_F(ContactsTest, NotSimulatedBodyNeitherMovesNorTouches) {
   EXPECT_EQ(count("zone:trigger_exit:Ball"), 1);
 }
 
+TEST_F(ContactsTest, AKinematicBodyAloneInTheWorldMovesWithItsVelocity) {
+  GameObject* platform = nullptr;
+  boot_scene([&](Engine& e) {
+    e.create_object("Wall").transform().set_position({1000, 0});
+    add_box(*e.find("Wall"), {50, 50});
+    platform = &e.create_object("Platform");
+    auto& rb = platform->add_component<RigidBody2D>();
+    rb.set_body_type(RigidbodyType2D::Kinematic);
+    rb.set_velocity({100, 0});
+    add_box(*platform, {50, 50});
+  });
+  run(1);
+  EXPECT_NEAR(platform->transform().position().x, 100, 5);
+}
+
 TEST_F(ContactsTest, ForcesImpulsesAndTorque) {
   RigidBody2D* rb = nullptr;
   boot_scene([&](Engine& e) {

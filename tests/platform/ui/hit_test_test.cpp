@@ -83,6 +83,22 @@ TEST_F(HitTestTest, AGroupThatIgnoresParentGroupsBlocksAgain) {
   EXPECT_FALSE(image->hit_test(kCentre)) << "a disabled group counts for nothing";
 }
 
+TEST_F(HitTestTest, WhatAHitTestLooksUpFollowsChangesMadeInTheSameFrame) {
+  auto& group = panel->add_component<CanvasGroup>();
+  EXPECT_TRUE(image->hit_test(kCentre));
+  group.set_blocks_raycasts(false);
+  EXPECT_FALSE(image->hit_test(kCentre));
+  engine.destroy(group);
+  EXPECT_TRUE(image->hit_test(kCentre)) << "a group destroyed in this frame counts for nothing";
+  GameObject& popup = make_canvas(engine, "Popup");
+  popup.get_component<Canvas>()->set_sort_order(3);
+  const long before = image->draw_order();
+  image->game_object().set_parent(&popup, false);
+  EXPECT_GT(image->draw_order(), before) << "moved under a canvas drawn on top";
+  popup.get_component<Canvas>()->set_sort_order(-3);
+  EXPECT_LT(image->draw_order(), before);
+}
+
 TEST_F(HitTestTest, LaterSiblingsAndHigherCanvasesDrawOnTop) {
   Text& label = make_element(engine, "Label", *panel, {100, 100}).add_component<Text>();
   EXPECT_GT(label.draw_order(), image->draw_order());
