@@ -22,12 +22,21 @@ void BM_AutoplayedRun(benchmark::State& state) {
   options.autoplay = true;
   options.quiet = true;
   options.minutes = static_cast<double>(state.range(0));
+  double runs_with_errors = 0;
   for (auto _ : state) {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + suffix);
     options.store_file = store;
     std::ostringstream out, err;
-    if (app::run_game(options, out, err) != app::kExitNormal) state.SkipWithError(err.str().c_str());
+    // A run that met errors (a scene not in the build yet, say) still plays all its minutes and counts.
+    const int code = app::run_game(options, out, err);
+    if (code == app::kExitUncaughtError) {
+      ++runs_with_errors;
+      state.SetLabel("with errors: " + err.str().substr(0, std::min<std::size_t>(100, err.str().find('\n'))));
+    } else if (code != app::kExitNormal) {
+      state.SkipWithError(err.str().c_str());
+    }
   }
+  state.counters["runs_with_errors"] = runs_with_errors;
   state.counters["simulated_s_per_wall_s"] =
       benchmark::Counter(options.minutes * 60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -9,38 +9,6 @@
 
 namespace engine {
 
-void TimerQueue::Heap::push(QueueItem item) {
-  std::size_t at = items_.size();
-  items_.push_back(item);
-  while (at > 0) {
-    const std::size_t parent = (at - 1) / 4;
-    if (!(item < items_[parent])) break;
-    items_[at] = items_[parent];
-    at = parent;
-  }
-  items_[at] = item;
-}
-
-void TimerQueue::Heap::pop() {
-  const QueueItem last = items_.back();
-  items_.pop_back();
-  if (items_.empty()) return;
-  const std::size_t size = items_.size();
-  std::size_t at = 0;
-  for (;;) {
-    const std::size_t first = at * 4 + 1;
-    if (first >= size) break;
-    std::size_t least = first;
-    const std::size_t end = std::min(first + 4, size);
-    for (std::size_t child = first + 1; child < end; ++child)
-      if (items_[child] < items_[least]) least = child;
-    if (!(items_[least] < last)) break;
-    items_[at] = items_[least];
-    at = least;
-  }
-  items_[at] = last;
-}
-
 TimerQueue::TimerId TimerQueue::schedule(Behaviour& owner, std::string method, double due, double repeat_rate) {
   std::uint32_t slot;
   if (!free_slots_.empty()) {

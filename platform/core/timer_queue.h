@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,19 +43,7 @@ class TimerQueue {
     TimerId id;
     std::uint32_t slot;
     std::uint32_t generation;
-    bool operator<(const QueueItem& o) const { return due != o.due ? due < o.due : id < o.id; }
-  };
-  // A 4-ary min-heap: half the levels of a binary one, and a node's children share a cache line, so
-  // the cost per call stays near flat as the number of pending calls grows.
-  class Heap {
-   public:
-    [[nodiscard]] bool empty() const { return items_.empty(); }
-    [[nodiscard]] const QueueItem& top() const { return items_.front(); }
-    void push(QueueItem item);
-    void pop();
-
-   private:
-    std::vector<QueueItem> items_;
+    bool operator>(const QueueItem& o) const { return due != o.due ? due > o.due : id > o.id; }
   };
 
   void erase(std::uint32_t slot);  // frees the slot and takes it out of its owner's list
@@ -63,7 +52,7 @@ class TimerQueue {
   std::vector<Timer> timers_;  // by slot; a slot's generation grows when it is freed
   std::vector<std::uint32_t> free_slots_;
   std::unordered_map<const Behaviour*, std::vector<std::uint32_t>> by_owner_;  // live slots, in no order
-  Heap queue_;
+  std::priority_queue<QueueItem, std::vector<QueueItem>, std::greater<>> queue_;
   std::size_t live_ = 0;
   TimerId next_id_ = 1;
 };
