@@ -69,6 +69,7 @@ void BM_WholeGamePlayed(benchmark::State& state, scenes::MinigameSet minigames) 
 BENCHMARK_CAPTURE(BM_WholeGamePlayed, first_generation, scenes::MinigameSet::FirstGeneration)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeGamePlayed, live, scenes::MinigameSet::Live)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The washing scene of the first construction level, played by the scripted child from the truck's
 // arrival to its hand-over to the hub: simulated seconds per wall-clock second. In-memory store.

@@ -280,7 +280,8 @@ void build_assembling_scene(Engine& e) {
   };
   assembling.pauseBtn_ = &tap_area("Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
   assembling.backBtn_ = &tap_area("Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
-  assembling.nextBtn = &hidden(tap_area("Next_Button", {820, 250}, {220, 120}, "Skip_Button_Clicked"));
+  // Left of the truck, clear of the column: over the waiting parts it would take the child's drags.
+  assembling.nextBtn = &hidden(tap_area("Next_Button", {-820, 250}, {220, 120}, "Skip_Button_Clicked"));
   assembling.pausePanel = &dialog_panel(e, "Pause", canvas, assembling.pauseDialog);
   on_tap(button(e, "Pause_Resume_Button", *assembling.pauseDialog, {0, -150, 0}, {260, 130}), assembling,
          "pauseBackBtn");

@@ -11,6 +11,54 @@ namespace {
 
 constexpr float kNormaliseEpsilon = 1e-5f;  // shorter vectors normalise to zero
 
+// How far a pair moves along it: |d - rest| in all, `share` of it on each point it moves.
+float correction(Vec2 apart, float rest_length, float share) {
+  const float d = apart.length();
+  if (d <= kNormaliseEpsilon || d == rest_length) return 0.0f;
+  return share - share * rest_length / d;
+}
+
+// Pair 0 moves point 1 alone (point 0 stays on its anchor); pair j > 0 moves points j and j + 1.
+void correct_pair(RopeSegment* p, int pair, float rest_length) {
+  if (pair == 0) {
+    const Vec2 apart = p[0].posNow - p[1].posNow;
+    p[1].posNow = p[1].posNow + apart * correction(apart, rest_length, 1);
+    return;
+  }
+  Vec2& a = p[pair].posNow;
+  Vec2& b = p[pair + 1].posNow;
+  const Vec2 apart = a - b;
+  const Vec2 half = apart * correction(apart, rest_length, 0.5f);
+  a = a - half;
+  b = b + half;
+}
+
+// The same corrections as `passes` calls of `constrain`, in the same order for every point, with the
+// passes overlapped: pass k + 1 corrects pair j as soon as pass k has corrected pair j + 1, which is the
+// last step of pass k that touches those points. Pairs two apart share no point, so the corrections of
+// one diagonal do not depend on each other and the processor overlaps them. Needs 3 or more active
+// points and 2 or more passes.
+void constrain_passes_overlapped(std::span<RopeSegment> points, int active, float rest_length, const Pins& pins,
+                                 int passes) {
+  RopeSegment* p = points.data();
+  const int pairs = active - 1;
+  const int last = static_cast<int>(points.size()) - 1;
+  // Point 0 is written by its pin alone. The end pin's point is written by the last pair only when it is
+  // active, and then the pin puts it back at the start of every pass, before that pass's last pair.
+  p[0].posNow = pins.start;
+  const bool end_in_pairs = pins.end && last == pairs;
+  if (pins.end) p[last].posNow = *pins.end;
+  for (int diagonal = 0; diagonal <= (pairs - 1) + 2 * (passes - 1); ++diagonal) {
+    const int first_pass = std::max(0, (diagonal - (pairs - 1) + 1) / 2);
+    const int last_pass = std::min(passes - 1, diagonal / 2);
+    for (int pass = first_pass; pass <= last_pass; ++pass) {
+      const int pair = diagonal - 2 * pass;
+      if (end_in_pairs && pair == pairs - 1) p[last].posNow = *pins.end;
+      correct_pair(p, pair, rest_length);
+    }
+  }
+}
+
 }  // namespace
 
 void build_points(std::vector<RopeSegment>& points, Vec2 anchor, int count, float spacing) {
@@ -32,7 +80,11 @@ void step(std::span<RopeSegment> points, int active, float rest_length, const Ro
     p.posOld = p.posNow;
     p.posNow = p.posNow + velocity + fall;
   }
-  for (int pass = 0; pass < passes; ++pass) constrain(points, active, rest_length, pins);
+  if (active < 3 || passes < 2) {
+    for (int pass = 0; pass < passes; ++pass) constrain(points, active, rest_length, pins);
+    return;
+  }
+  constrain_passes_overlapped(points, active, rest_length, pins, passes);
 }
 
 void constrain(std::span<RopeSegment> points, int active, float rest_length, const Pins& pins) {

@@ -75,5 +75,5 @@ TEST_P(WholeGameRunTest, TheChildPlaysEveryLevelOfBothCategoriesAndEndsInTheMenu
 }
 
 // The sets of service mini-games the whole run is played with.
-INSTANTIATE_TEST_SUITE_P(MiniGameSets, WholeGameRunTest, ::testing::Values("first"),
+INSTANTIATE_TEST_SUITE_P(MiniGameSets, WholeGameRunTest, ::testing::Values("first", "live"),
                          [](const auto& info) { return std::string(info.param); });

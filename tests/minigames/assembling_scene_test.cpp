@@ -226,6 +226,24 @@ TEST_F(AssemblingSceneTest, TheNextButtonShowsOnTheVisitAfterTheTruckDroveOffBut
   EXPECT_TRUE(assembling->nextBtn->active_self());
 }
 
+// On a visit after the truck once drove off the next button shows; it must leave every waiting part
+// reachable, or the child can never finish the truck by hand.
+TEST_F(AssemblingSceneTest, WithTheNextButtonShownEveryPartStillGoesOntoTheTruck) {
+  keys::write_int("Assemblingstart", 1);
+  open_construction(1);
+  ASSERT_TRUE(assembling->nextBtn->active_self());
+  run(1.2);
+  for (int part = 1; part <= 3; ++part) {
+    const std::string number = "0" + std::to_string(part);
+    drag("Part_" + number, "Slot_" + number);
+    run(1.5);
+    EXPECT_EQ(assembling->waiting_parts().size(), 3u - static_cast<std::size_t>(part)) << "part " << part;
+  }
+  run(12);
+  EXPECT_EQ(Scenes::active_name(), "LoadingScene");
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "Fueling");
+}
+
 TEST_F(AssemblingSceneTest, HomeGoesToTheMenuAndRestartPlaysTheSceneAgainWithNothingStored) {
   open_construction(1);
   assembling->Home_Button_Clicked();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,46 @@ TEST(VerletRope, CoincidentPointsStayFiniteAndARestLengthPairDoesNotMove) {
   EXPECT_EQ(exact[1].posNow, (Vec2{0, -0.25f}));
   EXPECT_EQ(exact[2].posNow, (Vec2{0, -0.5f}));
 }
+
+// A step runs its passes overlapped; each point must still end exactly where the same passes run one
+// after the other leave it, for every way the ends are held.
+struct PassOrderCase {
+  const char* name;
+  int built, active, first_free, passes;
+  std::optional<Vec2> end;
+};
+
+class VerletPassOrder : public testing::TestWithParam<PassOrderCase> {};
+
+TEST_P(VerletPassOrder, AStepEndsWhereTheSamePassesOneAfterTheOtherEnd) {
+  const PassOrderCase& c = GetParam();
+  std::vector<RopeSegment> stepped;
+  verlet::build_points(stepped, {0, 0}, c.built, kLength);
+  for (std::size_t i = 0; i < stepped.size(); ++i)  // a bent, moving rope, so every pass has work
+    stepped[i].posOld = stepped[i].posNow + Vec2{0.03f * std::sin(static_cast<float>(i)), 0.01f};
+  std::vector<RopeSegment> passed = stepped;
+  const verlet::RopeMotion motion{1, c.first_free};
+  const verlet::Pins pins{{0.2f, 0.1f}, c.end};
+
+  for (int round = 0; round < 3; ++round) {
+    verlet::step(stepped, c.active, kLength, motion, kDt, pins, c.passes);
+    verlet::step(passed, c.active, kLength, motion, kDt, pins, 0);
+    for (int pass = 0; pass < c.passes; ++pass) verlet::constrain(passed, c.active, kLength, pins);
+  }
+  for (std::size_t i = 0; i < stepped.size(); ++i) {
+    EXPECT_EQ(stepped[i].posNow, passed[i].posNow) << "point " << i;
+    EXPECT_EQ(stepped[i].posOld, passed[i].posOld) << "point " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, VerletPassOrder,
+    testing::Values(PassOrderCase{"FuelHosePinnedAtBothEnds", 35, 35, 1, 50, Vec2{4, -1}},
+                    PassOrderCase{"HangingFree", 35, 35, 1, 50, std::nullopt},
+                    PassOrderCase{"EndPinBeyondTheActivePoints", 35, 20, 1, 50, Vec2{4, -1}},
+                    PassOrderCase{"FirstTwoPointsNotIntegrated", 12, 12, 2, 7, Vec2{1, 0.5f}},
+                    PassOrderCase{"ThreePointsTwoPasses", 3, 3, 1, 2, Vec2{0.6f, 0}}),
+    [](const testing::TestParamInfo<PassOrderCase>& info) { return info.param.name; });
 
 TEST(VerletRope, WithOneActivePointOnlyThePinsAct) {
   auto points = three_points();
