@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // saying in the commit which behaviour moved it. To refresh it, run
 //   build/bin/app_tests --gtest_filter='Determinism.*'
 // and copy the fingerprint that the failing check prints.
-constexpr std::uint64_t kPinnedJournals = 0x50c5c08f7bc6ee6c;
+constexpr std::uint64_t kPinnedJournals = 0xe388534e67ae101a;
 
 std::string hex(std::uint64_t value) {
   char buffer[24];
