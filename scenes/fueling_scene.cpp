@@ -1,7 +1,9 @@
 // Scene data of "Fueling": the level's truck drives in from the left on its own wheels and stops at the
 // pump; the nozzle tray, the tank with its cap, the pump button and the litre counter sit on the canvas;
 // the cleaning tools wait on a hidden tray to the right at the height of the truck's window. One unit is
-// one pixel of a 1920 × 1080 screen, the ground's top at y -400.
+// one pixel of a 1920 × 1080 screen, the ground's top at y -400. The camera keeps the height in view, so
+// a narrower screen loses the sides: the window row, its end and the tray stay within 675 units of the
+// middle, the half width a 5:4 screen shows.
 #include <string>
 
 #include "minigames/dragdrop/AIManager.h"
@@ -43,13 +45,13 @@ namespace {
 
 constexpr float kGroundTop = -400;
 constexpr float kLaneX = -3600;  // the trucks' holder: a truck placed at 2117 in it starts off screen left
-constexpr float kStopBoundaryX = -100;
+constexpr float kStopBoundaryX = 60;
 constexpr float kWindowY = -250;  // the height of the truck's window and soap spots once it stands
-constexpr Vec3 kToolTray{700, kWindowY, 0};
+constexpr Vec3 kToolTray{440, kWindowY, 0};
 constexpr int kWindowBubbles = 24;
 constexpr int kSoapSpots = 8;
 constexpr float kWheelRadius = 45;
-constexpr Vec3 kCleanedAtTheStop{1283, 150, 0};  // the body's place at the pump, on the truck's root
+constexpr Vec3 kCleanedAtTheStop{1443, 150, 0};  // the body's place at the pump, on the truck's root
 
 // The entries the stored truck values reach; the other places of the lists stay empty. The destruction
 // trucks of stored values 3 to 5 are cleaned on the body, the others on the window.

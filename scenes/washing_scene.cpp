@@ -1,6 +1,8 @@
 // Scene data of "Washing": the level's truck drives in from the left on its own wheels and stops at a
 // boundary; the soap gun and the shower wait on a tray to the right, the dryer comes in from the right
-// edge. One unit is one pixel of a 1920 × 1080 screen, the ground's top at y -400.
+// edge. One unit is one pixel of a 1920 × 1080 screen, the ground's top at y -400. The camera keeps the
+// height in view, so a narrower screen loses the sides: what the child picks up stays within 675 units
+// of the middle, the half width a 5:4 screen shows.
 #include <string>
 
 #include "minigames/ropes/boneRopeEffect.h"
@@ -32,7 +34,11 @@ constexpr float kGroundTop = -400;
 constexpr float kTruckStartX = -1500;
 constexpr float kStopBoundaryX = -100;
 constexpr float kToolRowY = -250;  // the height of the truck's soap spots once it stands
-constexpr Vec3 kTrayPosition{700, kToolRowY, 0};
+// The controller moves the dryer in and out to fixed places under the tools' parent; the parent sits
+// left of the middle so that the dryer comes to rest on a 5:4 screen and leaves the widest one.
+constexpr Vec3 kToolsPlace{-230, 0, 0};
+constexpr Vec3 kTrayPosition{700, kToolRowY, 0};  // under the tools' parent
+constexpr float kTrayX = kToolsPlace.x + kTrayPosition.x;
 constexpr int kSoapSpots = 8;
 constexpr int kSoapThreshold = 2;
 constexpr float kWheelRadius = 45;
@@ -255,6 +261,7 @@ void build_washing_scene(Engine& e) {
 
   // The dryer comes first, so that it is the scene's drag tool that the dispatchers follow.
   GameObject& tools = e.create_object("Tools");
+  tools.transform().set_position(kToolsPlace);
   GameObject& dryer = e.create_object("Dry_Spinner", &tools);
   dryer.transform().set_local_position({1517, -22.8f, 0});
   dryer.add_component<SpriteRenderer>().set_sprite(Sprite{"Dry_Spinner"});
@@ -302,7 +309,7 @@ void build_washing_scene(Engine& e) {
 
   // The water pipe: bones that trail one another and bubbles that run along it.
   GameObject& pipe = e.create_object("Water_Pipe");
-  pipe.transform().set_position({700, 300, 0});
+  pipe.transform().set_position({kTrayX, 300, 0});
   for (int i = 0; i < 4; ++i) {
     GameObject& bone = e.create_object(numbered("Pipe_Bone_", i + 1), &pipe);
     bone.transform().set_local_position({0, -60.0f * i, 0});
@@ -314,7 +321,7 @@ void build_washing_scene(Engine& e) {
   for (int i = 0; i < 3; ++i) {
     GameObject& bubble = sprite(e, numbered("Pipe_Bubble_", i + 1), pipe, {0, 0}).game_object();
     auto& follower = bubble.add_component<SplinePathFollower>();
-    follower.set_points({{700, 300, 0}, {700, 120, 0}, {700, -60, 0}});
+    follower.set_points({{kTrayX, 300, 0}, {kTrayX, 120, 0}, {kTrayX, -60, 0}});
     follower.speed = 200;
     follower.loop = true;
     follower.set_enabled(false);
@@ -330,7 +337,7 @@ void build_washing_scene(Engine& e) {
   washing.soapHand = &hand("Soap_Hand");
   washing.waterHand = &hand("Water_Hand");
   washing.spinnerHand = &hand("Spinner_Hand");
-  washing.spinnerHandPos = &ui_element(e, "Spinner_Hand_Start", canvas, {790, 0, 0}, {10, 10});
+  washing.spinnerHandPos = &ui_element(e, "Spinner_Hand_Start", canvas, {kToolsPlace.x + 790, 0, 0}, {10, 10});
   washing.spinnerTarget = &ui_element(e, "Spinner_Hand_Target", canvas, {-200, 0, 0}, {10, 10});
   for (int i = 0; i < 3; ++i) {
     washing.levelCompleteParticles.emplace_back(particles(e, numbered("Level_Complete_", i + 1), canvas, 2, false));
@@ -382,18 +389,19 @@ void build_washing_scene(Engine& e) {
 }
 
 // The child waits for the truck to stop, soaps it along its spots, showers the foam off and rubs the
-// dryer over it until it is dry. A visit with no truck to wash (no category chosen) goes home.
+// dryer over it until it is dry, aiming each tool's trigger at its target by eye. A visit with no truck
+// to wash (no category chosen) goes home.
 ChildPlan washing_plan() {
   ChildPlan plan = {
       ChildStep::wait_for("Soap_Machine", 15),
       ChildStep::wait(1),
-      ChildStep::drag("Soap_Machine", "SoapSpot_01"),
+      ChildStep::drag_onto("Soap_Machine", "Soap_Machine", "SoapSpot_01"),
       ChildStep::wait(2.5),
-      ChildStep::drag("Shower_Machine", "SoapSpot_01"),
+      ChildStep::drag_onto("Shower_Machine", "Shower_Machine", "SoapSpot_01"),
       ChildStep::wait(2),
   };
   for (int rub = 0; rub < 5; ++rub) {
-    plan.push_back(ChildStep::drag("Dry_Spinner", "Dry_Area"));
+    plan.push_back(ChildStep::drag_onto("Dry_Spinner", "Dry_Spinner_Trigger", "Dry_Area"));
     plan.push_back(ChildStep::wait(0.7));
   }
   plan.push_back(ChildStep::wait(15));

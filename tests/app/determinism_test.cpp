@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // saying in the commit which behaviour moved it. To refresh it, run
 //   build/bin/app_tests --gtest_filter='Determinism.*'
 // and copy the fingerprint that the failing check prints.
-constexpr std::uint64_t kPinnedJournals = 0x52f77fcfbac93679;
+constexpr std::uint64_t kPinnedJournals = 0x8b54253ea7b27796;
 
 std::string hex(std::uint64_t value) {
   char buffer[24];

@@ -253,6 +253,23 @@ TEST_F(ExecutableTest, TheFirstGenerationsMiniGamesTakeADestructionLevelToTheNex
   }
 }
 
+// On screens wider, narrower and smaller than the reference the child plays the first destruction
+// levels through the live mini-games, each washing, assembling and fueling played to its end.
+TEST_F(ExecutableTest, TheLiveMiniGamesTakeTheFirstDestructionLevelsOnOtherScreens) {
+  for (const char* screen : {"2400x1080", "1280x1024", "800x600"}) {
+    const fs::path file = folder / (std::string(screen) + "-live.sqlite");
+    const ProcessResult r = testing_support::run_truckgame(
+        {"--store", file.string(), "--screen", screen, "--autoplay", "--until", "Destruction Scene 03", "--quiet"},
+        folder.path());
+    EXPECT_EQ(r.exit_code, 0) << screen << "\n" << r.both();
+    EXPECT_NE(r.out.find("MainMenu, LoadingScene, Fueling, LoadingScene, Destruction Scene 01, LoadingScene, Washing, "
+                         "LoadingScene, Destruction Scene 02, LoadingScene, Washing, LoadingScene, Assembling, "
+                         "LoadingScene, Fueling, LoadingScene, Destruction Scene 03"),
+              std::string::npos)
+        << screen << "\n" << r.both();
+  }
+}
+
 // Every call of the ad and consent SDKs fails: the run still reaches the menu without an error, and
 // the journal shows each failure logged by the ad framework.
 TEST_F(ExecutableTest, FailingAdSdksAreLoggedAndTheRunGoesOnToTheMenu) {

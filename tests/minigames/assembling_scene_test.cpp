@@ -129,6 +129,29 @@ TEST_F(AssemblingSceneTest, TheChildsPlanPlaysTheSceneToFueling) {
   EXPECT_EQ(loadingScene::sceneToBeLoad, "Fueling");
 }
 
+struct Screen {
+  const char* name;
+  int width, height;
+};
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+// The camera keeps the world's height in view: narrower screens lose the sides, smaller ones put more
+// world units in a pixel. Every part and slot stays in reach and the plan still plays to Fueling.
+class AssemblingOnScreens : public AssemblingSceneTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(AssemblingOnScreens, TheChildsPlanPlaysTheSceneToFueling) {
+  engine.device().set_screen_size(GetParam().width, GetParam().height);
+  open_construction(6);
+  play_plan();
+  EXPECT_EQ(Scenes::active_name(), "LoadingScene");
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "Fueling");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AssemblingOnScreens,
+                         testing::Values(Screen{"Wide", 2400, 1080}, Screen{"FiveByFour", 1280, 1024},
+                                         Screen{"FourByThree", 800, 600}),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
 struct TruckCase {
   const char* name;
   bool construction;

@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,37 @@ INSTANTIATE_TEST_SUITE_P(Plans, FuelingPlanTest,
                          testing::Values(PlanCase{"Window", true, 0, "Construction Scene 01"},
                                          PlanCase{"Body", false, 3, "Destruction Scene 01"}),
                          [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
+
+struct Screen {
+  const char* name;
+  int width, height;
+};
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+void PrintTo(const PlanCase& plan, std::ostream* out) { *out << plan.name; }
+
+// The camera keeps the world's height in view: narrower screens lose the sides, smaller ones put more
+// world units in a pixel. The plan still fuels and cleans the truck, window or body.
+class FuelingOnScreens : public FuelingSceneTest,
+                         public testing::WithParamInterface<std::tuple<PlanCase, Screen>> {};
+
+TEST_P(FuelingOnScreens, TheChildsPlanFuelsAndCleansTheTruckAndTheLevelGoesOn) {
+  const auto& [c, screen] = GetParam();
+  engine.device().set_screen_size(screen.width, screen.height);
+  open(c.construction, c.stored);
+  play_the_plan();
+  ASSERT_EQ(Scenes::active_name(), "LoadingScene");
+  EXPECT_EQ(keys::read_int("Fuelingstart"), 1) << "the level-complete sequence ran";
+  EXPECT_EQ(loadingScene::sceneToBeLoad, c.mission);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FuelingOnScreens,
+                         testing::Combine(testing::Values(PlanCase{"Window", true, 0, "Construction Scene 01"},
+                                                          PlanCase{"Body", false, 3, "Destruction Scene 01"}),
+                                          testing::Values(Screen{"Wide", 2400, 1080}, Screen{"FiveByFour", 1280, 1024},
+                                                          Screen{"FourByThree", 800, 600})),
+                         [](const testing::TestParamInfo<std::tuple<PlanCase, Screen>>& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 TEST_F(FuelingSceneTest, TheTruckStopsAtThePumpAndTheTrayOpensForTheNozzles) {
   open_construction();

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "platform/ui/widgets/canvas_group.h"
+#include "scenes/aimed_drag.h"
 #include "scenes/scene_table.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/Game_AdsManager_Values.h"
@@ -49,6 +51,12 @@ class WashingSceneTest : public testing_support::EngineTest {
   }
 
   ScriptedTouches& touches() { return engine.system<EventSystem>().scripted(); }
+  // Drags `from` so that its `tool` ends over `to`, aimed frame by frame as the autoplay child does.
+  bool drag_onto(const std::string& from, const std::string& tool, const std::string& to) {
+    scenes::AimedDrag aimed(engine, engine.system<EventSystem>());
+    if (!aimed.begin(from, tool, to)) return false;
+    return engine.run_until([&] { return aimed.advance(); }, 5);
+  }
   // Plays one step of the scene's child plan as the autoplay child would.
   void play(const scenes::ChildStep& step) {
     using scenes::ChildStep;
@@ -59,7 +67,8 @@ class WashingSceneTest : public testing_support::EngineTest {
         break;
       case ChildStep::Kind::Drag:
         // As the autoplay child: a tool that has gone (the dryer after the wash) is not dragged.
-        if (touches().drag(step.target, step.drag_to)) engine.run_until([&] { return !touches().busy(); }, 5);
+        if (!step.tool.empty()) drag_onto(step.target, step.tool, step.drag_to);
+        else if (touches().drag(step.target, step.drag_to)) engine.run_until([&] { return !touches().busy(); }, 5);
         break;
       case ChildStep::Kind::Tap:
         if (touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
@@ -322,6 +331,59 @@ TEST_F(WashingSceneTest, TheMaskWayEndsAfterItsStampsAndDrivesOffWithoutShowerOr
   ASSERT_TRUE(engine.run_until([&] { return Scenes::active_name() == "LoadingScene"; }, 15));
   EXPECT_EQ(loadingScene::sceneToBeLoad, "Assembling");
   EXPECT_FALSE(stamper.isWashed) << "no shower stage";
+}
+
+}  // namespace
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+};
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+// The camera keeps the world's height in view: narrower screens lose the sides, smaller ones put more
+// world units in a pixel.
+class WashingOnScreens : public WashingSceneTest, public testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    WashingSceneTest::SetUp();
+    engine.device().set_screen_size(GetParam().width, GetParam().height);
+  }
+  [[nodiscard]] bool on_screen(const std::string& name) {
+    const GameObject* object = engine.find(name);
+    if (!object) return false;
+    const std::optional<Vec2> pixel = engine.system<EventSystem>().screen_point_of(*object);
+    return pixel && pixel->x >= 0 && pixel->y >= 0 && pixel->x <= static_cast<float>(GetParam().width) &&
+           pixel->y <= static_cast<float>(GetParam().height);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, WashingOnScreens,
+                         testing::Values(Screen{"FullHd", 1920, 1080}, Screen{"Wide", 2400, 1080},
+                                         Screen{"FiveByFour", 1280, 1024}, Screen{"FourByThree", 800, 600}),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+// Each tool is on the screen when its stage begins, and the child's plan washes the truck to the
+// hand-over to the next mini-game.
+TEST_P(WashingOnScreens, TheChildReachesEveryToolAndTheWashHandsOverToAssembling) {
+  open_construction_wash(1);
+  play_plan(0, 2);
+  EXPECT_TRUE(on_screen("Soap_Machine"));
+  play_plan(2, 4);
+  ASSERT_TRUE(engine.run_until([&] { return washing->showerMachine->active_self(); }, 3)) << "the soap stage ended";
+  run(1.2);
+  EXPECT_TRUE(on_screen("Shower_Machine"));
+  play_plan(4, 6);
+  ASSERT_TRUE(engine.run_until([&] { return washing->drySpinner->get_component<DragScript>()->enabled(); }, 3))
+      << "the shower stage ended";
+  EXPECT_TRUE(on_screen("Dry_Spinner"));
+  play_plan(6, table.child_plan("Washing")->size());
+  EXPECT_TRUE(washing->drying_done());
+  ASSERT_TRUE(engine.run_until([&] { return Scenes::active_name() == "LoadingScene"; }, 15));
+  EXPECT_EQ(loadingScene::sceneToBeLoad, "Assembling");
+  EXPECT_EQ(keys::read_string(keys::Next_Scene_Automatically), "Construction Scene 03");
 }
 
 }  // namespace
