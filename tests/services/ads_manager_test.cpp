@@ -61,6 +61,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"InterstitialClosedTwice", false, true, {AdEvent::Closed, AdEvent::Closed}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The SDK's thread hands its events over while the show waits, so they reach the first drain after the
+// show however late the machine's load lets that thread run, and a run plays the same frame for frame.
+TEST_F(AdsFixture, EveryShowsEventsReachTheFirstDrainAfterItWithoutWaitingForTheSdkThread) {
+  boot_ads();
+  int grants = 0;
+  for (int show = 1; show <= 40; ++show) {
+    SCOPED_TRACE(show);
+    testing_support::TestAdNetwork* serving = show % 2 ? max : admob;
+    if (show % 4 < 2) {
+      serving->rewarded_loaded = true;
+      manager->ShowRewarded([&] { ++grants; }, "Construction Scene 04");
+    } else {
+      serving->interstitial_loaded = true;
+      manager->ShowInterstitial([&] { ++grants; }, "Construction Scene 04");
+    }
+    engine.step_frame();
+    ASSERT_EQ(grants, show);
+  }
+}
+
 // The manager no longer holds the rewarded ad's action when the SDK's close and a late reward arrive
 // after the rewarded ad was dropped for an ordinary interstitial.
 TEST_F(AdsFixture, AnInterstitialDropsAStaleRewardAction) {

@@ -2,6 +2,9 @@
 // An ad network double for the ad manager's tests: ready checks and shows under the test's control,
 // and the SDK's events (reward, close) delivered from the SDK's own worker thread through the
 // main-thread dispatcher, as a real adapter does, in whatever order (or number) the test scripts.
+// The events are handed over at a fixed moment (the show, or deliver_held()) and the main thread waits
+// there until the worker has passed them on, so they reach the dispatcher's next drain however
+// late the machine's load lets the worker run: a test plays the same frame for frame.
 #include <string>
 #include <vector>
 
@@ -78,7 +81,7 @@ class TestAdNetwork : public AdNetworkBase {
 
   // Sends the events kept back by hold_events, from the SDK thread.
   void deliver_held() {
-    for (auto& post : held_) sdk_->post(std::move(post));
+    post_and_wait(held_);
     held_.clear();
   }
 
@@ -90,6 +93,7 @@ class TestAdNetwork : public AdNetworkBase {
   // Reward events and interstitial closes run the manager's pending reward on the main thread; a
   // rewarded ad's close only ends the show.
   void deliver(const std::vector<AdEvent>& script, bool close_rewards) {
+    std::vector<std::function<void()>> posts;
     for (AdEvent event : script) {
       const bool rewards = event == AdEvent::Reward || close_rewards;
       auto post = [rewards] {
@@ -98,9 +102,15 @@ class TestAdNetwork : public AdNetworkBase {
           if (AdsManager* manager = AdsManager::Instance()) manager->InvokeReward();
         });
       };
-      if (hold_events) held_.push_back(post);
-      else sdk_->post(post);
+      (hold_events ? held_ : posts).push_back(post);
     }
+    post_and_wait(posts);
+  }
+
+  void post_and_wait(const std::vector<std::function<void()>>& posts) {
+    if (posts.empty()) return;
+    for (const auto& post : posts) sdk_->post(post);
+    sdk_->wait_until_idle();
   }
 
   std::string network_;
