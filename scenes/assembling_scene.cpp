@@ -25,6 +25,7 @@
 #include "scenes/level_lists.h"
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
+#include "scenes/service_scene_kit.h"
 
 namespace scenes {
 
@@ -51,27 +52,6 @@ constexpr PartPlace kParts[] = {{"Cabin", {-200, -120}, {160, 140}},
                                 {"Bucket", {-480, -140}, {180, 120}},
                                 {"Light", {-120, -60}, {80, 60}}};
 constexpr int kPartCount = 3;
-
-TweenAnimation& placed_tween(GameObject& object, std::string id, TweenAnimationType type, Vec3 end, double seconds,
-                             bool relative = false, int loops = 1) {
-  auto& animation = object.add_component<TweenAnimation>();
-  animation.id = std::move(id);
-  animation.type = type;
-  animation.end_value = end;
-  animation.duration = seconds;
-  animation.relative = relative;
-  animation.loops = loops;
-  animation.autoplay = false;
-  return animation;
-}
-
-SpriteRenderer& sprite(Engine& e, const std::string& name, GameObject& parent, Vec2 at) {
-  GameObject& object = e.create_object(name, &parent);
-  object.transform().set_local_position({at.x, at.y, 0});
-  auto& renderer = object.add_component<SpriteRenderer>();
-  renderer.set_sprite(Sprite{name});
-  return renderer;
-}
 
 RigidBody2D& still_body(GameObject& object, float mass) {
   auto& rb = object.add_component<RigidBody2D>();
@@ -222,18 +202,7 @@ void build_assembling_scene(Engine& e) {
   GameObject& canvas = *rig.canvas;
   GameObject& sounds = *rig.sounds;
   auto& assembling = e.create_object("Assembling_Controller").add_component<assembleScene>();
-  assembling.Skip_Button = rig.skip_button;
-  assembling.Skip_Button_02 = rig.skip_button_02;
-  rig.skip_button_02->set_active(true);
-  assembling.NoVideo_Skip = rig.no_video_skip;
-  assembling.Exit_Panel = rig.exit_panel;
-  assembling.PopUp_Show_Sound = rig.popup_show_sound;
-  assembling.Button_Sound = rig.button_sounds;
-  on_tap(*rig.skip_button->get_component<Button>(), assembling, "Skip_Button_Clicked");
-  on_tap(*rig.skip_button_02->get_component<Button>(), assembling, "Show_Rewarded_Unlock_Skip_Panel");
-  on_tap(*rig.home_button->get_component<Button>(), assembling, "Home_Button_Clicked");
-  assembling.Construction_Images = construction_level_list();
-  assembling.Destruction_Images = destruction_level_list();
+  attach_service_frame(rig, assembling);
   assembling.canvasGroup = &canvas.add_component<CanvasGroup>();
 
   Image& ramp = art(e, "Hydrolic_Ramp", canvas, {174.8f, -420, 0}, {700, 60});

@@ -35,6 +35,7 @@
 #include "scenes/child_plan.h"
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
+#include "scenes/service_scene_kit.h"
 
 namespace scenes {
 
@@ -50,7 +51,6 @@ constexpr float kWindowY = -250;  // the height of the truck's window and soap s
 constexpr Vec3 kToolTray{440, kWindowY, 0};
 constexpr int kWindowBubbles = 24;
 constexpr int kSoapSpots = 8;
-constexpr float kWheelRadius = 45;
 constexpr Vec3 kCleanedAtTheStop{1443, 150, 0};  // the body's place at the pump, on the truck's root
 
 // The entries the stored truck values reach; the other places of the lists stay empty. The destruction
@@ -58,65 +58,6 @@ constexpr Vec3 kCleanedAtTheStop{1443, 150, 0};  // the body's place at the pump
 const int kConstructionEntries[] = {0, 1, 4, 6, 8, 9, 10, 11};
 const int kDestructionEntries[] = {1, 3, 5, 6, 8};
 bool cleaned_on_the_body(bool destruction, int entry) { return destruction && (entry == 3 || entry == 5); }
-
-SpriteRenderer& sprite(Engine& e, const std::string& name, GameObject& parent, Vec2 at, float alpha = 1) {
-  GameObject& object = e.create_object(name, &parent);
-  object.transform().set_local_position({at.x, at.y, 0});
-  auto& renderer = object.add_component<SpriteRenderer>();
-  renderer.set_sprite(Sprite{name});
-  renderer.set_color({1, 1, 1, alpha});
-  return renderer;
-}
-
-TweenAnimation& placed_tween(GameObject& object, std::string id, TweenAnimationType type, Vec3 end, double seconds,
-                             bool relative = false, int loops = 1) {
-  auto& animation = object.add_component<TweenAnimation>();
-  animation.id = std::move(id);
-  animation.type = type;
-  animation.end_value = end;
-  animation.duration = seconds;
-  animation.relative = relative;
-  animation.loops = loops;
-  animation.autoplay = false;
-  return animation;
-}
-
-BoxCollider2D& trigger_box(GameObject& object, Vec2 size) {
-  auto& box = object.add_component<BoxCollider2D>();
-  box.set_size(size);
-  box.set_is_trigger(true);
-  return box;
-}
-
-CircleCollider2D& trigger_circle(GameObject& object, float radius) {
-  auto& circle = object.add_component<CircleCollider2D>();
-  circle.set_radius(radius);
-  circle.set_is_trigger(true);
-  return circle;
-}
-
-RigidBody2D& wheel(Engine& e, const std::string& name, GameObject& root, GameObject& body, float x, truckItems& truck,
-                   WheelJoint2D*& joint_out, bool driven) {
-  GameObject& w = e.create_object(name, &root);
-  w.transform().set_local_position({x, kWheelRadius, 0});
-  auto& rb = w.add_component<RigidBody2D>();
-  rb.set_mass(2);
-  auto& circle = w.add_component<CircleCollider2D>();
-  circle.set_radius(kWheelRadius);
-  circle.set_friction(1);
-  SpriteRenderer& hub = sprite(e, name + "_Hub", w, {0, 0});
-  placed_tween(hub.game_object(), "RotateThe Wheel", TweenAnimationType::LocalRotate, {0, 0, -360}, 1, true, -1)
-      .autoplay = true;
-  truck.moveAbleItems.emplace_back(hub.game_object());
-  auto& joint = body.add_component<WheelJoint2D>();
-  joint.set_connected_body(&rb);
-  joint.set_anchor({x, kWheelRadius - 150});
-  joint.set_suspension({0.7f, 8, 90});
-  joint.set_use_motor(driven);
-  joint.set_motor({0, 5e5f});
-  joint_out = &joint;
-  return rb;
-}
 
 // The window: a row of bubbles from the cabin back along the body, in line with the tool tray, so a
 // stroke from the tray along the row meets every bubble; and the dirt that the soap pass washes off.
@@ -192,8 +133,8 @@ truckItems build_truck(Engine& e, GameObject& lane, const std::string& label, bo
   dust_spot.transform().set_local_position({-140, -105, 0});
   WheelJoint2D* rear = nullptr;
   WheelJoint2D* front = nullptr;
-  truck.rigidBodies.emplace_back(wheel(e, "Wheel_Back", root, body, -140, truck, rear, true));
-  truck.rigidBodies.emplace_back(wheel(e, "Wheel_Front", root, body, 140, truck, front, false));
+  truck.rigidBodies.emplace_back(wheel(e, "Wheel_Back", root, body, -140, truck.moveAbleItems, rear, true));
+  truck.rigidBodies.emplace_back(wheel(e, "Wheel_Front", root, body, 140, truck.moveAbleItems, front, false));
 
   auto& car = body.add_component<CarController>();
   car.centerOfMass = &centre;
@@ -307,18 +248,7 @@ void build_fueling_scene(Engine& e) {
   GameObject& canvas = *rig.canvas;
   GameObject& sounds = *rig.sounds;
   auto& fueling = e.create_object("Fueling_Controller").add_component<FuelScene>();
-  fueling.Skip_Button = rig.skip_button;
-  fueling.Skip_Button_02 = rig.skip_button_02;
-  rig.skip_button_02->set_active(true);
-  fueling.NoVideo_Skip = rig.no_video_skip;
-  fueling.Exit_Panel = rig.exit_panel;
-  fueling.PopUp_Show_Sound = rig.popup_show_sound;
-  fueling.Button_Sound = rig.button_sounds;
-  on_tap(*rig.skip_button->get_component<Button>(), fueling, "Skip_Button_Clicked");
-  on_tap(*rig.skip_button_02->get_component<Button>(), fueling, "Show_Rewarded_Unlock_Skip_Panel");
-  on_tap(*rig.home_button->get_component<Button>(), fueling, "Home_Button_Clicked");
-  fueling.Construction_Images = construction_level_list();
-  fueling.Destruction_Images = destruction_level_list();
+  attach_service_frame(rig, fueling);
 
   // The zoom root holds the station's art; the pump's two renderings.
   GameObject& zoom = ui_element(e, "Zoom_Root", *rig.scene_holder, {0, -148, 0}, kFullScreen);

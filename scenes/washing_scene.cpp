@@ -23,6 +23,7 @@
 #include "scenes/child_plan.h"
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
+#include "scenes/service_scene_kit.h"
 
 namespace scenes {
 
@@ -41,70 +42,10 @@ constexpr Vec3 kTrayPosition{700, kToolRowY, 0};  // under the tools' parent
 constexpr float kTrayX = kToolsPlace.x + kTrayPosition.x;
 constexpr int kSoapSpots = 8;
 constexpr int kSoapThreshold = 2;
-constexpr float kWheelRadius = 45;
 
 // The entries the stored truck values reach; the other places of the lists stay empty.
 const int kConstructionEntries[] = {0, 1, 4, 8, 9, 10, 11};
 const int kDestructionEntries[] = {1, 3, 4, 5, 7};
-
-SpriteRenderer& sprite(Engine& e, const std::string& name, GameObject& parent, Vec2 at, float alpha = 1) {
-  GameObject& object = e.create_object(name, &parent);
-  object.transform().set_local_position({at.x, at.y, 0});
-  auto& renderer = object.add_component<SpriteRenderer>();
-  renderer.set_sprite(Sprite{name});
-  renderer.set_color({1, 1, 1, alpha});
-  return renderer;
-}
-
-TweenAnimation& placed_tween(GameObject& object, std::string id, TweenAnimationType type, Vec3 end, double seconds,
-                             bool relative = false, int loops = 1) {
-  auto& animation = object.add_component<TweenAnimation>();
-  animation.id = std::move(id);
-  animation.type = type;
-  animation.end_value = end;
-  animation.duration = seconds;
-  animation.relative = relative;
-  animation.loops = loops;
-  animation.autoplay = false;
-  return animation;
-}
-
-BoxCollider2D& trigger_box(GameObject& object, Vec2 size) {
-  auto& box = object.add_component<BoxCollider2D>();
-  box.set_size(size);
-  box.set_is_trigger(true);
-  return box;
-}
-
-CircleCollider2D& trigger_circle(GameObject& object, float radius) {
-  auto& circle = object.add_component<CircleCollider2D>();
-  circle.set_radius(radius);
-  circle.set_is_trigger(true);
-  return circle;
-}
-
-GameObject& wheel(Engine& e, const std::string& name, GameObject& root, GameObject& body, float x, truckItems& truck,
-                  WheelJoint2D*& joint_out, bool driven) {
-  GameObject& w = e.create_object(name, &root);
-  w.transform().set_local_position({x, kWheelRadius, 0});
-  auto& rb = w.add_component<RigidBody2D>();
-  rb.set_mass(2);
-  auto& circle = w.add_component<CircleCollider2D>();
-  circle.set_radius(kWheelRadius);
-  circle.set_friction(1);
-  SpriteRenderer& hub = sprite(e, name + "_Hub", w, {0, 0});
-  placed_tween(hub.game_object(), "RotateThe Wheel", TweenAnimationType::LocalRotate, {0, 0, -360}, 1, true, -1)
-      .autoplay = true;
-  truck.moveAbleItems.emplace_back(hub.game_object());
-  auto& joint = body.add_component<WheelJoint2D>();
-  joint.set_connected_body(&rb);
-  joint.set_anchor({x, kWheelRadius - 150});
-  joint.set_suspension({0.7f, 8, 90});
-  joint.set_use_motor(driven);
-  joint.set_motor({0, 5e5f});
-  joint_out = &joint;
-  return w;
-}
 
 // One truck entry: a body on two wheels that drives itself in, with its dirt, soap spots, water drops,
 // exhaust, engine-start shake and head light.
@@ -134,8 +75,8 @@ truckItems build_truck(Engine& e, const std::string& label) {
   dust_spot.transform().set_local_position({-140, -105, 0});
   WheelJoint2D* rear = nullptr;
   WheelJoint2D* front = nullptr;
-  wheel(e, "Wheel_Back", root, body, -140, truck, rear, true);
-  wheel(e, "Wheel_Front", root, body, 140, truck, front, false);
+  wheel(e, "Wheel_Back", root, body, -140, truck.moveAbleItems, rear, true);
+  wheel(e, "Wheel_Front", root, body, 140, truck.moveAbleItems, front, false);
 
   auto& car = body.add_component<CarController>();
   car.centerOfMass = &centre;
@@ -240,18 +181,7 @@ void build_washing_scene(Engine& e) {
   GameObject& canvas = *rig.canvas;
   GameObject& sounds = *rig.sounds;
   auto& washing = e.create_object("Washing_Controller").add_component<washingScene>();
-  washing.Skip_Button = rig.skip_button;
-  washing.Skip_Button_02 = rig.skip_button_02;
-  rig.skip_button_02->set_active(true);
-  washing.NoVideo_Skip = rig.no_video_skip;
-  washing.Exit_Panel = rig.exit_panel;
-  washing.PopUp_Show_Sound = rig.popup_show_sound;
-  washing.Button_Sound = rig.button_sounds;
-  on_tap(*rig.skip_button->get_component<Button>(), washing, "Skip_Button_Clicked");
-  on_tap(*rig.skip_button_02->get_component<Button>(), washing, "Show_Rewarded_Unlock_Skip_Panel");
-  on_tap(*rig.home_button->get_component<Button>(), washing, "Home_Button_Clicked");
-  washing.Construction_Images = construction_level_list();
-  washing.Destruction_Images = destruction_level_list();
+  attach_service_frame(rig, washing);
 
   // The stage bar: a frame and its fill, shown by the stages.
   Image& frame = art(e, "Progress_Bar_Frame", canvas, {0, 440, 0}, {700, 70});

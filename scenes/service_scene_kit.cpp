@@ -1,0 +1,66 @@
+#include "scenes/service_scene_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+
+SpriteRenderer& sprite(Engine& e, const std::string& name, GameObject& parent, Vec2 at, float alpha) {
+  GameObject& object = e.create_object(name, &parent);
+  object.transform().set_local_position({at.x, at.y, 0});
+  auto& renderer = object.add_component<SpriteRenderer>();
+  renderer.set_sprite(Sprite{name});
+  renderer.set_color({1, 1, 1, alpha});
+  return renderer;
+}
+
+TweenAnimation& placed_tween(GameObject& object, std::string id, TweenAnimationType type, Vec3 end, double seconds,
+                             bool relative, int loops) {
+  auto& animation = object.add_component<TweenAnimation>();
+  animation.id = std::move(id);
+  animation.type = type;
+  animation.end_value = end;
+  animation.duration = seconds;
+  animation.relative = relative;
+  animation.loops = loops;
+  animation.autoplay = false;
+  return animation;
+}
+
+BoxCollider2D& trigger_box(GameObject& object, Vec2 size) {
+  auto& box = object.add_component<BoxCollider2D>();
+  box.set_size(size);
+  box.set_is_trigger(true);
+  return box;
+}
+
+CircleCollider2D& trigger_circle(GameObject& object, float radius) {
+  auto& circle = object.add_component<CircleCollider2D>();
+  circle.set_radius(radius);
+  circle.set_is_trigger(true);
+  return circle;
+}
+
+RigidBody2D& wheel(Engine& e, const std::string& name, GameObject& root, GameObject& body, float x,
+                   std::vector<Ref<GameObject>>& moving_parts, WheelJoint2D*& joint_out, bool driven) {
+  GameObject& w = e.create_object(name, &root);
+  w.transform().set_local_position({x, kServiceWheelRadius, 0});
+  auto& rb = w.add_component<RigidBody2D>();
+  rb.set_mass(2);
+  auto& circle = w.add_component<CircleCollider2D>();
+  circle.set_radius(kServiceWheelRadius);
+  circle.set_friction(1);
+  SpriteRenderer& hub = sprite(e, name + "_Hub", w, {0, 0});
+  placed_tween(hub.game_object(), "RotateThe Wheel", TweenAnimationType::LocalRotate, {0, 0, -360}, 1, true, -1)
+      .autoplay = true;
+  moving_parts.emplace_back(hub.game_object());
+  auto& joint = body.add_component<WheelJoint2D>();
+  joint.set_connected_body(&rb);
+  joint.set_anchor({x, kServiceWheelRadius - 150});
+  joint.set_suspension({0.7f, 8, 90});
+  joint.set_use_motor(driven);
+  joint.set_motor({0, 5e5f});
+  joint_out = &joint;
+  return rb;
+}
+
+}  // namespace scenes
