@@ -190,13 +190,7 @@ GameObject& dialog_panel(Engine& e, const std::string& name, GameObject& canvas,
 }  // namespace
 
 void build_assembling_scene(Engine& e) {
-  GameObject& camera = e.create_object("Main Camera");
-  camera.set_tag("MainCamera");
-  camera.transform().set_position({0, 0, -10});
-  camera.add_component<Camera>().set_orthographic_size(540);
-  GameObject& ground = e.create_object("Ground");
-  ground.transform().set_position({0, kGroundTop - 50, 0});
-  ground.add_component<BoxCollider2D>().set_size({8000, 100});
+  service_world(e, kGroundTop);
 
   MissionRig rig = build_mission_rig(e, "Background_Garage", "Truck_Engine");
   GameObject& canvas = *rig.canvas;

@@ -232,17 +232,8 @@ GameObject& cleaning_tool(Engine& e, const std::string& name, GameObject& tray, 
 }  // namespace
 
 void build_fueling_scene(Engine& e) {
-  GameObject& camera = e.create_object("Main Camera");
-  camera.set_tag("MainCamera");
-  camera.transform().set_position({0, 0, -10});
-  camera.add_component<Camera>().set_orthographic_size(540);
-  GameObject& ground = e.create_object("Ground");
-  ground.transform().set_position({0, kGroundTop - 50, 0});
-  ground.add_component<BoxCollider2D>().set_size({8000, 100});
-  GameObject& stop = e.create_object("Stop_Boundary");
-  stop.set_tag("stopBoundryForFuel");
-  stop.transform().set_position({kStopBoundaryX, kGroundTop + 300, 0});
-  trigger_box(stop, {40, 600});
+  service_world(e, kGroundTop);
+  stop_boundary(e, "stopBoundryForFuel", kStopBoundaryX, kGroundTop);
 
   MissionRig rig = build_mission_rig(e, "Background_Fuel_Station", "Truck_Engine");
   GameObject& canvas = *rig.canvas;

@@ -1,5 +1,7 @@
 #include "scenes/service_scene_kit.h"
 
+#include "platform/core/camera.h"
+
 namespace scenes {
 
 using namespace engine;
@@ -61,6 +63,24 @@ RigidBody2D& wheel(Engine& e, const std::string& name, GameObject& root, GameObj
   joint.set_motor({0, 5e5f});
   joint_out = &joint;
   return rb;
+}
+
+void service_world(Engine& e, float ground_top) {
+  GameObject& camera = e.create_object("Main Camera");
+  camera.set_tag("MainCamera");
+  camera.transform().set_position({0, 0, -10});
+  camera.add_component<Camera>().set_orthographic_size(540);
+  GameObject& ground = e.create_object("Ground");
+  ground.transform().set_position({0, ground_top - 50, 0});
+  ground.add_component<BoxCollider2D>().set_size({8000, 100});
+}
+
+GameObject& stop_boundary(Engine& e, const std::string& tag, float x, float ground_top) {
+  GameObject& stop = e.create_object("Stop_Boundary");
+  stop.set_tag(tag);
+  stop.transform().set_position({x, ground_top + 300, 0});
+  trigger_box(stop, {40, 600});
+  return stop;
 }
 
 }  // namespace scenes

@@ -37,6 +37,12 @@ engine::RigidBody2D& wheel(engine::Engine& e, const std::string& name, engine::G
                            std::vector<engine::Ref<engine::GameObject>>& moving_parts,
                            engine::WheelJoint2D*& joint_out, bool driven);
 
+// The world under a mini-game: the main camera, showing the reference height, and the ground whose top
+// is at `ground_top`.
+void service_world(engine::Engine& e, float ground_top);
+// The trigger at `x` that stops the truck driving in; the truck knows it by `tag`.
+engine::GameObject& stop_boundary(engine::Engine& e, const std::string& tag, float x, float ground_top);
+
 // Sets the frame fields a mini-game shares with the missions (the video skip shown from the start)
 // and the level lists, and binds the skip, video-skip and home buttons to its handlers.
 template <class MiniGame>

@@ -165,17 +165,8 @@ GameObject& tray_tool(Engine& e, const std::string& name, GameObject& tools, Vec
 }  // namespace
 
 void build_washing_scene(Engine& e) {
-  GameObject& camera = e.create_object("Main Camera");
-  camera.set_tag("MainCamera");
-  camera.transform().set_position({0, 0, -10});
-  camera.add_component<Camera>().set_orthographic_size(540);
-  GameObject& ground = e.create_object("Ground");
-  ground.transform().set_position({0, kGroundTop - 50, 0});
-  ground.add_component<BoxCollider2D>().set_size({8000, 100});
-  GameObject& stop = e.create_object("Stop_Boundary");
-  stop.set_tag("stopBoundryForWashing");
-  stop.transform().set_position({kStopBoundaryX, kGroundTop + 300, 0});
-  trigger_box(stop, {40, 600});
+  service_world(e, kGroundTop);
+  stop_boundary(e, "stopBoundryForWashing", kStopBoundaryX, kGroundTop);
 
   MissionRig rig = build_mission_rig(e, "Background_Wash_Bay", "Truck_Engine");
   GameObject& canvas = *rig.canvas;
