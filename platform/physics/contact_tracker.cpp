@@ -90,15 +90,16 @@ void ContactTracker::gather_box2d(b2World& world, std::vector<Pair>& out) const 
 // Box2D pairs a body only with dynamic ones; a trigger on a static or kinematic body (a dragged tool
 // without physics, a target area) must still notice static and kinematic colliders.
 void ContactTracker::gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
-                                            std::vector<Pair>& out) const {
+                                            std::vector<Pair>& out) {
   class Candidates : public b2QueryCallback {
    public:
-    std::vector<b2Fixture*> found;
+    explicit Candidates(std::vector<b2Fixture*>& buffer) : found(buffer) {}
+    std::vector<b2Fixture*>& found;
     bool ReportFixture(b2Fixture* fixture) override {
       if (fixture->GetBody()->GetType() != b2_dynamicBody) found.push_back(fixture);
       return true;
     }
-  } candidates;
+  } candidates(candidates_);
   for (Collider2D* trigger : colliders) {
     if (!trigger->is_trigger() || trigger->fixtures_.empty()) continue;
     const b2Body* body = trigger->body_;

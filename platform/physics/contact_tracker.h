@@ -5,6 +5,7 @@
 #include "platform/physics/collision_2d.h"
 
 class b2Contact;
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -42,7 +43,7 @@ class ContactTracker {
 
   void gather_box2d(b2World& world, std::vector<Pair>& out) const;
   void gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
-                              std::vector<Pair>& out) const;
+                              std::vector<Pair>& out);
   [[nodiscard]] static Pair make_pair(Collider2D* x, Collider2D* y, b2Contact* contact);
   [[nodiscard]] static Collision2D describe(const Pair& pair, bool for_a);
   void deliver(const std::vector<Event>& events);
@@ -53,6 +54,7 @@ class ContactTracker {
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
   std::vector<Pair> now_;    // buffers kept between steps
   std::vector<Event> events_, enters_, stays_;
+  std::vector<b2Fixture*> candidates_;  // fixtures near a trigger, kept between steps
 };
 
 }  // namespace engine

@@ -170,7 +170,15 @@ void PhysicsWorld::write_back() {
     const Vec3 euler = t.euler_angles();
     if (euler.z != degrees) t.set_euler_angles({euler.x, euler.y, degrees});
   }
-  for (RigidBody2D* b : bodies_) b->synced_revision_ = chain_revision(b->game_object());
+  for (RigidBody2D* b : bodies_) {
+    const unsigned long revision = chain_revision(b->game_object());
+    // A write-back moves only body objects, never the objects between a body and its colliders, so a
+    // collider's chain revision grows by its body's; carried over, it spares the next sync a check that
+    // would find the shapes unchanged.
+    if (const unsigned long moved = revision - b->synced_revision_)
+      for (Collider2D* c : b->colliders_) c->checked_revision_ += moved;
+    b->synced_revision_ = revision;
+  }
 }
 
 void PhysicsWorld::sort_bodies() {
