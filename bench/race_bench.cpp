@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/game_run.h"
+#include "bench/beside_baseline.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/core/engine.h"
 #include "platform/core/facades.h"
@@ -64,11 +65,11 @@ RawCar raw_car(b2World& world) {
   return car;
 }
 
-// Level0's car on its ground, gas held. Argument 0: the vehicle behaviour's step and the engine's
-// physics step (bodies synced, Box2D stepped, moves written back, contacts delivered to the pickups,
-// the roof sensor and the finish line); argument 1: the same world stepped by Box2D alone, its motor
-// and tilt set through Box2D as the vehicle would set them. Every 400 steps (8 s of driving) the car
-// is put back at the start, outside the timing.
+// Level0's car on its ground, gas held, stepped in alternating turns: the engine's turn is the vehicle
+// behaviour's step and the engine's physics step (bodies synced, Box2D stepped, moves written back,
+// contacts delivered to the pickups, the roof sensor and the finish line); the baseline's turn steps
+// the same world by Box2D alone, its motor and tilt set through Box2D as the vehicle would set them.
+// Every 200 turns (8 s of driving) the car is put back at the start, outside the timing.
 void BM_RaceCarStep(benchmark::State& state) {
   Engine e;
   scenes::SceneTable table;
@@ -83,28 +84,27 @@ void BM_RaceCarStep(benchmark::State& state) {
   const RawCar raw = raw_car(world.box2d());
   const float tilt = car.RotateForce * 1e-4f;  // kg·units²/s² to N·m: the engine's scale of 100 units a metre
   const float drive = -car.motorPower * std::numbers::pi_v<float> / 180;
-  const bool box2d_only = state.range(0) == 1;
-  int steps = 0;
-  for (auto _ : state) {
-    if (++steps % 400 == 0) {
-      state.PauseTiming();
-      root.transform().set_position({0, 0});
-      for (RigidBody2D* body : root.get_components_in_children<RigidBody2D>()) body->set_velocity({0, 0});
-      world.sync_transforms();
-      state.ResumeTiming();
-    }
-    if (box2d_only) {
-      raw.motor->SetMotorSpeed(raw.motor->GetMotorSpeed() + (drive - raw.motor->GetMotorSpeed()) * 0.028f);
-      raw.body->ApplyTorque(tilt, true);
-      world.box2d().Step(0.02f, 8, 3);
-    } else {
-      car.fixed_update();
-      world.step();
-    }
-  }
+  int turns = 0;
+  bench::run_beside_baseline(
+      state, 1,
+      [&] {
+        car.fixed_update();
+        world.step();
+      },
+      [&] {
+        raw.motor->SetMotorSpeed(raw.motor->GetMotorSpeed() + (drive - raw.motor->GetMotorSpeed()) * 0.028f);
+        raw.body->ApplyTorque(tilt, true);
+        world.box2d().Step(0.02f, 8, 3);
+      },
+      [&] {
+        if (++turns % 200 != 0) return;
+        root.transform().set_position({0, 0});
+        for (RigidBody2D* body : root.get_components_in_children<RigidBody2D>()) body->set_velocity({0, 0});
+        world.sync_transforms();
+      });
   state.counters["bodies"] = static_cast<double>(world.body_count());
   state.counters["colliders"] = static_cast<double>(world.collider_count());
 }
-BENCHMARK(BM_RaceCarStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RaceCarStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
