@@ -18,6 +18,16 @@ float correction(Vec2 apart, float rest_length, float share) {
   return share - share * rest_length / d;
 }
 
+// A pair j > 0: moves points j and j + 1 half and half.
+inline void correct_shared_pair(RopeSegment* p, int pair, float rest_length) {
+  Vec2& a = p[pair].posNow;
+  Vec2& b = p[pair + 1].posNow;
+  const Vec2 apart = a - b;
+  const Vec2 half = apart * correction(apart, rest_length, 0.5f);
+  a = a - half;
+  b = b + half;
+}
+
 // Pair 0 moves point 1 alone (point 0 stays on its anchor); pair j > 0 moves points j and j + 1.
 void correct_pair(RopeSegment* p, int pair, float rest_length) {
   if (pair == 0) {
@@ -25,12 +35,7 @@ void correct_pair(RopeSegment* p, int pair, float rest_length) {
     p[1].posNow = p[1].posNow + apart * correction(apart, rest_length, 1);
     return;
   }
-  Vec2& a = p[pair].posNow;
-  Vec2& b = p[pair + 1].posNow;
-  const Vec2 apart = a - b;
-  const Vec2 half = apart * correction(apart, rest_length, 0.5f);
-  a = a - half;
-  b = b + half;
+  correct_shared_pair(p, pair, rest_length);
 }
 
 // The same corrections as `passes` calls of `constrain`, in the same order for every point, with the
@@ -48,14 +53,16 @@ void constrain_passes_overlapped(std::span<RopeSegment> points, int active, floa
   p[0].posNow = pins.start;
   const bool end_in_pairs = pins.end && last == pairs;
   if (pins.end) p[last].posNow = *pins.end;
+  // Within one diagonal the order is free, so the pin and the anchored pair 0 are taken out of the
+  // loop over the shared pairs, which then runs without branches.
   for (int diagonal = 0; diagonal <= (pairs - 1) + 2 * (passes - 1); ++diagonal) {
-    const int first_pass = std::max(0, (diagonal - (pairs - 1) + 1) / 2);
-    const int last_pass = std::min(passes - 1, diagonal / 2);
-    for (int pass = first_pass; pass <= last_pass; ++pass) {
-      const int pair = diagonal - 2 * pass;
-      if (end_in_pairs && pair == pairs - 1) p[last].posNow = *pins.end;
-      correct_pair(p, pair, rest_length);
-    }
+    int first_pass = std::max(0, (diagonal - (pairs - 1) + 1) / 2);
+    int last_pass = std::min(passes - 1, diagonal / 2);
+    if (end_in_pairs && diagonal - 2 * first_pass == pairs - 1) p[last].posNow = *pins.end;
+    const bool reaches_anchor = diagonal - 2 * last_pass == 0;
+    if (reaches_anchor) --last_pass;
+    for (int pass = first_pass; pass <= last_pass; ++pass) correct_shared_pair(p, diagonal - 2 * pass, rest_length);
+    if (reaches_anchor) correct_pair(p, 0, rest_length);
   }
 }
 
