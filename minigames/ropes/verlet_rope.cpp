@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using engine::Vec2;
 
 namespace verlet {
@@ -18,6 +22,53 @@ float correction(Vec2 apart, float rest_length, float share) {
   return share - share * rest_length / d;
 }
 
+// A pair j > 0: moves points j and j + 1 half and half.
+inline void correct_shared_pair(RopeSegment* p, int pair, float rest_length) {
+  Vec2& a = p[pair].posNow;
+  Vec2& b = p[pair + 1].posNow;
+  const Vec2 apart = a - b;
+  const Vec2 half = apart * correction(apart, rest_length, 0.5f);
+  a = a - half;
+  b = b + half;
+}
+
+// The shared pairs `pair`, `pair` - 2, ..., `pair` - 2 × (count - 1), which touch no point in common.
+// With SSE2, four at a time: each lane runs the same operations in the same order as the single pair,
+// so the results are the same to the bit.
+void correct_shared_pairs_two_apart(RopeSegment* p, int pair, int count, float rest_length) {
+#if defined(__SSE2__)
+  const __m128 epsilon = _mm_set1_ps(kNormaliseEpsilon);
+  const __m128 rest = _mm_set1_ps(rest_length);
+  const __m128 share = _mm_set1_ps(0.5f);
+  for (; count >= 4; count -= 4, pair -= 8) {
+    alignas(16) float ax[4], ay[4], bx[4], by[4];
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 a = p[pair - 2 * k].posNow;
+      const Vec2 b = p[pair - 2 * k + 1].posNow;
+      ax[k] = a.x, ay[k] = a.y, bx[k] = b.x, by[k] = b.y;
+    }
+    const __m128 a_x = _mm_load_ps(ax), a_y = _mm_load_ps(ay), b_x = _mm_load_ps(bx), b_y = _mm_load_ps(by);
+    const __m128 apart_x = _mm_sub_ps(a_x, b_x);
+    const __m128 apart_y = _mm_sub_ps(a_y, b_y);
+    const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(apart_x, apart_x), _mm_mul_ps(apart_y, apart_y)));
+    const __m128 still = _mm_or_ps(_mm_cmple_ps(d, epsilon), _mm_cmpeq_ps(d, rest));
+    const __m128 moved = _mm_sub_ps(share, _mm_div_ps(_mm_mul_ps(share, rest), d));
+    const __m128 factor = _mm_andnot_ps(still, moved);
+    const __m128 half_x = _mm_mul_ps(apart_x, factor);
+    const __m128 half_y = _mm_mul_ps(apart_y, factor);
+    _mm_store_ps(ax, _mm_sub_ps(a_x, half_x));
+    _mm_store_ps(ay, _mm_sub_ps(a_y, half_y));
+    _mm_store_ps(bx, _mm_add_ps(b_x, half_x));
+    _mm_store_ps(by, _mm_add_ps(b_y, half_y));
+    for (int k = 0; k < 4; ++k) {
+      p[pair - 2 * k].posNow = {ax[k], ay[k]};
+      p[pair - 2 * k + 1].posNow = {bx[k], by[k]};
+    }
+  }
+#endif
+  for (; count > 0; --count, pair -= 2) correct_shared_pair(p, pair, rest_length);
+}
+
 // Pair 0 moves point 1 alone (point 0 stays on its anchor); pair j > 0 moves points j and j + 1.
 void correct_pair(RopeSegment* p, int pair, float rest_length) {
   if (pair == 0) {
@@ -25,12 +76,7 @@ void correct_pair(RopeSegment* p, int pair, float rest_length) {
     p[1].posNow = p[1].posNow + apart * correction(apart, rest_length, 1);
     return;
   }
-  Vec2& a = p[pair].posNow;
-  Vec2& b = p[pair + 1].posNow;
-  const Vec2 apart = a - b;
-  const Vec2 half = apart * correction(apart, rest_length, 0.5f);
-  a = a - half;
-  b = b + half;
+  correct_shared_pair(p, pair, rest_length);
 }
 
 // The same corrections as `passes` calls of `constrain`, in the same order for every point, with the
@@ -48,14 +94,17 @@ void constrain_passes_overlapped(std::span<RopeSegment> points, int active, floa
   p[0].posNow = pins.start;
   const bool end_in_pairs = pins.end && last == pairs;
   if (pins.end) p[last].posNow = *pins.end;
+  // Within one diagonal the order is free, so the pin and the anchored pair 0 are taken out of the
+  // loop over the shared pairs, which then runs without branches.
   for (int diagonal = 0; diagonal <= (pairs - 1) + 2 * (passes - 1); ++diagonal) {
-    const int first_pass = std::max(0, (diagonal - (pairs - 1) + 1) / 2);
-    const int last_pass = std::min(passes - 1, diagonal / 2);
-    for (int pass = first_pass; pass <= last_pass; ++pass) {
-      const int pair = diagonal - 2 * pass;
-      if (end_in_pairs && pair == pairs - 1) p[last].posNow = *pins.end;
-      correct_pair(p, pair, rest_length);
-    }
+    int first_pass = std::max(0, (diagonal - (pairs - 1) + 1) / 2);
+    int last_pass = std::min(passes - 1, diagonal / 2);
+    if (end_in_pairs && diagonal - 2 * first_pass == pairs - 1) p[last].posNow = *pins.end;
+    const bool reaches_anchor = diagonal - 2 * last_pass == 0;
+    if (reaches_anchor) --last_pass;
+    if (last_pass >= first_pass)
+      correct_shared_pairs_two_apart(p, diagonal - 2 * first_pass, last_pass - first_pass + 1, rest_length);
+    if (reaches_anchor) correct_pair(p, 0, rest_length);
   }
 }
 

@@ -444,30 +444,47 @@ void Engine::dont_destroy_on_load(GameObject& object) {
   mark(*object.root());
 }
 
-void Engine::for_each_object(const std::function<void(GameObject&)>& fn) const {
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (o.destroy_pending_) return;
-    fn(o);
-    for (GameObject* c : o.children_) visit(*c);
-  };
-  for (GameObject* root : roots_) visit(*root);
+namespace {
+
+// Depth first, parents before children, skipping objects on their way out with all below them.
+template <class Visit>
+void visit_live(GameObject& o, Visit& visit) {
+  if (o.destroy_pending()) return;
+  visit(o);
+  for (GameObject* c : o.children()) visit_live(*c, visit);
 }
 
+// The first live object, in the order above, that `matches`; the walk stops there.
+template <class Matches>
+GameObject* first_live(GameObject& o, Matches& matches) {
+  if (o.destroy_pending()) return nullptr;
+  if (GameObject* found = matches(o)) return found;
+  for (GameObject* c : o.children())
+    if (GameObject* found = first_live(*c, matches)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+void Engine::for_each_object(const std::function<void(GameObject&)>& fn) const {
+  for (GameObject* root : roots_) visit_live(*root, fn);
+}
+
+// Called by name every frame by scripts and drivers, so it walks without building anything.
 GameObject* Engine::find(std::string_view name_or_path) const {
   std::string_view path = name_or_path;
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
-  GameObject* found = nullptr;
-  for_each_object([&](GameObject& o) {
-    if (found || !o.active_in_hierarchy() || o.name() != head) return;
-    if (slash == std::string_view::npos) {
-      found = &o;
-    } else if (GameObject* c = o.find_child(path.substr(slash + 1)); c && c->active_in_hierarchy()) {
-      found = c;
-    }
-  });
-  return found;
+  auto matches = [&](GameObject& o) -> GameObject* {
+    if (!o.active_in_hierarchy() || o.name() != head) return nullptr;
+    if (slash == std::string_view::npos) return &o;
+    GameObject* c = o.find_child(path.substr(slash + 1));
+    return c && c->active_in_hierarchy() ? c : nullptr;
+  };
+  for (GameObject* root : roots_)
+    if (GameObject* found = first_live(*root, matches)) return found;
+  return nullptr;
 }
 
 GameObject* Engine::find_with_tag(std::string_view tag) const {

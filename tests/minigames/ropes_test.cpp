@@ -120,6 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
                     PassOrderCase{"ThreePointsTwoPasses", 3, 3, 1, 2, Vec2{0.6f, 0}}),
     [](const testing::TestParamInfo<PassOrderCase>& info) { return info.param.name; });
 
+// Pairs with no direction or exactly at rest length must not move in a step either, wherever they sit
+// along a long rope.
+TEST(VerletRope, AStepLeavesCoincidentAndRestLengthPairsWhereTheSamePassesOneAfterTheOtherDo) {
+  std::vector<RopeSegment> stepped;
+  verlet::build_points(stepped, {0, 0}, 35, kLength);  // all pairs at rest length
+  for (std::size_t i = 10; i < 20; ++i) stepped[i] = RopeSegment{stepped[10].posNow};  // coincident run
+  std::vector<RopeSegment> passed = stepped;
+  const verlet::RopeMotion motion{0, 1};
+  const verlet::Pins pins{{0, 0}, std::nullopt};
+
+  verlet::step(stepped, 35, kLength, motion, kDt, pins, 50);
+  verlet::step(passed, 35, kLength, motion, kDt, pins, 0);
+  for (int pass = 0; pass < 50; ++pass) verlet::constrain(passed, 35, kLength, pins);
+  for (std::size_t i = 0; i < stepped.size(); ++i) {
+    EXPECT_EQ(stepped[i].posNow, passed[i].posNow) << "point " << i;
+    EXPECT_TRUE(std::isfinite(stepped[i].posNow.x) && std::isfinite(stepped[i].posNow.y)) << "point " << i;
+  }
+}
+
 TEST(VerletRope, WithOneActivePointOnlyThePinsAct) {
   auto points = three_points();
   verlet::step(points, 1, kLength, kHanging, kDt, {{0.1f, 0}, Vec2{2, 2}});
