@@ -12,7 +12,6 @@
 #include "minigames/dragdrop/PanelSettings.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/anim/tween_animation.h"
-#include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/rigid_body_2d.h"

@@ -17,17 +17,14 @@
 #include "minigames/ropes/RopeBridge.h"
 #include "minigames/tools/DragScript.h"
 #include "minigames/tools/collisionScript.h"
-#include "minigames/vehicle/CarController.h"
 #include "platform/anim/spline_path_follower.h"
 #include "platform/anim/tween_animation.h"
-#include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/media/line_renderer.h"
 #include "platform/media/mesh_renderer.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/physics/shape_colliders_2d.h"
-#include "platform/physics/wheel_joint_2d.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/canvas_group.h"
@@ -111,43 +108,14 @@ truckItems build_truck(Engine& e, GameObject& lane, const std::string& label, bo
   root.set_active(false);
   truck.truckModel = &root;
 
-  GameObject& body = e.create_object("Truck_Body", &root);
-  body.set_tag("Player");
-  body.transform().set_local_position({0, 150, 0});
-  auto& body_rb = body.add_component<RigidBody2D>();
-  body_rb.set_mass(20);
-  body.add_component<BoxCollider2D>().set_size({420, 140});
-  auto& engine_sound = body.add_component<AudioSource>();
-  engine_sound.set_clip(AudioClip{"Truck_Engine", 2.0});
-  engine_sound.set_loop(true);
+  DrivingTruck driving = driving_truck(e, root, label, truck.moveAbleItems);
+  GameObject& body = driving.body;
   truck.truckMainBody = &body;
-  truck.rigidBodies.emplace_back(body_rb);
-  GameObject& art_ = sprite(e, "Truck_Art_" + label, body, {0, 0}).game_object();
-  truck.startTruckAnim = &placed_tween(art_, "idle", TweenAnimationType::LocalMove, {0, 2, 0}, 0.5, true, -1);
+  truck.rigidBodies.emplace_back(driving.body_rb);
+  truck.rigidBodies.emplace_back(driving.rear_wheel);
+  truck.rigidBodies.emplace_back(driving.front_wheel);
+  truck.startTruckAnim = &placed_tween(driving.art, "idle", TweenAnimationType::LocalMove, {0, 2, 0}, 0.5, true, -1);
   truck.startTruckAnim->autoplay = true;
-
-  GameObject& centre = e.create_object("CenterOfMass", &body);
-  centre.transform().set_local_position({0, -40, 0});
-  ParticleSystem& dust = particles(e, "Wheel_Dust", body, 1, true);
-  GameObject& dust_spot = e.create_object("Dust_Spot", &body);
-  dust_spot.transform().set_local_position({-140, -105, 0});
-  WheelJoint2D* rear = nullptr;
-  WheelJoint2D* front = nullptr;
-  truck.rigidBodies.emplace_back(wheel(e, "Wheel_Back", root, body, -140, truck.moveAbleItems, rear, true));
-  truck.rigidBodies.emplace_back(wheel(e, "Wheel_Front", root, body, 140, truck.moveAbleItems, front, false));
-
-  auto& car = body.add_component<CarController>();
-  car.centerOfMass = &centre;
-  car.motorWheel = rear;
-  car.wheelParticle = &dust;
-  car.particlePosition = &dust_spot;
-  car.motorPower = 500;
-  car.maxSpeed = 450;
-  car.groundDistance = 220;
-  car.RotateForce = 0;
-  car.isMobile = true;
-  car.isAutoMove = true;  // it drives in on its own until the pump's boundary
-  car.cameraDistance = 10;
 
   truck.skidmark = &sprite(e, "Skid_Mark", lane, {0, 0}).game_object();
   truck.skidmark->set_active(false);

@@ -1,6 +1,8 @@
 #include "scenes/service_scene_kit.h"
 
+#include "minigames/vehicle/CarController.h"
 #include "platform/core/camera.h"
+#include "platform/media/audio_source.h"
 
 namespace scenes {
 
@@ -63,6 +65,44 @@ RigidBody2D& wheel(Engine& e, const std::string& name, GameObject& root, GameObj
   joint.set_motor({0, 5e5f});
   joint_out = &joint;
   return rb;
+}
+
+DrivingTruck driving_truck(Engine& e, GameObject& root, const std::string& label,
+                           std::vector<Ref<GameObject>>& moving_parts) {
+  GameObject& body = e.create_object("Truck_Body", &root);
+  body.set_tag("Player");
+  body.transform().set_local_position({0, 150, 0});
+  auto& body_rb = body.add_component<RigidBody2D>();
+  body_rb.set_mass(20);
+  body.add_component<BoxCollider2D>().set_size({420, 140});
+  auto& engine_sound = body.add_component<AudioSource>();
+  engine_sound.set_clip(AudioClip{"Truck_Engine", 2.0});
+  engine_sound.set_loop(true);
+  GameObject& art = sprite(e, "Truck_Art_" + label, body, {0, 0}).game_object();
+
+  GameObject& centre = e.create_object("CenterOfMass", &body);
+  centre.transform().set_local_position({0, -40, 0});
+  ParticleSystem& dust = particles(e, "Wheel_Dust", body, 1, true);
+  GameObject& dust_spot = e.create_object("Dust_Spot", &body);
+  dust_spot.transform().set_local_position({-140, -105, 0});
+  WheelJoint2D* rear = nullptr;
+  WheelJoint2D* front = nullptr;
+  RigidBody2D& rear_wheel = wheel(e, "Wheel_Back", root, body, -140, moving_parts, rear, true);
+  RigidBody2D& front_wheel = wheel(e, "Wheel_Front", root, body, 140, moving_parts, front, false);
+
+  auto& car = body.add_component<CarController>();
+  car.centerOfMass = &centre;
+  car.motorWheel = rear;
+  car.wheelParticle = &dust;
+  car.particlePosition = &dust_spot;
+  car.motorPower = 500;
+  car.maxSpeed = 450;
+  car.groundDistance = 220;
+  car.RotateForce = 0;
+  car.isMobile = true;
+  car.isAutoMove = true;
+  car.cameraDistance = 10;
+  return {body, body_rb, art, rear_wheel, front_wheel};
 }
 
 void service_world(Engine& e, float ground_top) {

@@ -37,6 +37,19 @@ engine::RigidBody2D& wheel(engine::Engine& e, const std::string& name, engine::G
                            std::vector<engine::Ref<engine::GameObject>>& moving_parts,
                            engine::WheelJoint2D*& joint_out, bool driven);
 
+// The self-driving body of a mini-game's truck under `root`: "Truck_Body" (tag "Player") with its engine
+// sound and its art "Truck_Art_<label>", its centre of mass, wheel dust and two wheels, the rear one
+// driven by the vehicle controller, which drives the truck in on its own until the stop boundary.
+struct DrivingTruck {
+  engine::GameObject& body;
+  engine::RigidBody2D& body_rb;
+  engine::GameObject& art;
+  engine::RigidBody2D& rear_wheel;
+  engine::RigidBody2D& front_wheel;
+};
+DrivingTruck driving_truck(engine::Engine& e, engine::GameObject& root, const std::string& label,
+                           std::vector<engine::Ref<engine::GameObject>>& moving_parts);
+
 // The world under a mini-game: the main camera, showing the reference height, and the ground whose top
 // is at `ground_top`.
 void service_world(engine::Engine& e, float ground_top);

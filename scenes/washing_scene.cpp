@@ -8,15 +8,12 @@
 #include "minigames/ropes/boneRopeEffect.h"
 #include "minigames/tools/DragScript.h"
 #include "minigames/tools/collisionScript.h"
-#include "minigames/vehicle/CarController.h"
 #include "minigames/washing/washingScene.h"
 #include "platform/anim/tween_animation.h"
-#include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/physics/shape_colliders_2d.h"
-#include "platform/physics/wheel_joint_2d.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/canvas_group.h"
 #include "platform/ui/widgets/method_binding.h"
@@ -57,39 +54,8 @@ truckItems build_truck(Engine& e, const std::string& label) {
   root.set_active(false);
   truck.truckModel = &root;
 
-  GameObject& body = e.create_object("Truck_Body", &root);
-  body.set_tag("Player");
-  body.transform().set_local_position({0, 150, 0});
-  body.add_component<RigidBody2D>().set_mass(20);
-  body.add_component<BoxCollider2D>().set_size({420, 140});
-  auto& engine_sound = body.add_component<AudioSource>();
-  engine_sound.set_clip(AudioClip{"Truck_Engine", 2.0});
-  engine_sound.set_loop(true);
+  GameObject& body = driving_truck(e, root, label, truck.moveAbleItems).body;
   truck.truckMainBody = &body;
-  sprite(e, "Truck_Art_" + label, body, {0, 0});
-
-  GameObject& centre = e.create_object("CenterOfMass", &body);
-  centre.transform().set_local_position({0, -40, 0});
-  ParticleSystem& dust = particles(e, "Wheel_Dust", body, 1, true);
-  GameObject& dust_spot = e.create_object("Dust_Spot", &body);
-  dust_spot.transform().set_local_position({-140, -105, 0});
-  WheelJoint2D* rear = nullptr;
-  WheelJoint2D* front = nullptr;
-  wheel(e, "Wheel_Back", root, body, -140, truck.moveAbleItems, rear, true);
-  wheel(e, "Wheel_Front", root, body, 140, truck.moveAbleItems, front, false);
-
-  auto& car = body.add_component<CarController>();
-  car.centerOfMass = &centre;
-  car.motorWheel = rear;
-  car.wheelParticle = &dust;
-  car.particlePosition = &dust_spot;
-  car.motorPower = 500;
-  car.maxSpeed = 450;
-  car.groundDistance = 220;
-  car.RotateForce = 0;
-  car.isMobile = true;
-  car.isAutoMove = true;  // it drives in on its own until the stop boundary
-  car.cameraDistance = 10;
 
   GameObject& dirt = e.create_object("Dirt_Parts", &body);
   truck.dirtPartsParent = &dirt;
