@@ -101,22 +101,7 @@ void truck_model(Engine& e, const std::string& label, truck_RB& truck) {
     placed_tween(hub, "RotateThe Wheel", TweenAnimationType::LocalRotate, {0, 0, -360}, 1, true, -1).autoplay = true;
     truck.moveableParts.emplace_back(hidden(hub));
   }
-  ParticleSystem& dust = particles(e, "Wheel_Dust", body, 1, true);
-  GameObject& dust_spot = e.create_object("Dust_Spot", &body);
-  dust_spot.transform().set_local_position({-140, -105, 0});
-  auto& car = body.add_component<CarController>();
-  car.wheelParticle = &dust;
-  car.particlePosition = &dust_spot;
-  car.centerOfMass = &centre;
-  car.motorWheel = rear;
-  car.motorPower = 500;
-  car.maxSpeed = 450;
-  car.groundDistance = 220;
-  car.RotateForce = 0;
-  car.isMobile = true;
-  car.isAutoMove = true;
-  car.cameraDistance = 10;
-  car.set_enabled(false);  // the drive-off switches it on
+  self_driving(e, body, centre, *rear).set_enabled(false);  // the drive-off switches it on
 }
 
 // The truck's pictures on the canvas: the slots of its missing parts with their drag-and-drop set, its
@@ -177,15 +162,6 @@ void truck_on_canvas(Engine& e, const std::string& label, GameObject& canvas, tr
   hidden(hand.game_object());
 }
 
-GameObject& dialog_panel(Engine& e, const std::string& name, GameObject& canvas, Ref<GameObject>& dialog_field) {
-  GameObject& cover = image(e, name + "_Panel", canvas, {0, 0, 0}, kFullScreen).game_object();
-  GameObject& dialog = ui_element(e, name + "_Dialog", cover, {0, 0, 0}, {900, 600});
-  placed_tween(dialog, "moveIn", TweenAnimationType::LocalMove, {0, 0, 0}, 0.5);
-  placed_tween(dialog, "moveBack", TweenAnimationType::LocalMove, {0, 1200, 0}, 0.5);
-  dialog_field = &dialog;
-  return hidden(cover);
-}
-
 }  // namespace
 
 void build_assembling_scene(Engine& e) {
@@ -201,10 +177,7 @@ void build_assembling_scene(Engine& e) {
   Image& ramp = art(e, "Hydrolic_Ramp", canvas, {174.8f, -420, 0}, {700, 60});
   assembling.hydrolicRamp = &ramp.game_object();
   assembling.grid = &art(e, "Grid_Background", canvas, kGridPlace, {420, 920}).game_object();
-  Image& frame = art(e, "Progress_Bar_Frame", canvas, {0, 440, 0}, {700, 70});
-  frame.set_color({1, 1, 1, 0});
-  Image& bar = filled_art(e, "Progress_Bar", frame.game_object(), {0, 0, 0}, {660, 50}, Image::FillMethod::Horizontal);
-  assembling.progressBar = &bar.game_object();
+  assembling.progressBar = &progress_bar(e, canvas, 0).game_object();
 
   assembling.truckItems.resize(kTruckEntries);
   assembling.assemblingOBJs.resize(kTruckEntries);
@@ -235,21 +208,15 @@ void build_assembling_scene(Engine& e) {
   assembling.Lets_Assemble_Vehicle_Sound = &sound(e, "Lets_Assemble_Vehicle_Sound", sounds, 2);
   assembling.handTutorial = &hidden(art(e, "Hand_Tutorial", canvas, {0, 0, 0}, {160, 160}).game_object());
 
-  auto tap_area = [&](const std::string& name, Vec2 at, Vec2 size, const char* method) -> GameObject& {
-    Button& b = button(e, name, canvas, {at.x, at.y, 0}, size);
-    on_tap(b, assembling, method);
-    return b.game_object();
-  };
-  assembling.pauseBtn_ = &tap_area("Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
-  assembling.backBtn_ = &tap_area("Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
+  assembling.pauseBtn_ = &tap_area(e, canvas, assembling, "Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
+  assembling.backBtn_ = &tap_area(e, canvas, assembling, "Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
   // Left of the truck, clear of the column: over the waiting parts it would take the child's drags.
-  assembling.nextBtn = &hidden(tap_area("Next_Button", {-820, 250}, {220, 120}, "Skip_Button_Clicked"));
+  assembling.nextBtn =
+      &hidden(tap_area(e, canvas, assembling, "Next_Button", {-820, 250}, {220, 120}, "Skip_Button_Clicked"));
   assembling.pausePanel = &dialog_panel(e, "Pause", canvas, assembling.pauseDialog);
   on_tap(button(e, "Pause_Resume_Button", *assembling.pauseDialog, {0, -150, 0}, {260, 130}), assembling,
          "pauseBackBtn");
-  GameObject& transition = art(e, "Transition_Layer", canvas, {0, 0, 0}, kFullScreen).game_object();
-  placed_tween(transition, "showTransitionLayer", TweenAnimationType::Fade, {1, 0, 0}, 0.5);
-  assembling.transitionLayer = &hidden(transition);
+  assembling.transitionLayer = &transition_layer(e, canvas);
 }
 
 // The child drags each waiting part onto the truck, one after the other, and watches the truck leave.

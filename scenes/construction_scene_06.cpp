@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTruckY = -235;
 // Each pillar's parent, so that the truck's pick-up point in it lies on the truck's bed: pillars 1
 // and 2 while it stands at x 150, pillars 3 and 4 once it stands turned at x -190.
 constexpr float kPillarX[] = {-650, -190, 160, 610};
@@ -32,25 +31,15 @@ void build_construction_scene_06(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_Site", "SteelRods_Truck_Engine");
   GameObject& root = *rig.scene_holder;
   auto& truck = e.create_object("Construction_Scene_06").add_component<Construction_Scene_06>();
-  part_placement::PartList* pillars[] = {&truck.Pillar_01, &truck.Pillar_02, &truck.Pillar_03, &truck.Pillar_04};
-  std::vector<Vec3>* places[] = {&truck.Position_Array_01, &truck.Position_Array_02, &truck.Position_Array_03,
-                                 &truck.Position_Array_04};
-  for (int n = 1; n <= 4; ++n) {
-    pillar(e, root, n, *pillars[n - 1]);
-    places[n - 1]->resize(kPartsPerPillar);
-  }
-  truck.Hit_01 = &burst(e, "Hit_01", root, {kPillarX[0], -150});
-  truck.Hit_02 = &burst(e, "Hit_02", root, {kPillarX[1], -150});
-  truck.Hit_03 = &burst(e, "Hit_03", root, {kPillarX[2], -150});
+  build_pillars(truck, [&](int n, part_placement::PartList& parts) { pillar(e, root, n, parts); });
+  hit_bursts(e, root, {&truck.Hit_01, &truck.Hit_02, &truck.Hit_03}, [](int n) { return Vec2{kPillarX[n - 1], -150}; });
 
   // The truck, its load on the bed: four rows of eight rods.
-  loaded_truck(e, root, truck, {-1500, kTruckY}, "Rod", {kLoadItems, 8, {40, 40}, {30, 20}, {25, 120}},
+  loaded_truck(e, root, truck, "Rod", {kLoadItems, 8, {40, 40}, {30, 20}, {25, 120}},
                truck.Static_Truck_Rods_Array, truck.Animation_Truck_Rods_Array);
   truck.Construction_Images = construction_level_list();
 
-  attach(rig, truck);
-  truck.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 2, *rig.sounds, 1.2);
-  truck.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+  attach_placing(e, rig, truck, 2);
   truck.Tap_To_Apply_SteelRods_Sound = &sound(e, "Tap_To_Apply_SteelRods_Sound", *rig.sounds, 2.2);
 }
 

@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTruckY = -235;
 // Each pillar's parent, so that its pick-up point lies on the truck's bed at the truck's stop.
 constexpr float kPillarX[] = {-600, -350, -500, 500};
 constexpr int kRods[] = {5, 8, 9, 4};
@@ -32,26 +31,18 @@ void build_construction_scene_09(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_Site", "SteelRods_Truck_Engine");
   GameObject& root = *rig.scene_holder;
   auto& truck = e.create_object("Construction_Scene_09").add_component<Construction_Scene_09>();
-  part_placement::PartList* pillars[] = {&truck.Pillar_01, &truck.Pillar_02, &truck.Pillar_03, &truck.Pillar_04};
-  std::vector<Vec3>* places[] = {&truck.Position_Array_01, &truck.Position_Array_02, &truck.Position_Array_03,
-                                 &truck.Position_Array_04};
   std::vector<Vec3>* poses[] = {&truck.Rotation_Array_01, &truck.Rotation_Array_02, &truck.Rotation_Array_03};
-  for (int n = 1; n <= 4; ++n) {
-    rod_pillar(e, root, n, *pillars[n - 1]);
-    places[n - 1]->resize(static_cast<std::size_t>(kRods[n - 1]));
-    if (n <= 3) poses[n - 1]->resize(static_cast<std::size_t>(kRods[n - 1]));
-  }
-  truck.Hit_01 = &burst(e, "Hit_01", root, {kPillarX[0], -100});
-  truck.Hit_02 = &burst(e, "Hit_02", root, {kPillarX[1], -100});
-  truck.Hit_03 = &burst(e, "Hit_03", root, {kPillarX[2], -100});
+  build_pillars(truck, [&](int n, part_placement::PartList& rods) {
+    rod_pillar(e, root, n, rods);
+    if (n <= 3) poses[n - 1]->resize(rods.size());
+  });
+  hit_bursts(e, root, {&truck.Hit_01, &truck.Hit_02, &truck.Hit_03}, [](int n) { return Vec2{kPillarX[n - 1], -100}; });
 
   // The truck, its load on the bed: two rows of eleven rods.
-  loaded_truck(e, root, truck, {-1500, kTruckY}, "Rod", {kRods[0] + kRods[1] + kRods[2], 11, {-20, 50}, {25, 24}, {20, 160}},
+  loaded_truck(e, root, truck, "Rod", {kRods[0] + kRods[1] + kRods[2], 11, {-20, 50}, {25, 24}, {20, 160}},
                truck.Static_Truck_Bricks_Array, truck.Animation_Truck_Bricks_Array);
 
-  attach(rig, truck);
-  truck.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 2, *rig.sounds, 1.2);
-  truck.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+  attach_placing(e, rig, truck, 2);
   truck.Tap_To_Apply_SteelRods_Sound = &sound(e, "Tap_To_Apply_SteelRods_Sound", *rig.sounds, 2.2);
 }
 

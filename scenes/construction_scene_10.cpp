@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTruckY = -235;
 constexpr Vec2 kBuilding{-450, 110};  // so that the pick-up point in it lies on the raised platform
 constexpr int kBricks = 64;
 constexpr int kPerCourse = 8;
@@ -22,21 +21,14 @@ void build_construction_scene_10(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
   GameObject& root = *rig.scene_holder;
   auto& lifter = e.create_object("Construction_Scene_10").add_component<Construction_Scene_10>();
-  part_holder(
-      e, "Building_Walls", root, kBuilding, kBricks,
+  lifter_parts(
+      e, root, lifter, "Building_Walls", kBuilding, kBricks,
       [](int j) { return Vec2{-210.0f + 60 * (j % kPerCourse), -330.0f + 32 * (j / kPerCourse)}; },
-      [](int) { return Vec2{58, 30}; }, lifter.Pillar_01);
-  lifter.Position_Array_01.resize(kBricks);
+      [](int) { return Vec2{58, 30}; });
   lifter.Hit_01 = &burst(e, "Hit_01", root, {kBuilding.x, -100});
 
   // The truck, its load on the platform: eight rows of eight bricks.
-  const Vehicle truck = loaded_truck(e, root, lifter, {-1500, kTruckY}, "Brick", {kBricks, 8, {-100, 40}, {25, 10}, {24, 10}},
-                                     lifter.Static_Truck_Bricks_Array, lifter.Animation_Truck_Bricks_Array);
-  add_lifter(e, truck, *rig.sounds, lifter);
-
-  attach(rig, lifter);
-  lifter.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 2, *rig.sounds, 1.2);
-  lifter.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+  lifter_truck(e, rig, lifter, "Brick", {kBricks, 8, {-100, 40}, {25, 10}, {24, 10}}, 2);
   lifter.Tap_To_Apply_Bricks_Sound = &sound(e, "Tap_To_Apply_Bricks_Sound", *rig.sounds, 2.2);
 }
 

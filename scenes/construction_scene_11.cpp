@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTruckY = -235;
 constexpr Vec2 kTimberFrame{-450, 110};  // so that the pick-up point in it lies on the raised platform
 constexpr int kParts = 43;
 constexpr int kPerRow = 11;
@@ -22,23 +21,16 @@ void build_construction_scene_11(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
   GameObject& root = *rig.scene_holder;
   auto& lifter = e.create_object("Construction_Scene_11").add_component<Construction_Scene_11>();
-  part_holder(
-      e, "Timber_Frame", root, kTimberFrame, kParts,
+  lifter_parts(
+      e, root, lifter, "Timber_Frame", kTimberFrame, kParts,
       [](int j) { return Vec2{-250.0f + 45 * (j % kPerRow), -330.0f + 90 * (j / kPerRow)}; },
-      [](int) { return Vec2{80, 20}; }, lifter.Pillar_01);
+      [](int) { return Vec2{80, 20}; });
   for (const auto& part : lifter.Pillar_01) part->transform().set_local_euler_angles({0, 0, 90});  // upright
-  lifter.Position_Array_01.resize(kParts);
-  Ref<ParticleSystem>* bursts[] = {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03, &lifter.Hit_04};
-  for (int n = 1; n <= 4; ++n) *bursts[n - 1] = &burst(e, numbered("Hit_", n), root, {-700.0f + 150 * n, -100});
+  hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03, &lifter.Hit_04},
+             [](int n) { return Vec2{-700.0f + 150 * n, -100}; });
 
   // The truck, its load on the platform: four rows of eleven parts.
-  const Vehicle truck = loaded_truck(e, root, lifter, {-1500, kTruckY}, "Wood_Part", {kParts, 11, {-120, 40}, {22, 12}, {20, 60}},
-                                     lifter.Static_Truck_Bricks_Array, lifter.Animation_Truck_Bricks_Array);
-  add_lifter(e, truck, *rig.sounds, lifter);
-
-  attach(rig, lifter);
-  lifter.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 1, *rig.sounds, 1.2);
-  lifter.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+  lifter_truck(e, rig, lifter, "Wood_Part", {kParts, 11, {-120, 40}, {22, 12}, {20, 60}}, 1);
   lifter.Tap_To_Apply_WoodParts_Sound = &sound(e, "Tap_To_Apply_WoodParts_Sound", *rig.sounds, 2.2);
 }
 

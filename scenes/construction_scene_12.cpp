@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTruckY = -235;
 constexpr Vec2 kWall{-450, 110};  // so that the pick-up point in it lies on the raised platform
 constexpr int kBricks = 19;
 constexpr int kPerCourse = 5;
@@ -22,24 +21,15 @@ void build_construction_scene_12(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
   GameObject& root = *rig.scene_holder;
   auto& lifter = e.create_object("Construction_Scene_12").add_component<Construction_Scene_12>();
-  part_holder(
-      e, "Upper_Wall", root, kWall, kBricks,
+  lifter_parts(
+      e, root, lifter, "Upper_Wall", kWall, kBricks,
       [](int j) { return Vec2{-120.0f + 60 * (j % kPerCourse), -60.0f + 32 * (j / kPerCourse)}; },
-      [](int) { return Vec2{58, 30}; }, lifter.Pillar_01);
-  lifter.Position_Array_01.resize(kBricks);
-  Ref<ParticleSystem>* bursts[] = {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03};
-  for (int n = 1; n <= 3; ++n) *bursts[n - 1] = &burst(e, numbered("Hit_", n), root, {-650.0f + 200 * n, 100});
-  lifter.Construction_Images = construction_level_list();
-  lifter.Destruction_Images = destruction_level_list();
+      [](int) { return Vec2{58, 30}; });
+  hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03}, [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
+  set_level_lists(lifter);
 
   // The truck, its load on the platform: two rows of ten bricks, one short.
-  const Vehicle truck = loaded_truck(e, root, lifter, {-1500, kTruckY}, "Brick", {kBricks, 10, {-110, 30}, {25, 12}, {24, 10}},
-                                     lifter.Static_Truck_Bricks_Array, lifter.Animation_Truck_Bricks_Array);
-  add_lifter(e, truck, *rig.sounds, lifter);
-
-  attach(rig, lifter);
-  lifter.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 1, *rig.sounds, 1.2);
-  lifter.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+  lifter_truck(e, rig, lifter, "Brick", {kBricks, 10, {-110, 30}, {25, 12}, {24, 10}}, 1);
   lifter.Tap_To_Apply_Bricks_Sound = &sound(e, "Tap_To_Apply_Bricks_Sound", *rig.sounds, 2.2);
 }
 

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTruckY = -235;
 constexpr Vec2 kFronts{40, 120};  // so that the pick-up point in them lies on the raised platform
 constexpr int kPartsPerFront = 4;
 constexpr int kTitleLights = 3;
@@ -37,25 +36,17 @@ void build_construction_scene_13(Engine& e) {
   auto& lifter = e.create_object("Construction_Scene_13").add_component<Construction_Scene_13>();
   for (const char* front : {"Mirror_Front_Left", "Mirror_Front_Right"}) {
     const float side = front == std::string("Mirror_Front_Left") ? -1.0f : 1.0f;
-    part_holder(
-        e, front, root, kFronts, kPartsPerFront,
+    lifter_parts(
+        e, root, lifter, front, kFronts, kPartsPerFront,
         [side](int j) { return Vec2{side * (300.0f + 90 * (j % 2)), -200.0f + 130 * (j / 2)}; },
-        [](int) { return Vec2{80, 120}; }, lifter.Pillar_01);
+        [](int) { return Vec2{80, 120}; });
   }
-  lifter.Position_Array_01.resize(2 * kPartsPerFront);
-  Ref<ParticleSystem>* bursts[] = {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03};
-  for (int n = 1; n <= 3; ++n) *bursts[n - 1] = &burst(e, numbered("Hit_", n), root, {-650.0f + 200 * n, 100});
+  hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03}, [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
   lifter.Wood_Holder_02 = &hidden(art(e, "Wood_Holder_02", root, {-300, 250}, {600, 60}).game_object());
   lifter.Title_Holder = &title_sign(e, root);
 
   // The truck, its load on the platform: one row of eight mirrors.
-  const Vehicle truck = loaded_truck(e, root, lifter, {-1500, kTruckY}, "Mirror", {2 * kPartsPerFront, 8, {-100, 40}, {28, 0}, {24, 40}},
-                                     lifter.Static_Truck_Bricks_Array, lifter.Animation_Truck_Bricks_Array);
-  add_lifter(e, truck, *rig.sounds, lifter);
-
-  attach(rig, lifter);
-  lifter.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", 1, *rig.sounds, 1.2);
-  lifter.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+  lifter_truck(e, rig, lifter, "Mirror", {2 * kPartsPerFront, 8, {-100, 40}, {28, 0}, {24, 40}}, 1);
   lifter.Tap_To_Apply_Mirror_Sound = &sound(e, "Tap_To_Apply_Mirror_Sound", *rig.sounds, 2.2);
 }
 

@@ -3,8 +3,6 @@
 #include "missions/destruction/Completion_Screen.h"
 #include "missions/destruction/Destruction_Scene_01.h"
 #include "platform/core/engine.h"
-#include "platform/ui/widgets/button.h"
-#include "platform/ui/widgets/method_binding.h"
 #include "scenes/destruction_scene_kit.h"
 
 namespace scenes {
@@ -27,9 +25,7 @@ GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 po
 
 void build_destruction_scene_01(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_City", "Crane_Engine");
-  GameObject& root = *rig.scene_holder;
-  add_screen_shake(root);
-  ground(e, root, kGroundY);
+  GameObject& root = demolition_site(rig, kGroundY);
 
   GameObject& building = ui_element(e, "Building", root, {-420, kGroundY + 330}, {700, 660});
   GameObject& original = part(e, "Original_Building", building, {0, 0}, {700, 660}, true);
@@ -55,10 +51,9 @@ void build_destruction_scene_01(Engine& e) {
   auto& mission = e.create_object("Destruction_Scene_01").add_component<Destruction_Scene_01>();
   set_frame_fields(mission, rig);
   congratulation_panel(e, rig, mission);
-  mission.DemolishingCrane_Holder = crane.holder;
-  mission.DemolishingCrane_Static = crane.still;
-  mission.DemolishingCrane_Animation = crane.working;
-  mission.Hand_Indication = crane.hand;
+  attach_machine(crane, {mission.DemolishingCrane_Holder, mission.DemolishingCrane_Static, mission.DemolishingCrane_Animation,
+                  &mission.Hand_Indication},
+                 mission, "DemolishingCrane_Button_Func");
   mission.Base_of_Rod = &boom;
   mission.Moving_Rod = &rod;
   mission.All_Items_Array = pieces;
@@ -79,8 +74,6 @@ void build_destruction_scene_01(Engine& e) {
   mission.Building_Hit_Sound = &sound(e, "Building_Hit_Sound", *rig.sounds, 0.8);
   mission.Building_Collaps_Sound = &sound(e, "Building_Collaps_Sound", *rig.sounds, 2.5);
   mission.Tap_On_Ball_Sound = &sound(e, "Tap_On_Ball_Sound", *rig.sounds, 2.0);
-
-  crane.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "DemolishingCrane_Button_Func"));
 }
 
 }  // namespace scenes

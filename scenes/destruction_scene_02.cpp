@@ -2,8 +2,6 @@
 // breaks two pillars and three stone blocks from right to left, then drives out to the left.
 #include "missions/destruction/Destruction_Scene_02.h"
 #include "platform/core/engine.h"
-#include "platform/ui/widgets/button.h"
-#include "platform/ui/widgets/method_binding.h"
 #include "scenes/destruction_scene_kit.h"
 
 namespace scenes {
@@ -29,9 +27,7 @@ const TargetData kTargetData[] = {{"Pillar_02", 230, true}, {"Stone_01", 90, fal
 
 void build_destruction_scene_02(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_Quarry", "Arm_Engine");
-  GameObject& root = *rig.scene_holder;
-  add_screen_shake(root);
-  ground(e, root, kGroundY);
+  GameObject& root = demolition_site(rig, kGroundY);
 
   auto& mission = e.create_object("Destruction_Scene_02").add_component<Destruction_Scene_02>();
   std::vector<Ref<ParticleSystem>> dust;
@@ -68,10 +64,9 @@ void build_destruction_scene_02(Engine& e) {
   bar_bg.game_object().set_active(false);
 
   set_frame_fields(mission, rig);
-  mission.DemolishingCrane_Holder = arm.holder;
-  mission.DemolishingCrane_Static = arm.still;
-  mission.DemolishingCrane_Animation = arm.working;
-  mission.Hand_Indication = arm.hand;
+  attach_machine(arm, {mission.DemolishingCrane_Holder, mission.DemolishingCrane_Static, mission.DemolishingCrane_Animation,
+                &mission.Hand_Indication},
+                 mission, "DemolishingCrane_Button_Func");
   mission.Moving_Rod_01 = &rod_1;
   mission.Moving_Rod_02 = &rod_2;
   mission.Moving_Rod_03 = &rod_3;
@@ -85,8 +80,6 @@ void build_destruction_scene_02(Engine& e) {
   mission.FillBar_Bg = &bar_bg;
   mission.FillBar_Filling = &bar;
   mission.Construction_Images = construction_level_list();
-
-  arm.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "DemolishingCrane_Button_Func"));
 }
 
 }  // namespace scenes

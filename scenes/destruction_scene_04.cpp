@@ -3,8 +3,6 @@
 // A tree extractor with a standing tree waits off the scene for a binding that calls Start_00.
 #include "missions/destruction/Destruction_Scene_04.h"
 #include "platform/core/engine.h"
-#include "platform/ui/widgets/button.h"
-#include "platform/ui/widgets/method_binding.h"
 #include "scenes/destruction_scene_kit.h"
 #include "scenes/shredder_scene_kit.h"
 
@@ -22,10 +20,9 @@ void add_tree_extractor(Engine& e, Destruction_Scene_04& mission, const Shredder
   GameObject& layer = *rig.play_layer;
   Machine extractor = machine(e, "TreeExtractor", "Hand_Indication_TreeExtractor", layer, {1800, kGroundY + 200}, {640, 420});
   extractor.holder->set_active(false);
-  mission.TreeExtractor_Holder = extractor.holder;
-  mission.TreeExtractor_Static = extractor.still;
-  mission.TreeExtractor_Animation = extractor.working;
-  mission.Hand_Indication_TreeExtractor = extractor.hand;
+  attach_machine(extractor, {mission.TreeExtractor_Holder, mission.TreeExtractor_Static, mission.TreeExtractor_Animation,
+                             &mission.Hand_Indication_TreeExtractor},
+                 mission, "TreeExtractor_Button_Func");
   mission.TreeExtractor_Wheel_01 = &art(e, "TreeExtractor_Wheel_01", *extractor.holder, {-150, -180}, {150, 150}).game_object();
   mission.TreeExtractor_Wheel_02 = &art(e, "TreeExtractor_Wheel_02", *extractor.holder, {190, -180}, {150, 150}).game_object();
   GameObject& rod_1 = ui_element(e, "Moving_Rod_Extractor_01", *extractor.holder, {-180, 80}, {60, 260});
@@ -40,7 +37,6 @@ void add_tree_extractor(Engine& e, Destruction_Scene_04& mission, const Shredder
   GameObject& pulled = art(e, "Tree_Demo", rod_3, {0, 200}, {300, 520}).game_object();
   pulled.set_active(false);
   mission.Tree_Demo = &pulled;
-  extractor.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "TreeExtractor_Button_Func"));
 }
 
 }  // namespace
@@ -55,9 +51,7 @@ void build_destruction_scene_04(Engine& e) {
   mission.Debris_Dust_Particles_02 = &effect(e, "Debris_Dust_Particles_02", *mission.DebrisLayer_Bush_02, true);
   mission.Loader_Dust_Particles = &effect(e, "Loader_Dust_Particles", *mission.Loader_Holder, true);
   mission.Tap_to_Pluck_Bush_Sound = &sound(e, "Tap_to_Pluck_Bush_Sound", *rig.frame.sounds, 2.0);
-  mission.Construction_Images = construction_level_list();
-  for (int level = 1; level <= 5; ++level)
-    mission.Destruction_Images.push_back(Sprite{"Destruction Scene 0" + std::to_string(level), {400, 300}});
+  set_level_lists(mission);
   add_tree_extractor(e, mission, rig);
 }
 

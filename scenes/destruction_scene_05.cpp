@@ -2,8 +2,6 @@
 // it in two passes, then the road roller comes in and smooths the mud in two passes.
 #include "missions/destruction/Destruction_Scene_05.h"
 #include "platform/core/engine.h"
-#include "platform/ui/widgets/button.h"
-#include "platform/ui/widgets/method_binding.h"
 #include "scenes/destruction_scene_kit.h"
 
 namespace scenes {
@@ -36,14 +34,12 @@ void build_destruction_scene_05(Engine& e) {
   auto& mission = e.create_object("Destruction_Scene_05").add_component<Destruction_Scene_05>();
   set_frame_fields(mission, rig);
   congratulation_panel(e, rig, mission);
-  mission.Bulldozer_Holder = dozer.holder;
-  mission.Bulldozer_Static = dozer.still;
-  mission.Bulldozer_Animation = dozer.working;
-  mission.Hand_Indication_Bulldozer = dozer.hand;
-  mission.RoadRoller_Holder = roller.holder;
-  mission.RoadRoller_Static = roller.still;
-  mission.RoadRoller_Animation = roller.working;
-  mission.Hand_Indication_RoadRoller = roller.hand;
+  attach_machine(dozer, {mission.Bulldozer_Holder, mission.Bulldozer_Static, mission.Bulldozer_Animation,
+                        &mission.Hand_Indication_Bulldozer},
+                 mission, "Bulldozer_Button_Func");
+  attach_machine(roller, {mission.RoadRoller_Holder, mission.RoadRoller_Static, mission.RoadRoller_Animation,
+                         &mission.Hand_Indication_RoadRoller},
+                 mission, "RoadRoller_Button_Func");
   mission.Mud_Layer_Mask = &mud;
   mission.Mud_Layer_Mask_Smooth = &smooth;
   mission.Gross_Roll = &grass_roll;
@@ -62,9 +58,6 @@ void build_destruction_scene_05(Engine& e) {
   for (ParticleSystem* p : {mission.Bricks_Falling_Particles.get(), mission.Grass_Falling_Particles.get(),
                             mission.End_Particles_01.get(), mission.End_Particles_02.get()})
     p->set_play_on_awake(true);  // the scene start stops them
-
-  dozer.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "Bulldozer_Button_Func"));
-  roller.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "RoadRoller_Button_Func"));
 }
 
 }  // namespace scenes

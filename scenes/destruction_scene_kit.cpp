@@ -21,6 +21,23 @@ Machine machine(Engine& e, const std::string& name, const std::string& hand_name
   return {&v.holder, &v.still, &v.moving, hint};
 }
 
+void attach_machine(const Machine& machine, const MachineFields& fields, Behaviour& mission,
+                    const std::string& tap_handler) {
+  fields.holder = machine.holder;
+  fields.still = machine.still;
+  fields.working = machine.working;
+  if (fields.hand) *fields.hand = machine.hand;
+  if (!tap_handler.empty())
+    machine.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, tap_handler));
+}
+
+GameObject& demolition_site(const MissionRig& rig, float ground_y) {
+  GameObject& root = *rig.scene_holder;
+  add_screen_shake(root);
+  ground(root.engine(), root, ground_y);
+  return root;
+}
+
 GameObject& hand(Engine& e, const std::string& name, GameObject& parent, Vec2 position) {
   GameObject& hint = art(e, name, parent, position, {160, 160}).game_object();
   hint.set_active(false);

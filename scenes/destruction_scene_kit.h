@@ -20,6 +20,19 @@ inline constexpr const char* kStoneTemplate = "Prefabs/Destruction_Stone";
 // its hidden tap hint (none for a machine that takes no taps, with no hand name).
 Machine machine(engine::Engine& e, const std::string& name, const std::string& hand_name, engine::GameObject& parent,
                 engine::Vec2 position, engine::Vec2 size);
+// Where a mission keeps a machine: its holder, pictures and tap hint (none for a machine that takes no
+// taps).
+struct MachineFields {
+  engine::Ref<engine::GameObject>& holder;
+  engine::Ref<engine::GameObject>& still;
+  engine::Ref<engine::GameObject>& working;
+  engine::Ref<engine::GameObject>* hand = nullptr;
+};
+// Sets the mission's fields of the machine and, when a handler is named, binds the machine's button to it.
+void attach_machine(const Machine& machine, const MachineFields& fields, engine::Behaviour& mission,
+                    const std::string& tap_handler = {});
+// The ground of a demolition site on the rig's art root, which shakes when a blow lands.
+engine::GameObject& demolition_site(const scenes::MissionRig& rig, float ground_y);
 // A pointing hand, hidden until the frame shows it.
 engine::GameObject& hand(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 position);
 // A hidden broken piece that waits, without collision or fall, until the scene lets it drop.

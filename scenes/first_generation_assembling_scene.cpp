@@ -79,18 +79,14 @@ void build_first_generation_assembling(Engine& e) {
   GameObject& bar_holder = e.create_object("Bar_Holder");
   bar_holder.transform().set_position(kBarPlace);
   assembling.Bar_Holder = &bar_holder;
-  for (int i = 0; i < 9; ++i) {
-    assembling.Construction_Truck_Array.emplace_back(truck(e, numbered("C", i)));
-    assembling.Construction_Bar_Array.emplace_back(bar(e, numbered("C", i), bar_holder));
-    assembling.Construction_TruckAnimation_Array.emplace_back(
-        hidden(world_picture(e, numbered("Assembling_Truck_Driving_C", i), nullptr, kTruckPlace).game_object()));
-  }
-  for (int i = 0; i < 6; ++i) {
-    assembling.Destruction_Truck_Array.emplace_back(truck(e, numbered("D", i)));
-    assembling.Destruction_Bar_Array.emplace_back(bar(e, numbered("D", i), bar_holder));
-    assembling.Destruction_TruckAnimation_Array.emplace_back(
-        hidden(world_picture(e, numbered("Assembling_Truck_Driving_D", i), nullptr, kTruckPlace).game_object()));
-  }
+  first_generation_trucks(assembling, [&](const std::string& label, bool destruction) -> GameObject& {
+    GameObject& standing = truck(e, label);
+    (destruction ? assembling.Destruction_Bar_Array : assembling.Construction_Bar_Array)
+        .emplace_back(bar(e, label, bar_holder));
+    (destruction ? assembling.Destruction_TruckAnimation_Array : assembling.Construction_TruckAnimation_Array)
+        .emplace_back(hidden(world_picture(e, "Assembling_Truck_Driving_" + label, nullptr, kTruckPlace).game_object()));
+    return standing;
+  });
   assembling.Hand_Indication = &hidden(art(e, "Hand_Indication", canvas, {500, -150}, {160, 160}).game_object());
   particles(e, "Particle_Trail", bar_holder, 1, true);
   fitting.Tool_Placed_Particles_01 = &particles(e, "Tool_Placed_Particles_01", truck_area, 1, false);
@@ -102,13 +98,11 @@ void build_first_generation_assembling(Engine& e) {
   for (GameObject* locked : {rig.exit_panel, rig.no_video_skip, assembling.SureVideo.get(), assembling.NoVideo.get()})
     locked->add_component<Assemblin_Panel_OnOff_Items>();
 
-  assembling.Tool_Pick_Sound = &sound(e, "Tool_Pick_Sound", sounds, 0.5);
+  first_generation_sounds(e, rig, assembling);
   assembling.Part_Placed_Sound = &sound(e, "Part_Placed_Sound", sounds, 0.6);
   assembling.Lets_Assemble_Sound = &sound(e, "Lets_Assemble_Sound", sounds, 1.8);
   assembling.Drag_the_Part_Sound = &sound(e, "Drag_the_Part_Sound", sounds, 1.8);
   assembling.Lifter_Sound = &sound(e, "Lifter_Sound", sounds, 2);
-  assembling.Engine_Start_Sound = &sound(e, "Engine_Start_Sound", sounds, 1.5);
-  assembling.Truck_Sound = rig.truck_sound;
 }
 
 // The child drags each part of the bar onto the truck, the waiting ones as they slide in. A visit

@@ -59,8 +59,7 @@ void build_first_generation_fueling(Engine& e) {
   MissionRig rig = first_generation_rig(e, fueling, "Background_Fueling", "Fueling_Truck_Engine");
   GameObject& canvas = *rig.canvas;
   GameObject& sounds = *rig.sounds;
-  for (int i = 0; i < 9; ++i) fueling.Construction_Truck_Array.emplace_back(truck(e, numbered("C", i)));
-  for (int i = 0; i < 6; ++i) fueling.Destruction_Truck_Array.emplace_back(truck(e, numbered("D", i)));
+  first_generation_trucks(fueling, [&](const std::string& label, bool) -> GameObject& { return truck(e, label); });
 
   GameObject& pump_object = world_picture(e, "Fuel_Pump", nullptr, kPumpPlace).game_object();
   auto& pump = pump_object.add_component<Fuel_Working>();
@@ -87,15 +86,13 @@ void build_first_generation_fueling(Engine& e) {
   for (GameObject* locked : {rig.exit_panel, rig.no_video_skip})
     locked->add_component<FuelGun_Sorting_OnOff>().Collider_Array = {pump.Fuel_Tool->get_component<BoxCollider2D>()};
 
-  fueling.Tool_Pick_Sound = &sound(e, "Tool_Pick_Sound", sounds, 0.5);
+  first_generation_sounds(e, rig, fueling);
   fueling.Wrong_Sound = &sound(e, "Wrong_Sound", sounds, 0.6);
   fueling.Too_Placed_Sound = &sound(e, "Too_Placed_Sound", sounds, 0.8);
   fueling.Tap_On_Pump_Sound = &sound(e, "Tap_On_Pump_Sound", sounds, 1.6);
   fueling.Fuel_Button_Sound = &sound(e, "Fuel_Button_Sound", sounds, 0.4);
   fueling.Fuel_Needle_Sound = &sound(e, "Fuel_Needle_Sound", sounds, 0.6);
   fueling.Move_Sound = &sound(e, "Move_Sound", sounds, 1);
-  fueling.Engine_Start_Sound = &sound(e, "Engine_Start_Sound", sounds, 1.5);
-  fueling.Truck_Sound = rig.truck_sound;
   fueling.Kids_Happy_Sound = &sound(e, "Kids_Happy_Sound", sounds, 2);
 }
 

@@ -60,20 +60,9 @@ MissionRig first_generation_rig(Engine& e, FirstGenerationGame& game, const std:
                                 const std::string& truck_clip) {
   camera(e);
   MissionRig rig = build_mission_rig(e, background, truck_clip);
-  game.Skip_Button = rig.skip_button;
-  game.Skip_Button_02 = rig.skip_button_02;
-  game.NoVideo_Skip = rig.no_video_skip;
-  game.Exit_Panel = rig.exit_panel;
-  game.Scene_Switch_Image = rig.scene_switch_image;
-  game.Confetti_Array = rig.confetti;
-  game.Confetti_Sound = rig.confetti_sound;
-  game.PopUp_Show_Sound = rig.popup_show_sound;
-  game.Button_Sound = rig.button_sounds;
-  on_tap(*rig.skip_button->get_component<Button>(), game, "Skip_Button_Clicked");
-  on_tap(*rig.skip_button_02->get_component<Button>(), game, "Show_Rewarded_Unlock_Skip_Panel");
-  on_tap(*rig.home_button->get_component<Button>(), game, "Home_Button_Clicked");
-  game.Construction_Images = construction_level_list();
-  game.Destruction_Images = destruction_level_list();
+  attach_controls(rig, game);
+  attach_finale(rig, game);
+  set_level_lists(game);
   if (game.kind().optional_video) optional_video(e, rig, game);
   for (GameObject* corner : {rig.home_button, rig.skip_button, rig.skip_button_02}) pin_to_top_corner(*corner);
   return rig;

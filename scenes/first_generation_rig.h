@@ -9,6 +9,7 @@
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/shape_colliders_2d.h"
 #include "scenes/mission_rig.h"
+#include "scenes/scene_kit.h"
 
 class FirstGenerationGame;
 
@@ -17,6 +18,21 @@ namespace scenes {
 // The camera and the rig, with the frame's fields of `game` set and its buttons bound.
 MissionRig first_generation_rig(engine::Engine& e, FirstGenerationGame& game, const std::string& background,
                                 const std::string& truck_clip);
+
+// The trucks of a first-generation scene: nine construction trucks "C00".."C08", then six destruction
+// trucks "D00".."D05", each made by build(label, destruction) and kept in the game's array of its category.
+template <class Game, class Build>
+void first_generation_trucks(Game& game, Build build) {
+  for (int i = 0; i < 9; ++i) game.Construction_Truck_Array.emplace_back(build(numbered("C", i), false));
+  for (int i = 0; i < 6; ++i) game.Destruction_Truck_Array.emplace_back(build(numbered("D", i), true));
+}
+// The sounds every first-generation game has: a tool picked up, the engine starting and the rig's truck.
+template <class Game>
+void first_generation_sounds(engine::Engine& e, const MissionRig& rig, Game& game) {
+  game.Tool_Pick_Sound = &sound(e, "Tool_Pick_Sound", *rig.sounds, 0.5);
+  game.Engine_Start_Sound = &sound(e, "Engine_Start_Sound", *rig.sounds, 1.5);
+  game.Truck_Sound = rig.truck_sound;
+}
 
 // A picture in the world, at `at` of its parent.
 engine::SpriteRenderer& world_picture(engine::Engine& e, const std::string& name, engine::GameObject* parent,

@@ -124,8 +124,9 @@ void build_first_generation_washing(Engine& e) {
   GameObject& water = handle(e, "Water_Tool_Slot", "WaterPipe Handle", "Water_Spray", "WaterGunCollider", tool_bar, 150);
   GameObject& shampoo =
       handle(e, "Shampoo_Tool_Slot", "Shampoo Handle", "Shampoo_Foam", "ShampooCollider", tool_bar, -150);
-  for (int i = 0; i < 9; ++i) washing.Construction_Truck_Array.emplace_back(truck(e, numbered("C", i), washing, water, shampoo));
-  for (int i = 0; i < 6; ++i) washing.Destruction_Truck_Array.emplace_back(truck(e, numbered("D", i), washing, water, shampoo));
+  first_generation_trucks(washing, [&](const std::string& label, bool) -> GameObject& {
+    return truck(e, label, washing, water, shampoo);
+  });
 
   progress_bar(e, canvas, 1, washing.WorkingShow_Filling_BarHolder_01, washing.WorkingShow_Filling_Bar_01);
   progress_bar(e, canvas, 2, washing.WorkingShow_Filling_BarHolder_02, washing.WorkingShow_Filling_Bar_02);
@@ -147,12 +148,10 @@ void build_first_generation_washing(Engine& e) {
         &washing.Roller_Bubbles_02})
     (*hidden_first)->game_object().set_active(false);
 
-  washing.Tool_Pick_Sound = &sound(e, "Tool_Pick_Sound", sounds, 0.5);
+  first_generation_sounds(e, rig, washing);
   washing.Wrong_Sound = &sound(e, "Wrong_Sound", sounds, 0.6);
   washing.Water_Pipe_Sound = &sound(e, "Water_Pipe_Sound", sounds, 2, true);
   washing.Roller_Sound = &sound(e, "Roller_Sound", sounds, 2, true);
-  washing.Truck_Sound = rig.truck_sound;
-  washing.Engine_Start_Sound = &sound(e, "Engine_Start_Sound", sounds, 1.5);
   for (int i = 0; i < 3; ++i)
     washing.Task_Completetion_Sound.emplace_back(sound(e, numbered("Task_Completetion_Sound_", i), sounds, 1.2));
   washing.Time_To_Wash_Vehicle_Sound = &sound(e, "Time_To_Wash_Vehicle_Sound", sounds, 2);

@@ -187,13 +187,8 @@ GameObject& cleaning_tool(Engine& e, const std::string& name, GameObject& tray, 
   sprite(e, name + "_Art", tool, {0, 0}, usable ? 1.0f : 0.3f);
   trigger_box(tool, {90, 90}).set_enabled(usable);
   tool.add_component<RigidBody2D>().set_gravity_scale(0);  // a moving body meets the spots standing still
-  auto& drag = tool.add_component<DragScript>();
-  drag.DragScale = {1.1f, 1.1f, 1};
-  drag.DropScale = {1, 1, 1};
-  drag.set_enabled(usable);
-  auto& dispatcher = tool.add_component<collisionScript>();
-  dispatcher.progressBar = &bar;
-  dispatcher.clones = &clones;
+  finger_drag(tool).set_enabled(usable);
+  trigger_dispatcher(tool, bar).clones = &clones;
   return tool;
 }
 
@@ -217,10 +212,7 @@ void build_fueling_scene(Engine& e) {
   fueling.pump_img = &pump_img;
   fueling.pump_spr = &sprite(e, "Fuel_Pump_Sprite", zoom, {-700, 0}, 0);
 
-  // The fueling bar: a frame and its fill.
-  Image& frame = art(e, "Progress_Bar_Frame", canvas, {450, 440, 0}, {700, 70});
-  frame.set_color({1, 1, 1, 0});
-  Image& bar = filled_art(e, "Progress_Bar", frame.game_object(), {0, 0, 0}, {660, 50}, Image::FillMethod::Horizontal);
+  Image& bar = progress_bar(e, canvas, 450);
   fueling.progressBar = &bar.game_object();
 
   // The pump: its reservoir, meter needle, lever, button with its hint, and the path its blob runs.
@@ -337,18 +329,13 @@ void build_fueling_scene(Engine& e) {
   GameObject& winder_handle = e.create_object("Wiper_Winder_Handle", &tools);
   winder_handle.transform().set_local_position({kToolTray.x + 150, kWindowY, 0});  // where the window wiper waits
   trigger_box(winder_handle, {120, 120}).set_enabled(false);
-  auto& winder_drag = winder_handle.add_component<DragScript>();
-  winder_drag.DragScale = {1.1f, 1.1f, 1};
-  winder_drag.DropScale = {1, 1, 1};
-  winder_drag.set_enabled(false);
+  finger_drag(winder_handle).set_enabled(false);
   SpriteRenderer& winder = sprite(e, "Wiper_Winder", winder_handle, {0, 0}, 0);
   winder.game_object().set_tag("wiperMachine");
   winder.game_object().transform().set_local_position({0, 0, 1});  // behind the handle, which takes the finger
   trigger_box(winder.game_object(), {90, 90});
   winder.game_object().add_component<RigidBody2D>().set_gravity_scale(0);
-  auto& winder_dispatcher = winder.game_object().add_component<collisionScript>();
-  winder_dispatcher.progressBar = &bar;
-  winder_dispatcher.clones = &clones;
+  trigger_dispatcher(winder.game_object(), bar).clones = &clones;
   fueling.wiperWinder = &winder.game_object();
 
   // Hint hands, praise and sounds.
@@ -381,27 +368,12 @@ void build_fueling_scene(Engine& e) {
   fueling.Soap_Window_Sound = &sound(e, "Soap_Window_Sound", sounds, 1);
 
   // Panels and the buttons that open and close them.
-  auto tap_area = [&](const std::string& name, Vec2 at, Vec2 size, const char* method) -> GameObject& {
-    Button& b = button(e, name, canvas, {at.x, at.y, 0}, size);
-    on_tap(b, fueling, method);
-    return b.game_object();
-  };
-  fueling.pauseBtn_ = &tap_area("Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
-  fueling.backBtn_ = &tap_area("Back_Button", {-450, 430}, {150, 150}, "showBackScene");
-  fueling.nextBtn = &tap_area("Next_Button", {820, 250}, {220, 120}, "Skip_Button_Clicked");
-  fueling.nextBtn->set_active(false);
-  GameObject& pause_cover = image(e, "Pause_Panel", canvas, {0, 0, 0}, kFullScreen).game_object();
-  GameObject& dialog = ui_element(e, "Pause_Dialog", pause_cover, {0, 0, 0}, {900, 600});
-  placed_tween(dialog, "moveIn", TweenAnimationType::LocalMove, {0, 0, 0}, 0.5);
-  placed_tween(dialog, "moveBack", TweenAnimationType::LocalMove, {0, 1200, 0}, 0.5);
-  on_tap(button(e, "Resume_Button", dialog, {0, -150, 0}, {260, 130}), fueling, "pauseBackBtn");
-  pause_cover.set_active(false);
-  fueling.pausePanel = &pause_cover;
-  fueling.pauseDialog = &dialog;
-  GameObject& transition = art(e, "Transition_Layer", canvas, {0, 0, 0}, kFullScreen).game_object();
-  placed_tween(transition, "showTransitionLayer", TweenAnimationType::Fade, {1, 0, 0}, 0.5);
-  transition.set_active(false);
-  fueling.transitionLayer = &transition;
+  fueling.pauseBtn_ = &tap_area(e, canvas, fueling, "Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
+  fueling.backBtn_ = &tap_area(e, canvas, fueling, "Back_Button", {-450, 430}, {150, 150}, "showBackScene");
+  fueling.nextBtn = &hidden(tap_area(e, canvas, fueling, "Next_Button", {820, 250}, {220, 120}, "Skip_Button_Clicked"));
+  fueling.pausePanel = &dialog_panel(e, "Pause", canvas, fueling.pauseDialog);
+  on_tap(button(e, "Resume_Button", *fueling.pauseDialog, {0, -150, 0}, {260, 130}), fueling, "pauseBackBtn");
+  fueling.transitionLayer = &transition_layer(e, canvas);
 }
 
 // The child waits for the truck to stop, brings the red nozzle to the tank, presses the pump three

@@ -11,4 +11,11 @@ namespace scenes {
 std::vector<engine::Sprite> construction_level_list(engine::Vec2 size = {400, 300});
 std::vector<engine::Sprite> destruction_level_list(engine::Vec2 size = {400, 300});
 
+// Gives both lists to a controller that holds the pair.
+template <class Holder>
+void set_level_lists(Holder& holder) {
+  holder.Construction_Images = construction_level_list();
+  holder.Destruction_Images = destruction_level_list();
+}
+
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "missions/MissionBase.h"
 #include "missions/construction/ConstructionMission.h"
 #include "missions/construction/LifterPlatform.h"
+#include "missions/construction/LifterTruckMission.h"
 #include "missions/construction/LoadedTruckMission.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/widgets/canvas.h"
@@ -16,6 +17,8 @@ using namespace engine;
 namespace scenes {
 
 namespace {
+
+constexpr Vec2 kLoadedTruckStart{-1500, -235};  // off the left edge, on the ground
 
 void add_home_button(Engine& e, MissionRig& rig) {
   rig.home_button = &button(e, "Home_Button", *rig.canvas, {-850, 430}, {150, 150}).game_object();
@@ -121,20 +124,10 @@ MissionRig build_park_rig(Engine& e, const std::string& background) {
 
 void attach(const MissionRig& rig, MissionBase& mission) {
   mission.Scene_Holder = rig.scene_holder;
-  mission.Skip_Button = rig.skip_button;
-  mission.Skip_Button_02 = rig.skip_button_02;
-  mission.NoVideo_Skip = rig.no_video_skip;
-  mission.Exit_Panel = rig.exit_panel;
-  mission.Scene_Switch_Image = rig.scene_switch_image;
-  mission.Confetti_Array = rig.confetti;
-  mission.Confetti_Sound = rig.confetti_sound;
   mission.Truck_Sound = rig.truck_sound;
   mission.Tap_Again_Sound = rig.tap_again_sound;
-  mission.PopUp_Show_Sound = rig.popup_show_sound;
-  mission.Button_Sound = rig.button_sounds;
-  on_tap(*rig.skip_button->get_component<Button>(), mission, "Skip_Button_Clicked");
-  on_tap(*rig.skip_button_02->get_component<Button>(), mission, "Show_Rewarded_Unlock_Skip_Panel");
-  on_tap(*rig.home_button->get_component<Button>(), mission, "Home_Button_Clicked");
+  attach_controls(rig, mission);
+  attach_finale(rig, mission);
 }
 
 Vehicle vehicle(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
@@ -187,10 +180,10 @@ void truck_load(Engine& e, const Vehicle& truck, const std::string& item, const 
   }
 }
 
-Vehicle loaded_truck(Engine& e, GameObject& root, LoadedTruckMission& mission, Vec2 start, const std::string& item,
+Vehicle loaded_truck(Engine& e, GameObject& root, LoadedTruckMission& mission, const std::string& item,
                      const LoadLayout& load, std::vector<Ref<GameObject>>& on_still_art,
                      std::vector<Ref<GameObject>>& on_driving_art) {
-  const Vehicle truck = vehicle(e, "DropSide", root, start, {700, 380});
+  const Vehicle truck = vehicle(e, "DropSide", root, kLoadedTruckStart, {700, 380});
   mission.Tyre_01 = &art(e, "Tyre_01", truck.holder, {-220, -170}, {130, 130}).game_object();
   mission.Tyre_02 = &art(e, "Tyre_02", truck.holder, {220, -170}, {130, 130}).game_object();
   truck_load(e, truck, item, load, on_still_art, on_driving_art);
@@ -205,6 +198,35 @@ void add_lifter(Engine& e, const Vehicle& truck, GameObject& sounds, LifterPlatf
     *arms[n - 1] = &art(e, numbered("Wood_Stick_", n), truck.holder, {-120.0f + 80 * (n - 1), 120}, {20, 160}).game_object();
   lifter.Grill = &art(e, "Grill", truck.holder, {0, 200}, {420, 30}).game_object();
   lifter.Lifter_Sound = &sound(e, "Lifter_Sound", sounds, 2);
+}
+
+void attach_placing(Engine& e, const MissionRig& rig, LoadedTruckMission& mission, int task_sounds) {
+  attach(rig, mission);
+  mission.Task_Completetion_Sound = sound_list(e, "Task_Completetion_Sound_", task_sounds, *rig.sounds, 1.2);
+  mission.Move_Sound = &sound(e, "Move_Sound", *rig.sounds, 0.3);
+}
+
+void lifter_truck(Engine& e, const MissionRig& rig, LifterTruckMission& mission, const std::string& item,
+                  const LoadLayout& load, int task_sounds) {
+  const Vehicle truck = loaded_truck(e, *rig.scene_holder, mission, item, load, mission.Static_Truck_Bricks_Array,
+                                     mission.Animation_Truck_Bricks_Array);
+  add_lifter(e, truck, *rig.sounds, mission);
+  attach_placing(e, rig, mission, task_sounds);
+}
+
+void lifter_parts(Engine& e, GameObject& root, LifterTruckMission& mission, const std::string& name, Vec2 position,
+                  int parts, const std::function<Vec2(int)>& place, const std::function<Vec2(int)>& size) {
+  part_holder(e, name, root, position, parts, place, size, mission.Pillar_01);
+  mission.Position_Array_01.resize(mission.Pillar_01.size());
+}
+
+void hit_bursts(Engine& e, GameObject& parent, std::initializer_list<Ref<ParticleSystem>*> fields,
+                const std::function<Vec2(int)>& at) {
+  int n = 0;
+  for (Ref<ParticleSystem>* field : fields) {
+    ++n;
+    *field = &burst(e, numbered("Hit_", n), parent, at(n));
+  }
 }
 
 ParticleSystem& burst(Engine& e, const std::string& name, GameObject& parent, Vec2 position) {

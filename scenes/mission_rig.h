@@ -3,7 +3,9 @@
 // and the two skip buttons, the no-video panel with its close button, the quit panel, the scene-switch
 // image, the confetti, the shared sounds, the praise pop-up and the loading curtain; and the child's play
 // of a tap mission.
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,14 @@
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
 #include "platform/media/sprite.h"
+#include "platform/ui/widgets/button.h"
 #include "scenes/child_plan.h"
 #include "scenes/level_lists.h"
+#include "scenes/scene_kit.h"
 
 class ConstructionMission;
 class LifterPlatform;
+class LifterTruckMission;
 class LoadedTruckMission;
 class MissionBase;
 
@@ -48,6 +53,28 @@ MissionRig build_park_rig(engine::Engine& e, const std::string& background);
 // Sets the frame's fields of the mission (its art root too) and binds the skip, video-skip and home
 // buttons to its handlers.
 void attach(const MissionRig& rig, MissionBase& mission);
+
+// The controls that the missions and the mini-games hold alike: the skip buttons, the no-video and quit
+// panels and the pop-up and button sounds; binds the skip, video-skip and home buttons to its handlers.
+template <class Game>
+void attach_controls(const MissionRig& rig, Game& game) {
+  game.Skip_Button = rig.skip_button;
+  game.Skip_Button_02 = rig.skip_button_02;
+  game.NoVideo_Skip = rig.no_video_skip;
+  game.Exit_Panel = rig.exit_panel;
+  game.PopUp_Show_Sound = rig.popup_show_sound;
+  game.Button_Sound = rig.button_sounds;
+  on_tap(*rig.skip_button->get_component<engine::Button>(), game, "Skip_Button_Clicked");
+  on_tap(*rig.skip_button_02->get_component<engine::Button>(), game, "Show_Rewarded_Unlock_Skip_Panel");
+  on_tap(*rig.home_button->get_component<engine::Button>(), game, "Home_Button_Clicked");
+}
+// The finale's scene-switch image and confetti with its sound.
+template <class Game>
+void attach_finale(const MissionRig& rig, Game& game) {
+  game.Scene_Switch_Image = rig.scene_switch_image;
+  game.Confetti_Array = rig.confetti;
+  game.Confetti_Sound = rig.confetti_sound;
+}
 
 // A mission's vehicle: "<name>_Holder", an invisible tap area with the vehicle's button (closed until the
 // vehicle arrives), holding "<name>_Static" and the hidden "<name>_Animation", each with its body art.
@@ -89,20 +116,48 @@ void truck_load(engine::Engine& e, const Vehicle& truck, const std::string& item
                 std::vector<engine::Ref<engine::GameObject>>& on_still_art,
                 std::vector<engine::Ref<engine::GameObject>>& on_driving_art);
 
-// The truck of the scenes that place a load (06, 08 to 13): the "DropSide" vehicle at `start`, its two
-// wheels, its pointing hand, and its load of `item`s drawn on both arts into the scene's two lists.
+// The truck of the scenes that place a load (06, 08 to 13): the "DropSide" vehicle off the left edge, its
+// two wheels, its pointing hand, and its load of `item`s drawn on both arts into the scene's two lists.
 // Sets the mission's truck fields and binds the truck's button to its tap handler.
-Vehicle loaded_truck(engine::Engine& e, engine::GameObject& root, LoadedTruckMission& mission, engine::Vec2 start,
-                     const std::string& item, const LoadLayout& load,
-                     std::vector<engine::Ref<engine::GameObject>>& on_still_art,
+Vehicle loaded_truck(engine::Engine& e, engine::GameObject& root, LoadedTruckMission& mission, const std::string& item,
+                     const LoadLayout& load, std::vector<engine::Ref<engine::GameObject>>& on_still_art,
                      std::vector<engine::Ref<engine::GameObject>>& on_driving_art);
 // The lifter on a loaded truck (scenes 10 to 13): four arms and the grill, lowered, on the truck's
 // holder, and the lifter's sound.
 void add_lifter(engine::Engine& e, const Vehicle& truck, engine::GameObject& sounds, LifterPlatform& lifter);
+// The frame's fields of a scene whose truck places its load, and the sounds of the placing: `task_sounds`
+// stage-end sounds and the landing of a part.
+void attach_placing(engine::Engine& e, const MissionRig& rig, LoadedTruckMission& mission, int task_sounds);
+// The lifter truck of scenes 10 to 13 with its load of `item`s and its lifting platform, then the
+// frame's fields and the placing sounds.
+void lifter_truck(engine::Engine& e, const MissionRig& rig, LifterTruckMission& mission, const std::string& item,
+                  const LoadLayout& load, int task_sounds);
+// The parts a lifter truck places: a part holder (see part_holder) whose parts join the mission's one
+// list, each with its place.
+void lifter_parts(engine::Engine& e, engine::GameObject& root, LifterTruckMission& mission, const std::string& name,
+                  engine::Vec2 position, int parts, const std::function<engine::Vec2(int)>& place,
+                  const std::function<engine::Vec2(int)>& size);
+
+// The four pillars of the scenes whose truck builds pillars (06, 08, 09): `build(n, parts)` makes
+// pillar n's parts (n from 1) into its list, and the pillar's list of places gets one place a part.
+template <class Mission, class Build>
+void build_pillars(Mission& mission, Build build) {
+  const std::array parts{&mission.Pillar_01, &mission.Pillar_02, &mission.Pillar_03, &mission.Pillar_04};
+  const std::array places{&mission.Position_Array_01, &mission.Position_Array_02, &mission.Position_Array_03,
+                          &mission.Position_Array_04};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    build(static_cast<int>(i) + 1, *parts[i]);
+    places[i]->resize(parts[i]->size());
+  }
+}
 
 // A hidden one-second particle burst at `position` under `parent`, shown when it plays.
 engine::ParticleSystem& burst(engine::Engine& e, const std::string& name, engine::GameObject& parent,
                               engine::Vec2 position);
+// Hidden bursts "Hit_01", "Hit_02", … into the given fields, burst n (from 1) at at(n) under `parent`.
+void hit_bursts(engine::Engine& e, engine::GameObject& parent,
+                std::initializer_list<engine::Ref<engine::ParticleSystem>*> fields,
+                const std::function<engine::Vec2(int)>& at);
 // `count` sounds named stem + digit (from 0), of `length` seconds.
 std::vector<engine::Ref<engine::AudioSource>> sound_list(engine::Engine& e, const std::string& stem, int count,
                                                          engine::GameObject& parent, double length);

@@ -1,5 +1,7 @@
 #include "scenes/service_scene_kit.h"
 
+#include "minigames/tools/DragScript.h"
+#include "minigames/tools/collisionScript.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/core/camera.h"
 #include "platform/media/audio_source.h"
@@ -67,6 +69,25 @@ RigidBody2D& wheel(Engine& e, const std::string& name, GameObject& root, GameObj
   return rb;
 }
 
+CarController& self_driving(Engine& e, GameObject& body, GameObject& centre_of_mass, WheelJoint2D& rear) {
+  ParticleSystem& dust = particles(e, "Wheel_Dust", body, 1, true);
+  GameObject& dust_spot = e.create_object("Dust_Spot", &body);
+  dust_spot.transform().set_local_position({-140, -105, 0});
+  auto& car = body.add_component<CarController>();
+  car.centerOfMass = &centre_of_mass;
+  car.motorWheel = &rear;
+  car.wheelParticle = &dust;
+  car.particlePosition = &dust_spot;
+  car.motorPower = 500;
+  car.maxSpeed = 450;
+  car.groundDistance = 220;
+  car.RotateForce = 0;
+  car.isMobile = true;
+  car.isAutoMove = true;
+  car.cameraDistance = 10;
+  return car;
+}
+
 DrivingTruck driving_truck(Engine& e, GameObject& root, const std::string& label,
                            std::vector<Ref<GameObject>>& moving_parts) {
   GameObject& body = e.create_object("Truck_Body", &root);
@@ -82,27 +103,53 @@ DrivingTruck driving_truck(Engine& e, GameObject& root, const std::string& label
 
   GameObject& centre = e.create_object("CenterOfMass", &body);
   centre.transform().set_local_position({0, -40, 0});
-  ParticleSystem& dust = particles(e, "Wheel_Dust", body, 1, true);
-  GameObject& dust_spot = e.create_object("Dust_Spot", &body);
-  dust_spot.transform().set_local_position({-140, -105, 0});
   WheelJoint2D* rear = nullptr;
   WheelJoint2D* front = nullptr;
   RigidBody2D& rear_wheel = wheel(e, "Wheel_Back", root, body, -140, moving_parts, rear, true);
   RigidBody2D& front_wheel = wheel(e, "Wheel_Front", root, body, 140, moving_parts, front, false);
-
-  auto& car = body.add_component<CarController>();
-  car.centerOfMass = &centre;
-  car.motorWheel = rear;
-  car.wheelParticle = &dust;
-  car.particlePosition = &dust_spot;
-  car.motorPower = 500;
-  car.maxSpeed = 450;
-  car.groundDistance = 220;
-  car.RotateForce = 0;
-  car.isMobile = true;
-  car.isAutoMove = true;
-  car.cameraDistance = 10;
+  self_driving(e, body, centre, *rear);
   return {body, body_rb, art, rear_wheel, front_wheel};
+}
+
+DragScript& finger_drag(GameObject& tool) {
+  auto& drag = tool.add_component<DragScript>();
+  drag.DragScale = {1.1f, 1.1f, 1};
+  drag.DropScale = {1, 1, 1};
+  return drag;
+}
+
+collisionScript& trigger_dispatcher(GameObject& trigger, Image& progress_bar) {
+  auto& dispatcher = trigger.add_component<collisionScript>();
+  dispatcher.progressBar = &progress_bar;
+  return dispatcher;
+}
+
+Image& progress_bar(Engine& e, GameObject& canvas, float x) {
+  Image& frame = art(e, "Progress_Bar_Frame", canvas, {x, 440, 0}, {700, 70});
+  frame.set_color({1, 1, 1, 0});
+  return filled_art(e, "Progress_Bar", frame.game_object(), {0, 0, 0}, {660, 50}, Image::FillMethod::Horizontal);
+}
+
+GameObject& tap_area(Engine& e, GameObject& canvas, Behaviour& target, const std::string& name, Vec2 at, Vec2 size,
+                     const std::string& method) {
+  Button& b = button(e, name, canvas, {at.x, at.y, 0}, size);
+  on_tap(b, target, method);
+  return b.game_object();
+}
+
+GameObject& dialog_panel(Engine& e, const std::string& name, GameObject& canvas, Ref<GameObject>& dialog_field) {
+  GameObject& cover = image(e, name + "_Panel", canvas, {0, 0, 0}, kFullScreen).game_object();
+  GameObject& dialog = ui_element(e, name + "_Dialog", cover, {0, 0, 0}, {900, 600});
+  placed_tween(dialog, "moveIn", TweenAnimationType::LocalMove, {0, 0, 0}, 0.5);
+  placed_tween(dialog, "moveBack", TweenAnimationType::LocalMove, {0, 1200, 0}, 0.5);
+  dialog_field = &dialog;
+  return hidden(cover);
+}
+
+GameObject& transition_layer(Engine& e, GameObject& canvas) {
+  GameObject& transition = art(e, "Transition_Layer", canvas, {0, 0, 0}, kFullScreen).game_object();
+  placed_tween(transition, "showTransitionLayer", TweenAnimationType::Fade, {1, 0, 0}, 0.5);
+  return hidden(transition);
 }
 
 void service_world(Engine& e, float ground_top) {

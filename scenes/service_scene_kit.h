@@ -17,6 +17,10 @@
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
 
+class CarController;
+class DragScript;
+class collisionScript;
+
 namespace scenes {
 
 inline constexpr float kServiceWheelRadius = 45;
@@ -37,6 +41,11 @@ engine::RigidBody2D& wheel(engine::Engine& e, const std::string& name, engine::G
                            std::vector<engine::Ref<engine::GameObject>>& moving_parts,
                            engine::WheelJoint2D*& joint_out, bool driven);
 
+// The vehicle controller of a mini-game's truck body, with its wheel dust: it drives the body in on its
+// own, by the motor of `rear`, until the stop boundary.
+CarController& self_driving(engine::Engine& e, engine::GameObject& body, engine::GameObject& centre_of_mass,
+                            engine::WheelJoint2D& rear);
+
 // The self-driving body of a mini-game's truck under `root`: "Truck_Body" (tag "Player") with its engine
 // sound and its art "Truck_Art_<label>", its centre of mass, wheel dust and two wheels, the rear one
 // driven by the vehicle controller, which drives the truck in on its own until the stop boundary.
@@ -50,6 +59,24 @@ struct DrivingTruck {
 DrivingTruck driving_truck(engine::Engine& e, engine::GameObject& root, const std::string& label,
                            std::vector<engine::Ref<engine::GameObject>>& moving_parts);
 
+// A tool's drag: it grows a little while the finger holds it.
+DragScript& finger_drag(engine::GameObject& tool);
+// A tool's trigger dispatcher, which fills the scene's progress bar.
+collisionScript& trigger_dispatcher(engine::GameObject& trigger, engine::Image& progress_bar);
+
+// The scene's progress bar at `x` on top of the canvas: a clear frame "Progress_Bar_Frame" holding the
+// fill "Progress_Bar", empty at first.
+engine::Image& progress_bar(engine::Engine& e, engine::GameObject& canvas, float x);
+// A button on the canvas, bound to the named method of `target`.
+engine::GameObject& tap_area(engine::Engine& e, engine::GameObject& canvas, engine::Behaviour& target,
+                             const std::string& name, engine::Vec2 at, engine::Vec2 size, const std::string& method);
+// A closed panel "<name>_Panel" over the whole screen with its dialog "<name>_Dialog", which the tween
+// "moveIn" brings in and "moveBack" moves back out. The dialog goes to `dialog_field`.
+engine::GameObject& dialog_panel(engine::Engine& e, const std::string& name, engine::GameObject& canvas,
+                                 engine::Ref<engine::GameObject>& dialog_field);
+// The hidden full-screen layer that the scene fades in ("showTransitionLayer") before it hands over.
+engine::GameObject& transition_layer(engine::Engine& e, engine::GameObject& canvas);
+
 // The world under a mini-game: the main camera, showing the reference height, and the ground whose top
 // is at `ground_top`.
 void service_world(engine::Engine& e, float ground_top);
@@ -60,18 +87,9 @@ engine::GameObject& stop_boundary(engine::Engine& e, const std::string& tag, flo
 // and the level lists, and binds the skip, video-skip and home buttons to its handlers.
 template <class MiniGame>
 void attach_service_frame(const MissionRig& rig, MiniGame& game) {
-  game.Skip_Button = rig.skip_button;
-  game.Skip_Button_02 = rig.skip_button_02;
+  attach_controls(rig, game);
   rig.skip_button_02->set_active(true);
-  game.NoVideo_Skip = rig.no_video_skip;
-  game.Exit_Panel = rig.exit_panel;
-  game.PopUp_Show_Sound = rig.popup_show_sound;
-  game.Button_Sound = rig.button_sounds;
-  on_tap(*rig.skip_button->get_component<engine::Button>(), game, "Skip_Button_Clicked");
-  on_tap(*rig.skip_button_02->get_component<engine::Button>(), game, "Show_Rewarded_Unlock_Skip_Panel");
-  on_tap(*rig.home_button->get_component<engine::Button>(), game, "Home_Button_Clicked");
-  game.Construction_Images = construction_level_list();
-  game.Destruction_Images = destruction_level_list();
+  set_level_lists(game);
 }
 
 }  // namespace scenes

@@ -3,8 +3,6 @@
 #include "missions/destruction/Shreder_Collecting_Collider.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/physics/shape_colliders_2d.h"
-#include "platform/ui/widgets/button.h"
-#include "platform/ui/widgets/method_binding.h"
 #include "scenes/destruction_scene_kit.h"
 #include "shell/Cement_Mixture_Animation.h"
 
@@ -31,10 +29,9 @@ GameObject& turning_part(Engine& e, const std::string& name, GameObject& parent,
 
 void add_shredder(Engine& e, ShredderMission& mission, GameObject& layer, GameObject& sounds) {
   Machine truck = machine(e, "Shreder", "Hand_Indication_Shreder", layer, {2200, kShredderY}, {700, 420});
-  mission.Shreder_Holder = truck.holder;
-  mission.Shreder_Static = truck.still;
-  mission.Shreder_Animation = truck.working;
-  mission.Hand_Indication_Shreder = truck.hand;
+  attach_machine(truck, {mission.Shreder_Holder, mission.Shreder_Static, mission.Shreder_Animation,
+                        &mission.Hand_Indication_Shreder},
+                 mission, "Shreder_Button_Func");
   mission.Shreder_Blade_01 = &turning_part(e, "Shreder_Blade_01", *truck.holder, {-250, -90}, {110, 110}, 360);
   mission.Shreder_Blade_02 = &turning_part(e, "Shreder_Blade_02", *truck.holder, {-150, -90}, {110, 110}, -360);
   mission.Shreder_Wheel_01 = &turning_part(e, "Shreder_Wheel_01", *truck.holder, {-120, -190}, {140, 140}, 360);
@@ -54,7 +51,6 @@ void add_shredder(Engine& e, ShredderMission& mission, GameObject& layer, GameOb
   collector.Stone_Parent = &ui_element(e, "Stone_Parent", layer, {0, 0}, {1920, 1080});
   mouth.set_active(false);
   mission.Shreder_Collider = &mouth;
-  truck.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "Shreder_Button_Func"));
 }
 
 void add_debris(Engine& e, GameObject& layer, int count, const std::string& name) {
@@ -69,10 +65,9 @@ void add_debris(Engine& e, GameObject& layer, int count, const std::string& name
 void add_loader(Engine& e, ShredderMission& mission, GameObject& layer) {
   Machine loader = machine(e, "Loader", "Hand_Indication_Loader", layer, {-1500, kGroundY + 190}, {600, 400});
   loader.holder->set_active(false);
-  mission.Loader_Holder = loader.holder;
-  mission.Loader_Static = loader.still;
-  mission.Loader_Animation = loader.working;
-  mission.Hand_Indication_Loader = loader.hand;
+  attach_machine(loader, {mission.Loader_Holder, mission.Loader_Static, mission.Loader_Animation,
+                         &mission.Hand_Indication_Loader},
+                 mission, "Loader_Button_Func");
   mission.Loader_Wheel_01 = &art(e, "Loader_Wheel_01", *loader.holder, {-160, -170}, {150, 150}).game_object();
   mission.Loader_Wheel_02 = &art(e, "Loader_Wheel_02", *loader.holder, {180, -170}, {150, 150}).game_object();
   GameObject& rod_1 = ui_element(e, "Moving_Rod_01", *loader.holder, {200, 60}, {60, 240});
@@ -84,15 +79,12 @@ void add_loader(Engine& e, ShredderMission& mission, GameObject& layer) {
   GameObject& load = art(e, "DebrisLayer_Demo", rod_3, {0, 20}, {160, 80}).game_object();
   load.set_active(false);
   mission.DebrisLayer_Demo = &load;
-  loader.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, "Loader_Button_Func"));
 }
 
 void add_drop_side(Engine& e, ShredderMission& mission, GameObject& layer) {
   Machine truck = machine(e, "DropSide", "", layer, {2800, -185}, {720, 420});
   truck.holder->set_active(false);
-  mission.DropSide_Holder = truck.holder;
-  mission.DropSide_Static = truck.still;
-  mission.DropSide_Animation = truck.working;
+  attach_machine(truck, {mission.DropSide_Holder, mission.DropSide_Static, mission.DropSide_Animation}, mission);
   GameObject& bed = art(e, "DebrisLayer_InDropSide", *truck.holder, {-80, 120}, {420, 120}).game_object();
   bed.transform().set_local_scale({0, 0, 1});
   mission.DebrisLayer_InDropSide = &bed;

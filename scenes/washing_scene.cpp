@@ -120,11 +120,8 @@ GameObject& tray_tool(Engine& e, const std::string& name, GameObject& tools, Vec
   tool.transform().set_local_position(at);
   tool.add_component<SpriteRenderer>().set_sprite(Sprite{name});
   trigger_circle(tool, 45);
-  auto& drag = tool.add_component<DragScript>();
-  drag.DragScale = {1.1f, 1.1f, 1};
-  drag.DropScale = {1, 1, 1};
-  auto& dispatcher = tool.add_component<collisionScript>();
-  dispatcher.progressBar = &bar;
+  finger_drag(tool);
+  trigger_dispatcher(tool, bar);
   return tool;
 }
 
@@ -140,10 +137,8 @@ void build_washing_scene(Engine& e) {
   auto& washing = e.create_object("Washing_Controller").add_component<washingScene>();
   attach_service_frame(rig, washing);
 
-  // The stage bar: a frame and its fill, shown by the stages.
-  Image& frame = art(e, "Progress_Bar_Frame", canvas, {0, 440, 0}, {700, 70});
-  frame.set_color({1, 1, 1, 0});
-  Image& bar = filled_art(e, "Progress_Bar", frame.game_object(), {0, 0, 0}, {660, 50}, Image::FillMethod::Horizontal);
+  // The stage bar, shown by the stages.
+  Image& bar = progress_bar(e, canvas, 0);
   washing.progressBar = &bar.game_object();
 
   // The dryer comes first, so that it is the scene's drag tool that the dispatchers follow.
@@ -153,20 +148,16 @@ void build_washing_scene(Engine& e) {
   dryer.transform().set_local_position({1517, -22.8f, 0});
   dryer.add_component<SpriteRenderer>().set_sprite(Sprite{"Dry_Spinner"});
   dryer.add_component<BoxCollider2D>().set_size({160, 160});
-  auto& spinner = dryer.add_component<DragScript>();
+  DragScript& spinner = finger_drag(dryer);
   spinner.isDrySpinner = true;
   spinner.stillSpinner = Sprite{"Dry_Spinner_Still"};
-  spinner.DragScale = {1.1f, 1.1f, 1};
-  spinner.DropScale = {1, 1, 1};
   spinner.OnMouseDownSound = &sound(e, "Dry_Spinner_Sound", sounds, 1.5, true);
   spinner.set_enabled(false);
   GameObject& dryer_head = e.create_object("Dry_Spinner_Trigger", &dryer);
   dryer_head.set_tag("drySpinner");
   dryer_head.transform().set_local_position({0, 0, 1});  // behind the dryer's own collider, which takes the finger
   trigger_box(dryer_head, {150, 150});
-  auto& dryer_dispatcher = dryer_head.add_component<collisionScript>();
-  dryer_dispatcher.progressBar = &bar;
-  dryer_dispatcher.spinningSpeed = 3;
+  trigger_dispatcher(dryer_head, bar).spinningSpeed = 3;
   washing.drySpinner = &dryer;
 
   GameObject& soap = tray_tool(e, "Soap_Machine", tools, kTrayPosition, "soapMachine", bar);
@@ -247,32 +238,13 @@ void build_washing_scene(Engine& e) {
   washing.soapDoneSound = &sound(e, "Soap_Done_Sound", sounds, 1);
 
   // Panels and the buttons that open and close them.
-  auto tap_area = [&](const std::string& name, Vec2 at, Vec2 size, const char* method) -> GameObject& {
-    Button& b = button(e, name, canvas, {at.x, at.y, 0}, size);
-    on_tap(b, washing, method);
-    return b.game_object();
-  };
-  washing.pauseBtn_ = &tap_area("Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
-  washing.backBtn_ = &tap_area("Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
-  washing.nextBtn = &tap_area("Next_Button", {820, 250}, {220, 120}, "Skip_Button_Clicked");
-  washing.nextBtn->set_active(false);
-  // A closed panel over the whole screen with its dialog, whose second tween moves it back out.
-  auto panel = [&](const std::string& name, Ref<GameObject>& panel_field, Ref<GameObject>& dialog_field) {
-    GameObject& cover = image(e, name + "_Panel", canvas, {0, 0, 0}, kFullScreen).game_object();
-    GameObject& dialog = ui_element(e, name + "_Dialog", cover, {0, 0, 0}, {900, 600});
-    placed_tween(dialog, "moveIn", TweenAnimationType::LocalMove, {0, 0, 0}, 0.5);
-    placed_tween(dialog, "moveBack", TweenAnimationType::LocalMove, {0, 1200, 0}, 0.5);
-    cover.set_active(false);
-    panel_field = &cover;
-    dialog_field = &dialog;
-  };
-  panel("Pause", washing.pausePanel, washing.pauseDialog);
-  panel("RateUs", washing.rateUsPanel, washing.rateUsDialog);
+  washing.pauseBtn_ = &tap_area(e, canvas, washing, "Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
+  washing.backBtn_ = &tap_area(e, canvas, washing, "Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
+  washing.nextBtn = &hidden(tap_area(e, canvas, washing, "Next_Button", {820, 250}, {220, 120}, "Skip_Button_Clicked"));
+  washing.pausePanel = &dialog_panel(e, "Pause", canvas, washing.pauseDialog);
+  washing.rateUsPanel = &dialog_panel(e, "RateUs", canvas, washing.rateUsDialog);
   washing.gameplayCanvas = canvas.get_component<Canvas>();
-  GameObject& transition = art(e, "Transition_Layer", canvas, {0, 0, 0}, kFullScreen).game_object();
-  placed_tween(transition, "showTransitionLayer", TweenAnimationType::Fade, {1, 0, 0}, 0.5);
-  transition.set_active(false);
-  washing.transitionLayer = &transition;
+  washing.transitionLayer = &transition_layer(e, canvas);
 }
 
 // The child waits for the truck to stop, soaps it along its spots, showers the foam off and rubs the
