@@ -26,47 +26,35 @@ GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 po
 void build_destruction_scene_01(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_City", "Crane_Engine");
   GameObject& root = demolition_site(rig, kGroundY);
+  auto& mission = e.create_object("Destruction_Scene_01").add_component<Destruction_Scene_01>();
 
   GameObject& building = ui_element(e, "Building", root, {-420, kGroundY + 330}, {700, 660});
-  GameObject& original = part(e, "Original_Building", building, {0, 0}, {700, 660}, true);
-  GameObject& effected = part(e, "Effected_Building", building, {0, 0}, {700, 660}, true);
-  std::vector<Ref<GameObject>> pieces;
+  mission.Original_Building = &part(e, "Original_Building", building, {0, 0}, {700, 660}, true);
+  mission.Effected_Building = &part(e, "Effected_Building", building, {0, 0}, {700, 660}, true);
   for (int i = 0; i < kPieces; ++i) {
     const Vec2 at{-280 + 140.0f * static_cast<float>(i % 5), 260 - 130.0f * static_cast<float>(i / 5)};
-    pieces.emplace_back(falling_piece(e, "Building_Piece_" + std::to_string(i + 1), building, at, {120, 110}));
+    mission.All_Items_Array.emplace_back(
+        falling_piece(e, "Building_Piece_" + std::to_string(i + 1), building, at, {120, 110}));
   }
-  GameObject& logo = part(e, "Logo_Holder", root, {-420, kGroundY + 420}, {400, 140}, false);
-  GameObject& pillar_1 = part(e, "Pillar_01", root, {-700, kGroundY + 120}, {80, 240}, false);
-  GameObject& pillar_2 = part(e, "Pillar_02", root, {-140, kGroundY + 120}, {80, 240}, false);
-  GameObject& stone_1 = part(e, "Stone_01", root, {-560, kGroundY + 40}, {140, 80}, false);
-  GameObject& stone_2 = part(e, "Stone_02", root, {-420, kGroundY + 40}, {140, 80}, false);
-  GameObject& stone_3 = part(e, "Stone_03", root, {-280, kGroundY + 40}, {140, 80}, false);
-  GameObject& stones = ui_element(e, "Stone_Parent", root, {-420, kGroundY + 330}, {700, 660});
+  mission.Logo_Holder = &part(e, "Logo_Holder", root, {-420, kGroundY + 420}, {400, 140}, false);
+  mission.Pillar_01 = &part(e, "Pillar_01", root, {-700, kGroundY + 120}, {80, 240}, false);
+  mission.Pillar_02 = &part(e, "Pillar_02", root, {-140, kGroundY + 120}, {80, 240}, false);
+  Ref<GameObject>* stones[] = {&mission.Stone_01, &mission.Stone_02, &mission.Stone_03};
+  for (int n = 1; n <= 3; ++n)
+    *stones[n - 1] = &part(e, numbered("Stone_", n), root, {-700.0f + 140 * n, kGroundY + 40}, {140, 80}, false);
+  mission.Stone_Parent = &ui_element(e, "Stone_Parent", root, {-420, kGroundY + 330}, {700, 660});
+  mission.Stone_Prefeb = kStoneTemplate;
 
   Machine crane = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kGroundY + 250}, {700, 500});
-  GameObject& boom = ui_element(e, "Base_of_Rod", *crane.holder, {-120, 150}, {60, 420});
-  GameObject& rod = ui_element(e, "Moving_Rod", boom, {0, 200}, {20, 380});
-  art(e, "Wrecking_Ball", rod, {0, -200}, {140, 140});
+  mission.Base_of_Rod = &ui_element(e, "Base_of_Rod", *crane.holder, {-120, 150}, {60, 420});
+  mission.Moving_Rod = &ui_element(e, "Moving_Rod", *mission.Base_of_Rod, {0, 200}, {20, 380});
+  art(e, "Wrecking_Ball", *mission.Moving_Rod, {0, -200}, {140, 140});
 
-  auto& mission = e.create_object("Destruction_Scene_01").add_component<Destruction_Scene_01>();
   set_frame_fields(mission, rig);
   congratulation_panel(e, rig, mission);
   attach_machine(crane, {mission.DemolishingCrane_Holder, mission.DemolishingCrane_Static, mission.DemolishingCrane_Animation,
                   &mission.Hand_Indication},
                  mission, "DemolishingCrane_Button_Func");
-  mission.Base_of_Rod = &boom;
-  mission.Moving_Rod = &rod;
-  mission.All_Items_Array = pieces;
-  mission.Original_Building = &original;
-  mission.Effected_Building = &effected;
-  mission.Logo_Holder = &logo;
-  mission.Pillar_01 = &pillar_1;
-  mission.Pillar_02 = &pillar_2;
-  mission.Stone_01 = &stone_1;
-  mission.Stone_02 = &stone_2;
-  mission.Stone_03 = &stone_3;
-  mission.Stone_Prefeb = kStoneTemplate;
-  mission.Stone_Parent = &stones;
   mission.Stone_Crushing_Particles = &effect(e, "Stone_Crushing_Particles", building);
   mission.Dust_Small_Particles = &effect(e, "Dust_Small_Particles", building);
   mission.Dust_Particles = &effect(e, "Dust_Particles", building);

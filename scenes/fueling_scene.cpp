@@ -126,15 +126,10 @@ truckItems build_truck(Engine& e, GameObject& lane, const std::string& label, bo
   line.set_fill_amount(0);
   truck.skidmark_line = &skid_line;
 
-  truck.smokeParticles = &particles(e, "Exhaust_Smoke", body, 1.5, false);
-  GameObject& cabin = sprite(e, "Cabin", body, {120, 60}).game_object();
-  truck.engineStartAnim =
-      &placed_tween(cabin, "engineStartAnim", TweenAnimationType::LocalMove, {0, 4, 0}, 0.1, true, 6);
-  GameObject& light = e.create_object("Head_Light", &body);
-  light.transform().set_local_position({205, 10, 0});
-  Image& glow = light.add_component<Image>();
-  glow.set_color({1, 1, 1, 0});
-  glow.set_raycast_target(false);
+  const TruckDetails details = truck_details(e, body);
+  truck.smokeParticles = &details.exhaust;
+  truck.engineStartAnim = &details.engine_start;
+  GameObject& light = details.head_light.game_object();
   light.add_component<AudioSource>().set_clip(AudioClip{"Head_Light_On", 0.3});
   truck.truckLight = &light;
 
@@ -354,12 +349,8 @@ void build_fueling_scene(Engine& e) {
   fueling.tapSound = &sound(e, "Tap_Sound", sounds, 0.3);
   fueling.assembleSound = &sound(e, "Assemble_Sound", sounds, 0.8);
   fueling.fuelSound = &sound(e, "Fuel_Sound", sounds, 2, true);
-  fueling.levelCompleteSound = &sound(e, "Level_Complete_Sound", sounds, 2);
-  fueling.levelCompleteSound_1 = &sound(e, "Level_Complete_Sound_1", sounds, 2);
-  fueling.brakeSound = &sound(e, "Brake_Sound", sounds, 1);
+  driving_in_sounds(e, sounds, fueling);
   fueling.wrongSoundEffect = &sound(e, "Wrong_Sound", sounds, 0.6);
-  fueling.carEngineSound = &sound(e, "Car_Engine_Sound", sounds, 2, true);
-  fueling.engineStartSound = &sound(e, "Engine_Start_Sound", sounds, 3);
   fueling.firstFuelTheTank = &sound(e, "First_Fuel_The_Tank", sounds, 2);
   fueling.firstCleanTheWindow = &sound(e, "First_Clean_The_Window", sounds, 2);
   fueling.zoomSound = &sound(e, "Zoom_Sound", sounds, 1);

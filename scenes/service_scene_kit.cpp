@@ -152,6 +152,19 @@ GameObject& transition_layer(Engine& e, GameObject& canvas) {
   return hidden(transition);
 }
 
+TruckDetails truck_details(Engine& e, GameObject& body) {
+  ParticleSystem& exhaust = particles(e, "Exhaust_Smoke", body, 1.5, false);
+  GameObject& cabin = sprite(e, "Cabin", body, {120, 60}).game_object();
+  TweenAnimation& engine_start =
+      placed_tween(cabin, "engineStartAnim", TweenAnimationType::LocalMove, {0, 4, 0}, 0.1, true, 6);
+  GameObject& light = e.create_object("Head_Light", &body);
+  light.transform().set_local_position({205, 10, 0});
+  Image& glow = light.add_component<Image>();
+  glow.set_color({1, 1, 1, 0});
+  glow.set_raycast_target(false);
+  return {exhaust, engine_start, glow};
+}
+
 void service_world(Engine& e, float ground_top) {
   GameObject& camera = e.create_object("Main Camera");
   camera.set_tag("MainCamera");

@@ -77,6 +77,25 @@ engine::GameObject& dialog_panel(engine::Engine& e, const std::string& name, eng
 // The hidden full-screen layer that the scene fades in ("showTransitionLayer") before it hands over.
 engine::GameObject& transition_layer(engine::Engine& e, engine::GameObject& canvas);
 
+// What the driving truck's body shows as it comes in: the exhaust smoke, the cabin, which shakes when
+// the engine starts ("engineStartAnim"), and the head light "Head_Light", unlit.
+struct TruckDetails {
+  engine::ParticleSystem& exhaust;
+  engine::TweenAnimation& engine_start;
+  engine::Image& head_light;
+};
+TruckDetails truck_details(engine::Engine& e, engine::GameObject& body);
+// The sounds of the mini-games whose truck drives in: the two level-complete sounds, the brake, the
+// engine running and the engine starting.
+template <class MiniGame>
+void driving_in_sounds(engine::Engine& e, engine::GameObject& sounds, MiniGame& game) {
+  game.levelCompleteSound = &sound(e, "Level_Complete_Sound", sounds, 2);
+  game.levelCompleteSound_1 = &sound(e, "Level_Complete_Sound_1", sounds, 2);
+  game.brakeSound = &sound(e, "Brake_Sound", sounds, 1);
+  game.carEngineSound = &sound(e, "Car_Engine_Sound", sounds, 2, true);
+  game.engineStartSound = &sound(e, "Engine_Start_Sound", sounds, 3);
+}
+
 // The world under a mini-game: the main camera, showing the reference height, and the ground whose top
 // is at `ground_top`.
 void service_world(engine::Engine& e, float ground_top);

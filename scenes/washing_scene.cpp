@@ -100,15 +100,10 @@ truckItems build_truck(Engine& e, const std::string& label) {
     truck.waterDropsObject.emplace_back(drip.game_object());
   }
 
-  truck.smokeParticles = &particles(e, "Exhaust_Smoke", body, 1.5, false);
-  GameObject& cabin = sprite(e, "Cabin", body, {120, 60}).game_object();
-  truck.startTruckAnim = &placed_tween(cabin, "engineStartAnim", TweenAnimationType::LocalMove, {0, 4, 0}, 0.1, true, 6);
-  GameObject& light = e.create_object("Head_Light", &body);
-  light.transform().set_local_position({205, 10, 0});
-  Image& glow = light.add_component<Image>();
-  glow.set_color({1, 1, 1, 0});
-  glow.set_raycast_target(false);
-  truck.headLight = &glow;
+  const TruckDetails details = truck_details(e, body);
+  truck.smokeParticles = &details.exhaust;
+  truck.startTruckAnim = &details.engine_start;
+  truck.headLight = &details.head_light;
   return truck;
 }
 
@@ -228,11 +223,7 @@ void build_washing_scene(Engine& e) {
   washing.showerSound = &sound(e, "Shower_Sound", sounds, 2, true);
   washing.grabSoap = &sound(e, "Grab_Soap", sounds, 1.2);
   washing.grabTheWater = &sound(e, "Grab_The_Water", sounds, 1.2);
-  washing.levelCompleteSound = &sound(e, "Level_Complete_Sound", sounds, 2);
-  washing.levelCompleteSound_1 = &sound(e, "Level_Complete_Sound_1", sounds, 2);
-  washing.brakeSound = &sound(e, "Brake_Sound", sounds, 1);
-  washing.carEngineSound = &sound(e, "Car_Engine_Sound", sounds, 2, true);
-  washing.engineStartSound = &sound(e, "Engine_Start_Sound", sounds, 3);
+  driving_in_sounds(e, sounds, washing);
   washing.Lets_Wash_Vehicles = &sound(e, "Lets_Wash_Vehicles", sounds, 2);
   washing.soapGunSound = &sound(e, "Soap_Gun_Sound", sounds, 1.5, true);
   washing.soapDoneSound = &sound(e, "Soap_Done_Sound", sounds, 1);
