@@ -61,12 +61,10 @@ RigidBody2D& still_body(GameObject& object, float mass) {
 
 // The truck's bodies in the world: a body on two wheels, the rear one driven, still until it leaves.
 void truck_model(Engine& e, const std::string& label, truck_RB& truck) {
-  GameObject& root = e.create_object("Assembling_Truck_" + label);
-  root.transform().set_position(kTruckPlace);
+  GameObject& root = placed_object(e, "Assembling_Truck_" + label, nullptr, kTruckPlace);
   truck.truckModel = &hidden(root);
 
-  GameObject& body = e.create_object("Truck_Body", &root);
-  body.transform().set_local_position({0, 150, 0});
+  GameObject& body = placed_object(e, "Truck_Body", &root, {0, 150, 0});
   RigidBody2D& body_rb = still_body(body, 20);
   body.add_component<BoxCollider2D>().set_size({420, 140});
   auto& engine_sound = body.add_component<AudioSource>();
@@ -79,12 +77,10 @@ void truck_model(Engine& e, const std::string& label, truck_RB& truck) {
   truck.smokeEffect->get_component<ParticleSystem>()->set_play_on_awake(true);
   truck.truckItems.emplace_back(body_rb);
 
-  GameObject& centre = e.create_object("CenterOfMass", &body);
-  centre.transform().set_local_position({0, -40, 0});
+  GameObject& centre = placed_object(e, "CenterOfMass", &body, {0, -40, 0});
   WheelJoint2D* rear = nullptr;
   for (float x : {-140.0f, 140.0f}) {
-    GameObject& w = e.create_object(x < 0 ? "Wheel_Back" : "Wheel_Front", &root);
-    w.transform().set_local_position({x, kWheelRadius, 0});
+    GameObject& w = placed_object(e, x < 0 ? "Wheel_Back" : "Wheel_Front", &root, {x, kWheelRadius, 0});
     RigidBody2D& rb = still_body(w, 2);
     auto& circle = w.add_component<CircleCollider2D>();
     circle.set_radius(kWheelRadius);

@@ -70,14 +70,12 @@ void build_first_generation_assembling(Engine& e) {
   GameObject& sounds = *rig.sounds;
 
   // The truck's collider comes after the controller, whose start it reads.
-  GameObject& truck_area = e.create_object("Truck_Collider");
-  truck_area.transform().set_position(kTruckPlace);
+  GameObject& truck_area = placed_object(e, "Truck_Collider", nullptr, kTruckPlace);
   box(truck_area, {700, 400});
   auto& fitting = truck_area.add_component<MainCollider_Assembling>();
 
   assembling.Stand = &world_picture(e, "Stand", nullptr, kStandPlace).game_object();
-  GameObject& bar_holder = e.create_object("Bar_Holder");
-  bar_holder.transform().set_position(kBarPlace);
+  GameObject& bar_holder = placed_object(e, "Bar_Holder", nullptr, kBarPlace);
   assembling.Bar_Holder = &bar_holder;
   first_generation_trucks(assembling, [&](const std::string& label, bool destruction) -> GameObject& {
     GameObject& standing = truck(e, label);

@@ -41,8 +41,7 @@ GameObject& nozzle(Engine& e, GameObject& pump) {
   n.transform().set_local_scale({kNozzleScale, kNozzleScale, 1});
   box(n, {1.6f, 1.6f}, false).set_enabled(false);
   n.add_component<Drag_Fueling>().set_enabled(false);
-  GameObject& tip = e.create_object("FuelCollider", &n);
-  tip.transform().set_local_position({0, -100 / kNozzleScale, 0});
+  GameObject& tip = placed_object(e, "FuelCollider", &n, {0, -100 / kNozzleScale, 0});
   box(tip, {0.8f, 0.8f});
   tip.add_component<MainCollider_Fueling>();
   return hidden(n);

@@ -69,8 +69,7 @@ MissionRig first_generation_rig(Engine& e, FirstGenerationGame& game, const std:
 }
 
 SpriteRenderer& world_picture(Engine& e, const std::string& name, GameObject* parent, Vec3 at, float alpha) {
-  GameObject& object = e.create_object(name, parent);
-  object.transform().set_local_position(at);
+  GameObject& object = placed_object(e, name, parent, at);
   auto& picture = object.add_component<SpriteRenderer>();
   picture.set_sprite(Sprite{name});
   picture.set_color({1, 1, 1, alpha});

@@ -59,8 +59,7 @@ std::vector<Ref<GameObject>> spots(Engine& e, const std::string& stem, GameObjec
 // 1 the driving picture, then the two rollers.
 GameObject& truck(Engine& e, const std::string& label, Washing& washing, GameObject& water_tool,
                   GameObject& shampoo_tool) {
-  GameObject& root = e.create_object("Washing_Truck_" + label);
-  root.transform().set_position(kTruckPlace);
+  GameObject& root = placed_object(e, "Washing_Truck_" + label, nullptr, kTruckPlace);
   auto& holder = root.add_component<Washing_Working>();
   // A tap on the standing truck lets the water run over it by itself.
   GameObject& standing = world_picture(e, "Truck_Standing_" + label, &root, {}).game_object();
@@ -89,8 +88,7 @@ GameObject& handle(Engine& e, const std::string& slot_name, const std::string& n
   box(h, {1.4f, 1.4f}, false);
   h.add_component<Drag_Washing>();
   particles(e, spray, h, 1, true).game_object().set_active(false);
-  GameObject& tip = e.create_object(collider, &h);
-  tip.transform().set_local_position({0, -1, 0});
+  GameObject& tip = placed_object(e, collider, &h, {0, -1, 0});
   box(tip, {0.6f, 0.6f});
   tip.add_component<MainCollider_Washing>();
   return hidden(h);
@@ -118,8 +116,7 @@ void build_first_generation_washing(Engine& e) {
   GameObject& canvas = *rig.canvas;
   GameObject& sounds = *rig.sounds;
 
-  GameObject& tool_bar = e.create_object("Washing_Bar");
-  tool_bar.transform().set_position(kToolBarPlace);
+  GameObject& tool_bar = placed_object(e, "Washing_Bar", nullptr, kToolBarPlace);
   washing.Washing_Bar = &tool_bar;
   GameObject& water = handle(e, "Water_Tool_Slot", "WaterPipe Handle", "Water_Spray", "WaterGunCollider", tool_bar, 150);
   GameObject& shampoo =
@@ -133,14 +130,12 @@ void build_first_generation_washing(Engine& e) {
   washing.Bar_Holder = &ui_element(e, "Bar_Holder", canvas, {0, 440}, {10, 10});
   washing.Water_HandIndication = &hint(e, "Water_HandIndication", canvas, {600, 100});
   washing.Shampoo_HandIndication = &hint(e, "Shampoo_HandIndication", canvas, {600, -200});
-  GameObject& roller_hints = e.create_object("Roller_Hints");
-  roller_hints.transform().set_position({-620, 250, 0});
+  GameObject& roller_hints = placed_object(e, "Roller_Hints", nullptr, {-620, 250, 0});
   washing.Roller_Ind_01 = &hidden(world_picture(e, "Roller_Ind_01", &roller_hints, {}).game_object());
   washing.Roller_Ind_02 = &hidden(world_picture(e, "Roller_Ind_02", &roller_hints, {}).game_object());
   washing.Tool_Completetion_Particles_01 = &particles(e, "Tool_Completetion_Particles_01", tool_bar, 1.5, false);
   washing.Tool_Completetion_Particles_02 = &particles(e, "Tool_Completetion_Particles_02", tool_bar, 1.5, false);
-  GameObject& foam = e.create_object("Roller_Foam");
-  foam.transform().set_position(kTruckPlace);
+  GameObject& foam = placed_object(e, "Roller_Foam", nullptr, kTruckPlace);
   washing.Roller_Bubbles_01 = &particles(e, "Roller_Bubbles_01", foam, 1, true);
   washing.Roller_Bubbles_02 = &particles(e, "Roller_Bubbles_02", foam, 1, true);
   for (const Ref<ParticleSystem>* hidden_first :

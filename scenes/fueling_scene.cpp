@@ -61,21 +61,18 @@ bool cleaned_on_the_body(bool destruction, int entry) { return destruction && (e
 void add_window(Engine& e, GameObject& soap, truckItems& truck) {
   GameObject& window = e.create_object("Window", &soap);
   for (int i = 0; i < kWindowBubbles; ++i) {
-    GameObject& bubble = e.create_object(numbered("Window_Bubble_", i + 1), &window);
+    GameObject& bubble = placed_object(e, numbered("Window_Bubble_", i + 1), &window, {-560.0f + 40 * static_cast<float>(i), 0, 0});
     bubble.set_tag("WindowBubbles");
-    bubble.transform().set_local_position({-560.0f + 40 * static_cast<float>(i), 0, 0});
     bubble.add_component<Image>().set_color({1, 1, 1, 0});
     trigger_box(bubble, {60, 60});
     truck.Window_Bubbles_Array.emplace_back(bubble);
   }
   // Where a stroke along the row ends, past its last bubble: the pictures on the window are no place
   // for a finger to aim at.
-  GameObject& row_end = e.create_object("Window_Row_End", &window);
-  row_end.transform().set_local_position({-600, 0, 0});
+  GameObject& row_end = placed_object(e, "Window_Row_End", &window, {-600, 0, 0});
   trigger_box(row_end, {20, 20});
   for (int i = 0; i < 2; ++i) {
-    GameObject& dirt = e.create_object(numbered("Window_Dirt_", i + 1), &window);
-    dirt.transform().set_local_position({-300.0f + 400 * static_cast<float>(i), 0, 0});
+    GameObject& dirt = placed_object(e, numbered("Window_Dirt_", i + 1), &window, {-300.0f + 400 * static_cast<float>(i), 0, 0});
     dirt.add_component<Image>();
     truck.Window_Dirt_Array.emplace_back(dirt);
   }
@@ -85,8 +82,7 @@ void add_window(Engine& e, GameObject& soap, truckItems& truck) {
 void add_body_dirt(Engine& e, GameObject& body, GameObject& soap, truckItems& truck) {
   GameObject& dirt = e.create_object("Dirt_Parts", &body);
   for (int i = 0; i < 3; ++i) {
-    GameObject& patch = e.create_object(numbered("Body_Dirt_", i + 1), &dirt);
-    patch.transform().set_local_position({-150.0f + 150 * static_cast<float>(i), 20, 0});
+    GameObject& patch = placed_object(e, numbered("Body_Dirt_", i + 1), &dirt, {-150.0f + 150 * static_cast<float>(i), 20, 0});
     patch.add_component<Image>();
   }
   dirt.set_active(false);
@@ -135,8 +131,7 @@ truckItems build_truck(Engine& e, GameObject& lane, const std::string& label, bo
 
   // What is cleaned waits on the truck's root where the body stops at the pump, apart from the body's
   // physics, which is frozen while the truck is cleaned.
-  GameObject& soap = e.create_object("Soap_Parts", &root);
-  soap.transform().set_local_position(kCleanedAtTheStop);
+  GameObject& soap = placed_object(e, "Soap_Parts", &root, kCleanedAtTheStop);
   truck.soapParts = &soap;
   if (body_variant) add_body_dirt(e, body, soap, truck);
   else add_window(e, soap, truck);
@@ -176,9 +171,8 @@ GameObject& nozzle(Engine& e, const std::string& name, GameObject& tray, float x
 // finger when its drag is on; its trigger carries the dispatcher.
 GameObject& cleaning_tool(Engine& e, const std::string& name, GameObject& tray, Vec3 at, const std::string& tag,
                           Image& bar, GameObject& clones, bool usable) {
-  GameObject& tool = e.create_object(name, &tray);
+  GameObject& tool = placed_object(e, name, &tray, at);
   tool.set_tag(tag);
-  tool.transform().set_local_position(at);
   sprite(e, name + "_Art", tool, {0, 0}, usable ? 1.0f : 0.3f);
   trigger_box(tool, {90, 90}).set_enabled(usable);
   tool.add_component<RigidBody2D>().set_gravity_scale(0);  // a moving body meets the spots standing still
@@ -303,8 +297,7 @@ void build_fueling_scene(Engine& e) {
   fueling.workDoneParticles = &particles(e, "Work_Done_Particles", canvas, 1, false);
 
   // Trucks: the construction and destruction entries the stored truck values reach.
-  GameObject& lane = e.create_object("Truck_Lane");
-  lane.transform().set_position({kLaneX, kGroundTop, 0});
+  GameObject& lane = placed_object(e, "Truck_Lane", nullptr, {kLaneX, kGroundTop, 0});
   fueling.myTrucks.resize(12);
   fueling.myTrucks_DeCons.resize(9);
   for (int index : kConstructionEntries)
@@ -321,8 +314,8 @@ void build_fueling_scene(Engine& e) {
   fueling.Shower_Object = &cleaning_tool(e, "Soap_Tool", tools, kToolTray, "soapMachine", bar, clones, true);
   fueling.Wiper_Object =
       &cleaning_tool(e, "Wiper_Tool", tools, {kToolTray.x + 150, kWindowY, 0}, "wiperMachine", bar, clones, false);
-  GameObject& winder_handle = e.create_object("Wiper_Winder_Handle", &tools);
-  winder_handle.transform().set_local_position({kToolTray.x + 150, kWindowY, 0});  // where the window wiper waits
+  // Where the window wiper waits.
+  GameObject& winder_handle = placed_object(e, "Wiper_Winder_Handle", &tools, {kToolTray.x + 150, kWindowY, 0});
   trigger_box(winder_handle, {120, 120}).set_enabled(false);
   finger_drag(winder_handle).set_enabled(false);
   SpriteRenderer& winder = sprite(e, "Wiper_Winder", winder_handle, {0, 0}, 0);

@@ -4,6 +4,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/anim/animator.h"
@@ -85,17 +86,19 @@ TweenScaleHelperSplash& add_pulse(GameObject& object, float to) {
   return pulse;
 }
 
-struct Sounds {
-  AudioSource *bg, *popup_show, *popup_hide, *button, *zoom, *whoosh, *tap_to_continue, *wrong, *unlock;
-};
-
-Sounds add_sounds(Engine& e) {
+// The menu's sounds; the cards' unlocking sound is returned.
+AudioSource& add_sounds(Engine& e, MainMenu02& menu) {
   GameObject& root = e.create_object("Sounds");
-  return {&music(e, "BG Sound", root, 64), &sound(e, "PopUp_Show_Sound", root, 0.4),
-          &sound(e, "PopUp_Hide_Sound", root, 0.4),  &sound(e, "Button_Sound", root, 0.3),
-          &sound(e, "Zoom_Sound", root, 1.2),        &sound(e, "Whoosh_Sound", root, 0.5),
-          &sound(e, "Tap_To_Continue_Sound", root, 1.5), &sound(e, "Wrong_Press_Sound", root, 0.4),
-          &sound(e, "Unlocking_Sound", root, 1.0)};
+  menu.Bg_Sound = &music(e, "BG Sound", root, 64);
+  for (auto [field, name, length] : {std::tuple{&menu.PopUp_Show_Sound, "PopUp_Show_Sound", 0.4},
+                                     {&menu.PopUp_Hide_Sound, "PopUp_Hide_Sound", 0.4},
+                                     {&menu.Button_Sound, "Button_Sound", 0.3},
+                                     {&menu.Zoom_Sound, "Zoom_Sound", 1.2},
+                                     {&menu.Whoosh_Sound, "Whoosh_Sound", 0.5},
+                                     {&menu.Tap_To_Continue_Sound, "Tap_To_Continue_Sound", 1.5},
+                                     {&menu.Wrong_Press_Sound, "Wrong_Press_Sound", 0.4}})
+    *field = &sound(e, name, root, length);
+  return sound(e, "Unlocking_Sound", root, 1.0);
 }
 
 // One card with its lock. The tap area on top offers the video (or leads to the play-previous panel);
@@ -199,14 +202,14 @@ void add_corner_buttons(Engine& e, GameObject& canvas, MainMenu02& menu) {
   menu.Back_Button = &back.game_object();
 }
 
-void add_side_panels(Engine& e, GameObject& canvas, MainMenu02& menu, const Sounds& sounds) {
+void add_side_panels(Engine& e, GameObject& canvas, MainMenu02& menu) {
   GameObject& previous = panel(e, "Play_Previous_Panel", canvas);
   Button& go_destruction = button(e, "Play_Previous_Button", previous, {0, -220, 0}, {360, 140});
   closes(go_destruction, previous);
   on_tap(go_destruction, menu, "Back_Button_Func_FromPanel");
   menu.Play_Previous_Panel = &previous;
 
-  const MenuSidePanels side = add_menu_side_panels(e, canvas, menu, *sounds.popup_show, *sounds.popup_hide,
+  const MenuSidePanels side = add_menu_side_panels(e, canvas, menu, *menu.PopUp_Show_Sound, *menu.PopUp_Hide_Sound,
                                                    "PrivacyPolicy_Link_JustVisit");
   menu.RateUs_Panel = side.rate_us;
   menu.PrivacyPolicy_Panel = side.privacy_policy;
@@ -274,16 +277,8 @@ void build_main_menu(Engine& e) {
   // Here rather than at start-up: the titles are read when the notifications are scheduled, after the
   // remote configuration has had its chance to fetch them.
   e.create_object("MobileNotification").add_component<MobileNotificationScript>();
-  const Sounds sounds = add_sounds(e);
   auto& menu = e.create_object("MainMenu02").add_component<MainMenu02>();
-  menu.Bg_Sound = sounds.bg;
-  menu.PopUp_Show_Sound = sounds.popup_show;
-  menu.PopUp_Hide_Sound = sounds.popup_hide;
-  menu.Button_Sound = sounds.button;
-  menu.Zoom_Sound = sounds.zoom;
-  menu.Whoosh_Sound = sounds.whoosh;
-  menu.Tap_To_Continue_Sound = sounds.tap_to_continue;
-  menu.Wrong_Press_Sound = sounds.wrong;
+  AudioSource& unlock_sound = add_sounds(e, menu);
   menu.RateUs_Url = "https://play.example.com/store/apps/details?id=com.truckgame.kids";
   menu.MoreGames_Url = "https://play.example.com/store/apps/dev?id=truckgame-maker";
   menu.PrivacyPolicy_Url = "https://www.example.com/truckgame/privacy-policy";
@@ -296,14 +291,14 @@ void build_main_menu(Engine& e) {
   add_category_screen(e, canvas, menu);
   GameObject& construction = ui_element(e, "Selection_Holder", canvas, {0, 0, 0}, kFullScreen);
   GameObject& destruction = ui_element(e, "Selection_Holder_Destruction", canvas, {0, 0, 0}, kFullScreen);
-  add_card_list(e, construction, kConstructionCards, true, menu, *sounds.unlock);
-  add_card_list(e, destruction, kDestructionCards, false, menu, *sounds.unlock);
+  add_card_list(e, construction, kConstructionCards, true, menu, unlock_sound);
+  add_card_list(e, destruction, kDestructionCards, false, menu, unlock_sound);
   construction.set_active(false);
   destruction.set_active(false);
   menu.Selection_Holder = &construction;
   menu.Selection_Holder_Destruction = &destruction;
   add_corner_buttons(e, canvas, menu);
-  add_side_panels(e, canvas, menu, sounds);
+  add_side_panels(e, canvas, menu);
   add_unlock_video_flow(e, canvas);
   add_completion_and_switch(e, canvas, menu);
 }

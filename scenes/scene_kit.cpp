@@ -72,6 +72,12 @@ Toggle& toggle(Engine& e, const std::string& name, GameObject& parent, Vec3 posi
   return image(e, name, parent, position, size).game_object().add_component<Toggle>();
 }
 
+GameObject& placed_object(Engine& e, const std::string& name, GameObject* parent, Vec3 at) {
+  GameObject& object = e.create_object(name, parent);
+  object.transform().set_local_position(at);
+  return object;
+}
+
 std::string numbered(const std::string& stem, int number) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%02d", number);

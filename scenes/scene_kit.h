@@ -26,6 +26,9 @@ inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
 // The root of a UI tree, scaled from the reference resolution to the screen.
 engine::GameObject& canvas(engine::Engine& e, const std::string& name = "Canvas");
+// An empty object at `at`, local to `parent` (none: a root object, placed in the world).
+engine::GameObject& placed_object(engine::Engine& e, const std::string& name, engine::GameObject* parent,
+                                  engine::Vec3 at);
 // A UI element under `parent` of the given size, anchored at `anchor` of the parent's rectangle and
 // placed `position` from it (its z is the element's depth).
 engine::GameObject& ui_element(engine::Engine& e, const std::string& name, engine::GameObject& parent,

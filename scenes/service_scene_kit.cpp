@@ -11,8 +11,7 @@ namespace scenes {
 using namespace engine;
 
 SpriteRenderer& sprite(Engine& e, const std::string& name, GameObject& parent, Vec2 at, float alpha) {
-  GameObject& object = e.create_object(name, &parent);
-  object.transform().set_local_position({at.x, at.y, 0});
+  GameObject& object = placed_object(e, name, &parent, {at.x, at.y, 0});
   auto& renderer = object.add_component<SpriteRenderer>();
   renderer.set_sprite(Sprite{name});
   renderer.set_color({1, 1, 1, alpha});
@@ -48,8 +47,7 @@ CircleCollider2D& trigger_circle(GameObject& object, float radius) {
 
 RigidBody2D& wheel(Engine& e, const std::string& name, GameObject& root, GameObject& body, float x,
                    std::vector<Ref<GameObject>>& moving_parts, WheelJoint2D*& joint_out, bool driven) {
-  GameObject& w = e.create_object(name, &root);
-  w.transform().set_local_position({x, kServiceWheelRadius, 0});
+  GameObject& w = placed_object(e, name, &root, {x, kServiceWheelRadius, 0});
   auto& rb = w.add_component<RigidBody2D>();
   rb.set_mass(2);
   auto& circle = w.add_component<CircleCollider2D>();
@@ -71,8 +69,7 @@ RigidBody2D& wheel(Engine& e, const std::string& name, GameObject& root, GameObj
 
 CarController& self_driving(Engine& e, GameObject& body, GameObject& centre_of_mass, WheelJoint2D& rear) {
   ParticleSystem& dust = particles(e, "Wheel_Dust", body, 1, true);
-  GameObject& dust_spot = e.create_object("Dust_Spot", &body);
-  dust_spot.transform().set_local_position({-140, -105, 0});
+  GameObject& dust_spot = placed_object(e, "Dust_Spot", &body, {-140, -105, 0});
   auto& car = body.add_component<CarController>();
   car.centerOfMass = &centre_of_mass;
   car.motorWheel = &rear;
@@ -101,8 +98,7 @@ DrivingTruck driving_truck(Engine& e, GameObject& root, const std::string& label
   engine_sound.set_loop(true);
   GameObject& art = sprite(e, "Truck_Art_" + label, body, {0, 0}).game_object();
 
-  GameObject& centre = e.create_object("CenterOfMass", &body);
-  centre.transform().set_local_position({0, -40, 0});
+  GameObject& centre = placed_object(e, "CenterOfMass", &body, {0, -40, 0});
   WheelJoint2D* rear = nullptr;
   WheelJoint2D* front = nullptr;
   RigidBody2D& rear_wheel = wheel(e, "Wheel_Back", root, body, -140, moving_parts, rear, true);
@@ -157,8 +153,7 @@ TruckDetails truck_details(Engine& e, GameObject& body) {
   GameObject& cabin = sprite(e, "Cabin", body, {120, 60}).game_object();
   TweenAnimation& engine_start =
       placed_tween(cabin, "engineStartAnim", TweenAnimationType::LocalMove, {0, 4, 0}, 0.1, true, 6);
-  GameObject& light = e.create_object("Head_Light", &body);
-  light.transform().set_local_position({205, 10, 0});
+  GameObject& light = placed_object(e, "Head_Light", &body, {205, 10, 0});
   Image& glow = light.add_component<Image>();
   glow.set_color({1, 1, 1, 0});
   glow.set_raycast_target(false);
@@ -170,8 +165,7 @@ void service_world(Engine& e, float ground_top) {
   camera.set_tag("MainCamera");
   camera.transform().set_position({0, 0, -10});
   camera.add_component<Camera>().set_orthographic_size(540);
-  GameObject& ground = e.create_object("Ground");
-  ground.transform().set_position({0, ground_top - 50, 0});
+  GameObject& ground = placed_object(e, "Ground", nullptr, {0, ground_top - 50, 0});
   ground.add_component<BoxCollider2D>().set_size({8000, 100});
 }
 

@@ -49,8 +49,7 @@ const int kDestructionEntries[] = {1, 3, 4, 5, 7};
 truckItems build_truck(Engine& e, const std::string& label) {
   truckItems truck;
   truck.truckName = label;
-  GameObject& root = e.create_object("Truck_" + label);
-  root.transform().set_position({kTruckStartX, kGroundTop, 0});
+  GameObject& root = placed_object(e, "Truck_" + label, nullptr, {kTruckStartX, kGroundTop, 0});
   root.set_active(false);
   truck.truckModel = &root;
 
@@ -79,9 +78,8 @@ truckItems build_truck(Engine& e, const std::string& label) {
   truck.spriteMaskClones = &stamps;
   truck.dirtMaskClones = &stamps;
 
-  GameObject& wet = e.create_object("Dry_Area", &body);
+  GameObject& wet = placed_object(e, "Dry_Area", &body, {0, 120, 0});
   wet.set_tag("drySpinnerCollider");
-  wet.transform().set_local_position({0, 120, 0});
   trigger_box(wet, {600, 300});
 
   GameObject& drops_holder = e.create_object("Water_Drops_Holder", &body);
@@ -110,9 +108,8 @@ truckItems build_truck(Engine& e, const std::string& label) {
 // A tool on the tray: it follows the finger and returns when let go; its trigger carries the dispatcher.
 GameObject& tray_tool(Engine& e, const std::string& name, GameObject& tools, Vec3 at, const std::string& tag,
                       Image& bar) {
-  GameObject& tool = e.create_object(name, &tools);
+  GameObject& tool = placed_object(e, name, &tools, at);
   tool.set_tag(tag);
-  tool.transform().set_local_position(at);
   tool.add_component<SpriteRenderer>().set_sprite(Sprite{name});
   trigger_circle(tool, 45);
   finger_drag(tool);
@@ -137,10 +134,8 @@ void build_washing_scene(Engine& e) {
   washing.progressBar = &bar.game_object();
 
   // The dryer comes first, so that it is the scene's drag tool that the dispatchers follow.
-  GameObject& tools = e.create_object("Tools");
-  tools.transform().set_position(kToolsPlace);
-  GameObject& dryer = e.create_object("Dry_Spinner", &tools);
-  dryer.transform().set_local_position({1517, -22.8f, 0});
+  GameObject& tools = placed_object(e, "Tools", nullptr, kToolsPlace);
+  GameObject& dryer = placed_object(e, "Dry_Spinner", &tools, {1517, -22.8f, 0});
   dryer.add_component<SpriteRenderer>().set_sprite(Sprite{"Dry_Spinner"});
   dryer.add_component<BoxCollider2D>().set_size({160, 160});
   DragScript& spinner = finger_drag(dryer);
@@ -148,9 +143,9 @@ void build_washing_scene(Engine& e) {
   spinner.stillSpinner = Sprite{"Dry_Spinner_Still"};
   spinner.OnMouseDownSound = &sound(e, "Dry_Spinner_Sound", sounds, 1.5, true);
   spinner.set_enabled(false);
-  GameObject& dryer_head = e.create_object("Dry_Spinner_Trigger", &dryer);
+  // Behind the dryer's own collider, which takes the finger.
+  GameObject& dryer_head = placed_object(e, "Dry_Spinner_Trigger", &dryer, {0, 0, 1});
   dryer_head.set_tag("drySpinner");
-  dryer_head.transform().set_local_position({0, 0, 1});  // behind the dryer's own collider, which takes the finger
   trigger_box(dryer_head, {150, 150});
   trigger_dispatcher(dryer_head, bar).spinningSpeed = 3;
   washing.drySpinner = &dryer;
@@ -181,11 +176,9 @@ void build_washing_scene(Engine& e) {
   for (int index : kDestructionEntries) washing.myTrucks_DeCon[index] = build_truck(e, numbered("D", index));
 
   // The water pipe: bones that trail one another and bubbles that run along it.
-  GameObject& pipe = e.create_object("Water_Pipe");
-  pipe.transform().set_position({kTrayX, 300, 0});
+  GameObject& pipe = placed_object(e, "Water_Pipe", nullptr, {kTrayX, 300, 0});
   for (int i = 0; i < 4; ++i) {
-    GameObject& bone = e.create_object(numbered("Pipe_Bone_", i + 1), &pipe);
-    bone.transform().set_local_position({0, -60.0f * i, 0});
+    GameObject& bone = placed_object(e, numbered("Pipe_Bone_", i + 1), &pipe, {0, -60.0f * i, 0});
     auto& effect = bone.add_component<boneRopeEffect>();
     effect.followSpeed_y = 8;
     effect.isFixedPoint = i == 0;
