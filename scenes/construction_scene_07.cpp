@@ -4,7 +4,6 @@
 #include "platform/core/engine.h"
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
-#include "shell/OnOff_Script.h"
 
 namespace scenes {
 
@@ -21,12 +20,7 @@ constexpr int kDrumPictures = 3;
 // The drum with its pictures, turned by a flip-book that the first layer switches on.
 GameObject& drum(Engine& e, GameObject& moving_art) {
   GameObject& drum = ui_element(e, "CementMisture_Drum", moving_art, {60, 60}, {420, 260});
-  auto& flip_book = drum.add_component<OnOff_Script>();
-  for (int p = 1; p <= kDrumPictures; ++p)
-    flip_book.OnOff_Array.emplace_back(art(e, numbered("Drum_Picture_", p), drum, {0, 0}, {420, 260}).game_object());
-  flip_book.OnOff_DelayTime = 0.2f;
-  flip_book.Is_OnOff = true;
-  flip_book.set_enabled(false);
+  flip_book(e, drum, "Drum_Picture_", kDrumPictures, {420, 260}, 0.2f, [](int) { return Vec2{0, 0}; });
   return drum;
 }
 

@@ -4,7 +4,6 @@
 #include "platform/core/engine.h"
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
-#include "shell/OnOff_Script.h"
 
 namespace scenes {
 
@@ -19,12 +18,7 @@ constexpr int kTitleLights = 3;
 // The title sign, hidden above its place, with its lights cycling once the finale switches them on.
 GameObject& title_sign(Engine& e, GameObject& root) {
   GameObject& title = hidden(art(e, "Title_Holder", root, {-300, 400}, {600, 160}).game_object());
-  auto& lights = title.add_component<OnOff_Script>();
-  for (int n = 1; n <= kTitleLights; ++n)
-    lights.OnOff_Array.emplace_back(art(e, numbered("Title_Light_", n), title, {-200.0f + 200 * (n - 1), 0}, {120, 120}).game_object());
-  lights.OnOff_DelayTime = 0.3f;
-  lights.Is_OnOff = true;
-  lights.set_enabled(false);
+  flip_book(e, title, "Title_Light_", kTitleLights, {120, 120}, 0.3f, [](int n) { return Vec2{-200.0f + 200 * (n - 1), 0}; });
   return title;
 }
 

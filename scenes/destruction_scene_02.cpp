@@ -53,10 +53,9 @@ void build_destruction_scene_02(Engine& e) {
   }
 
   Machine arm = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kGroundY + 230}, {640, 460});
-  GameObject& rod_1 = ui_element(e, "Moving_Rod_01", *arm.holder, {-100, 120}, {60, 300});
-  GameObject& rod_2 = ui_element(e, "Moving_Rod_02", rod_1, {0, 150}, {50, 260});
-  GameObject& rod_3 = ui_element(e, "Moving_Rod_03", rod_2, {0, 130}, {40, 200});
-  GameObject& hammer = art(e, "Moving_Rod_ToFro", rod_3, {150, -160}, {90, 90}).game_object();
+  three_rod_arm(e, "Moving_Rod_", *arm.holder, {-100, 120}, {{{60, 300}, {50, 260}, {40, 200}}},
+                {&mission.Moving_Rod_01, &mission.Moving_Rod_02, &mission.Moving_Rod_03});
+  GameObject& hammer = art(e, "Moving_Rod_ToFro", *mission.Moving_Rod_03, {150, -160}, {90, 90}).game_object();
 
   Image& bar_bg = art(e, "FillBar_Bg", *rig.canvas, {0, 440}, {700, 70});
   bar_bg.set_alpha(0);
@@ -67,9 +66,6 @@ void build_destruction_scene_02(Engine& e) {
   attach_machine(arm, {mission.DemolishingCrane_Holder, mission.DemolishingCrane_Static, mission.DemolishingCrane_Animation,
                 &mission.Hand_Indication},
                  mission, "DemolishingCrane_Button_Func");
-  mission.Moving_Rod_01 = &rod_1;
-  mission.Moving_Rod_02 = &rod_2;
-  mission.Moving_Rod_03 = &rod_3;
   mission.Moving_Rod_ToFro = &hammer;
   mission.Pillar_Crushing_Particles = &effect(e, "Pillar_Crushing_Particles", hammer, true);
   mission.Stone_Crushing_Particles = &effect(e, "Stone_Crushing_Particles", hammer, true);

@@ -25,12 +25,9 @@ void add_tree_extractor(Engine& e, Destruction_Scene_04& mission, const Shredder
                  mission, "TreeExtractor_Button_Func");
   mission.TreeExtractor_Wheel_01 = &art(e, "TreeExtractor_Wheel_01", *extractor.holder, {-150, -180}, {150, 150}).game_object();
   mission.TreeExtractor_Wheel_02 = &art(e, "TreeExtractor_Wheel_02", *extractor.holder, {190, -180}, {150, 150}).game_object();
-  GameObject& rod_1 = ui_element(e, "Moving_Rod_Extractor_01", *extractor.holder, {-180, 80}, {60, 260});
-  GameObject& rod_2 = ui_element(e, "Moving_Rod_Extractor_02", rod_1, {0, 130}, {50, 220});
-  GameObject& rod_3 = ui_element(e, "Moving_Rod_Extractor_03", rod_2, {0, 110}, {40, 160});
-  mission.Moving_Rod_Extractor_01 = &rod_1;
-  mission.Moving_Rod_Extractor_02 = &rod_2;
-  mission.Moving_Rod_Extractor_03 = &rod_3;
+  three_rod_arm(e, "Moving_Rod_Extractor_", *extractor.holder, {-180, 80}, {{{60, 260}, {50, 220}, {40, 160}}},
+                {&mission.Moving_Rod_Extractor_01, &mission.Moving_Rod_Extractor_02, &mission.Moving_Rod_Extractor_03});
+  GameObject& rod_3 = *mission.Moving_Rod_Extractor_03;
   mission.Jaw_01 = &art(e, "Jaw_01", rod_3, {-30, 80}, {40, 90}).game_object();
   mission.Jaw_02 = &art(e, "Jaw_02", rod_3, {30, 80}, {40, 90}).game_object();
   mission.Tree_Standing = &art(e, "Tree_Standing", layer, {-200, kGroundY + 260}, {300, 520}).game_object();

@@ -31,6 +31,20 @@ void attach_machine(const Machine& machine, const MachineFields& fields, Behavio
     machine.holder->get_component<Button>()->on_click().add_binding(MethodBinding::call(mission, tap_handler));
 }
 
+void three_rod_arm(Engine& e, const std::string& stem, GameObject& holder, Vec2 base, const std::array<Vec2, 3>& sizes,
+                   const std::array<Ref<GameObject>*, 3>& rods, bool pictured_tip) {
+  GameObject* parent = &holder;
+  Vec2 at = base;
+  for (std::size_t i = 0; i < rods.size(); ++i) {
+    const std::string name = numbered(stem, static_cast<int>(i) + 1);
+    const bool picture = pictured_tip && i + 1 == rods.size();
+    GameObject& rod = picture ? art(e, name, *parent, at, sizes[i]).game_object() : ui_element(e, name, *parent, at, sizes[i]);
+    *rods[i] = &rod;
+    parent = &rod;
+    at = {0, sizes[i].y / 2};
+  }
+}
+
 GameObject& demolition_site(const MissionRig& rig, float ground_y) {
   GameObject& root = *rig.scene_holder;
   add_screen_shake(root);

@@ -2,6 +2,7 @@
 // Scene-data building blocks that the destruction scenes share: machines with their two pictures, tap
 // hints, falling pieces, the stone template, the screen shake, the progress screen, and the frame's
 // fields. No game logic.
+#include <array>
 #include <string>
 
 #include "scenes/mission_rig.h"
@@ -31,6 +32,12 @@ struct MachineFields {
 // Sets the mission's fields of the machine and, when a handler is named, binds the machine's button to it.
 void attach_machine(const Machine& machine, const MachineFields& fields, engine::Behaviour& mission,
                     const std::string& tap_handler = {});
+// A machine's arm of three rods "<stem>01" to "<stem>03": the first at `base` on the holder, each next
+// one jointed at the top of the one before; the tip is a picture when `pictured_tip`. The rods go to
+// the three fields.
+void three_rod_arm(engine::Engine& e, const std::string& stem, engine::GameObject& holder, engine::Vec2 base,
+                   const std::array<engine::Vec2, 3>& sizes, const std::array<engine::Ref<engine::GameObject>*, 3>& rods,
+                   bool pictured_tip = false);
 // The ground of a demolition site on the rig's art root, which shakes when a blow lands.
 engine::GameObject& demolition_site(const scenes::MissionRig& rig, float ground_y);
 // A pointing hand, hidden until the frame shows it.

@@ -11,6 +11,7 @@
 #include "scenes/scene_kit.h"
 #include "shell/Exit_Panel.h"
 #include "shell/Instant_Triggers_Script.h"
+#include "shell/OnOff_Script.h"
 
 using namespace engine;
 
@@ -218,6 +219,17 @@ void lifter_parts(Engine& e, GameObject& root, LifterTruckMission& mission, cons
                   int parts, const std::function<Vec2(int)>& place, const std::function<Vec2(int)>& size) {
   part_holder(e, name, root, position, parts, place, size, mission.Pillar_01);
   mission.Position_Array_01.resize(mission.Pillar_01.size());
+}
+
+OnOff_Script& flip_book(Engine& e, GameObject& holder, const std::string& picture, int count, Vec2 size, float delay,
+                        const std::function<Vec2(int)>& place) {
+  auto& flip_book = holder.add_component<OnOff_Script>();
+  for (int n = 1; n <= count; ++n)
+    flip_book.OnOff_Array.emplace_back(art(e, numbered(picture, n), holder, place(n), size).game_object());
+  flip_book.OnOff_DelayTime = delay;
+  flip_book.Is_OnOff = true;
+  flip_book.set_enabled(false);
+  return flip_book;
 }
 
 void hit_bursts(Engine& e, GameObject& parent, std::initializer_list<Ref<ParticleSystem>*> fields,

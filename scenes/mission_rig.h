@@ -24,6 +24,7 @@ class LifterPlatform;
 class LifterTruckMission;
 class LoadedTruckMission;
 class MissionBase;
+class OnOff_Script;
 
 namespace scenes {
 
@@ -154,6 +155,10 @@ void build_pillars(Mission& mission, Build build) {
 // A hidden one-second particle burst at `position` under `parent`, shown when it plays.
 engine::ParticleSystem& burst(engine::Engine& e, const std::string& name, engine::GameObject& parent,
                               engine::Vec2 position);
+// A flip-book on `holder`, off until the scene switches it on: `count` pictures "<picture>NN" (from 01)
+// of `size`, picture n at place(n), shown one after another `delay` seconds apart.
+OnOff_Script& flip_book(engine::Engine& e, engine::GameObject& holder, const std::string& picture, int count,
+                        engine::Vec2 size, float delay, const std::function<engine::Vec2(int)>& place);
 // Hidden bursts "Hit_01", "Hit_02", … into the given fields, burst n (from 1) at at(n) under `parent`.
 void hit_bursts(engine::Engine& e, engine::GameObject& parent,
                 std::initializer_list<engine::Ref<engine::ParticleSystem>*> fields,

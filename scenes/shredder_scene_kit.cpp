@@ -70,13 +70,9 @@ void add_loader(Engine& e, ShredderMission& mission, GameObject& layer) {
                  mission, "Loader_Button_Func");
   mission.Loader_Wheel_01 = &art(e, "Loader_Wheel_01", *loader.holder, {-160, -170}, {150, 150}).game_object();
   mission.Loader_Wheel_02 = &art(e, "Loader_Wheel_02", *loader.holder, {180, -170}, {150, 150}).game_object();
-  GameObject& rod_1 = ui_element(e, "Moving_Rod_01", *loader.holder, {200, 60}, {60, 240});
-  GameObject& rod_2 = ui_element(e, "Moving_Rod_02", rod_1, {0, 120}, {50, 200});
-  GameObject& rod_3 = art(e, "Moving_Rod_03", rod_2, {0, 100}, {180, 120}).game_object();
-  mission.Moving_Rod_01 = &rod_1;
-  mission.Moving_Rod_02 = &rod_2;
-  mission.Moving_Rod_03 = &rod_3;
-  GameObject& load = art(e, "DebrisLayer_Demo", rod_3, {0, 20}, {160, 80}).game_object();
+  three_rod_arm(e, "Moving_Rod_", *loader.holder, {200, 60}, {{{60, 240}, {50, 200}, {180, 120}}},
+                {&mission.Moving_Rod_01, &mission.Moving_Rod_02, &mission.Moving_Rod_03}, true);
+  GameObject& load = art(e, "DebrisLayer_Demo", *mission.Moving_Rod_03, {0, 20}, {160, 80}).game_object();
   load.set_active(false);
   mission.DebrisLayer_Demo = &load;
 }
