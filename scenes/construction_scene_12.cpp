@@ -25,7 +25,8 @@ void build_construction_scene_12(Engine& e) {
       e, root, lifter, "Upper_Wall", kWall, kBricks,
       [](int j) { return Vec2{-120.0f + 60 * (j % kPerCourse), -60.0f + 32 * (j / kPerCourse)}; },
       [](int) { return Vec2{58, 30}; });
-  hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03}, [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
+  hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03},
+             [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
   set_level_lists(lifter);
 
   // The truck, its load on the platform: two rows of ten bricks, one short.

@@ -18,7 +18,8 @@ constexpr int kTitleLights = 3;
 // The title sign, hidden above its place, with its lights cycling once the finale switches them on.
 GameObject& title_sign(Engine& e, GameObject& root) {
   GameObject& title = hidden(art(e, "Title_Holder", root, {-300, 400}, {600, 160}).game_object());
-  flip_book(e, title, "Title_Light_", kTitleLights, {120, 120}, 0.3f, [](int n) { return Vec2{-200.0f + 200 * (n - 1), 0}; });
+  flip_book(e, title, "Title_Light_", kTitleLights, {120, 120}, 0.3f,
+            [](int n) { return Vec2{-200.0f + 200 * (n - 1), 0}; });
   return title;
 }
 
@@ -35,7 +36,8 @@ void build_construction_scene_13(Engine& e) {
         [side](int j) { return Vec2{side * (300.0f + 90 * (j % 2)), -200.0f + 130 * (j / 2)}; },
         [](int) { return Vec2{80, 120}; });
   }
-  hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03}, [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
+  hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03},
+             [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
   lifter.Wood_Holder_02 = &hidden(art(e, "Wood_Holder_02", root, {-300, 250}, {600, 60}).game_object());
   lifter.Title_Holder = &title_sign(e, root);
 

@@ -52,8 +52,9 @@ void build_destruction_scene_01(Engine& e) {
 
   set_frame_fields(mission, rig);
   congratulation_panel(e, rig, mission);
-  attach_machine(crane, {mission.DemolishingCrane_Holder, mission.DemolishingCrane_Static, mission.DemolishingCrane_Animation,
-                  &mission.Hand_Indication},
+  attach_machine(crane,
+                 {mission.DemolishingCrane_Holder, mission.DemolishingCrane_Static,
+                  mission.DemolishingCrane_Animation, &mission.Hand_Indication},
                  mission, "DemolishingCrane_Button_Func");
   mission.Stone_Crushing_Particles = &effect(e, "Stone_Crushing_Particles", building);
   mission.Dust_Small_Particles = &effect(e, "Dust_Small_Particles", building);

@@ -63,8 +63,9 @@ void build_destruction_scene_02(Engine& e) {
   bar_bg.game_object().set_active(false);
 
   set_frame_fields(mission, rig);
-  attach_machine(arm, {mission.DemolishingCrane_Holder, mission.DemolishingCrane_Static, mission.DemolishingCrane_Animation,
-                &mission.Hand_Indication},
+  attach_machine(arm,
+                 {mission.DemolishingCrane_Holder, mission.DemolishingCrane_Static,
+                  mission.DemolishingCrane_Animation, &mission.Hand_Indication},
                  mission, "DemolishingCrane_Button_Func");
   mission.Moving_Rod_ToFro = &hammer;
   mission.Pillar_Crushing_Particles = &effect(e, "Pillar_Crushing_Particles", hammer, true);

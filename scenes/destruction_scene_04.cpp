@@ -20,8 +20,9 @@ void add_tree_extractor(Engine& e, Destruction_Scene_04& mission, const Shredder
   GameObject& layer = *rig.play_layer;
   Machine extractor = machine(e, "TreeExtractor", "Hand_Indication_TreeExtractor", layer, {1800, kGroundY + 200}, {640, 420});
   extractor.holder->set_active(false);
-  attach_machine(extractor, {mission.TreeExtractor_Holder, mission.TreeExtractor_Static, mission.TreeExtractor_Animation,
-                             &mission.Hand_Indication_TreeExtractor},
+  attach_machine(extractor,
+                 {mission.TreeExtractor_Holder, mission.TreeExtractor_Static, mission.TreeExtractor_Animation,
+                  &mission.Hand_Indication_TreeExtractor},
                  mission, "TreeExtractor_Button_Func");
   mission.TreeExtractor_Wheel_01 = &art(e, "TreeExtractor_Wheel_01", *extractor.holder, {-150, -180}, {150, 150}).game_object();
   mission.TreeExtractor_Wheel_02 = &art(e, "TreeExtractor_Wheel_02", *extractor.holder, {190, -180}, {150, 150}).game_object();

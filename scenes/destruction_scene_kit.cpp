@@ -38,7 +38,8 @@ void three_rod_arm(Engine& e, const std::string& stem, GameObject& holder, Vec2 
   for (std::size_t i = 0; i < rods.size(); ++i) {
     const std::string name = numbered(stem, static_cast<int>(i) + 1);
     const bool picture = pictured_tip && i + 1 == rods.size();
-    GameObject& rod = picture ? art(e, name, *parent, at, sizes[i]).game_object() : ui_element(e, name, *parent, at, sizes[i]);
+    GameObject& rod =
+        picture ? art(e, name, *parent, at, sizes[i]).game_object() : ui_element(e, name, *parent, at, sizes[i]);
     *rods[i] = &rod;
     parent = &rod;
     at = {0, sizes[i].y / 2};

@@ -36,8 +36,8 @@ void attach_machine(const Machine& machine, const MachineFields& fields, engine:
 // one jointed at the top of the one before; the tip is a picture when `pictured_tip`. The rods go to
 // the three fields.
 void three_rod_arm(engine::Engine& e, const std::string& stem, engine::GameObject& holder, engine::Vec2 base,
-                   const std::array<engine::Vec2, 3>& sizes, const std::array<engine::Ref<engine::GameObject>*, 3>& rods,
-                   bool pictured_tip = false);
+                   const std::array<engine::Vec2, 3>& sizes,
+                   const std::array<engine::Ref<engine::GameObject>*, 3>& rods, bool pictured_tip = false);
 // The ground of a demolition site on the rig's art root, which shakes when a blow lands.
 engine::GameObject& demolition_site(const scenes::MissionRig& rig, float ground_y);
 // A pointing hand, hidden until the frame shows it.

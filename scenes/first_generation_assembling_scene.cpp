@@ -82,7 +82,8 @@ void build_first_generation_assembling(Engine& e) {
     (destruction ? assembling.Destruction_Bar_Array : assembling.Construction_Bar_Array)
         .emplace_back(bar(e, label, bar_holder));
     (destruction ? assembling.Destruction_TruckAnimation_Array : assembling.Construction_TruckAnimation_Array)
-        .emplace_back(hidden(world_picture(e, "Assembling_Truck_Driving_" + label, nullptr, kTruckPlace).game_object()));
+        .emplace_back(
+            hidden(world_picture(e, "Assembling_Truck_Driving_" + label, nullptr, kTruckPlace).game_object()));
     return standing;
   });
   assembling.Hand_Indication = &hidden(art(e, "Hand_Indication", canvas, {500, -150}, {160, 160}).game_object());

@@ -61,7 +61,8 @@ bool cleaned_on_the_body(bool destruction, int entry) { return destruction && (e
 void add_window(Engine& e, GameObject& soap, truckItems& truck) {
   GameObject& window = e.create_object("Window", &soap);
   for (int i = 0; i < kWindowBubbles; ++i) {
-    GameObject& bubble = placed_object(e, numbered("Window_Bubble_", i + 1), &window, {-560.0f + 40 * static_cast<float>(i), 0, 0});
+    GameObject& bubble =
+        placed_object(e, numbered("Window_Bubble_", i + 1), &window, {-560.0f + 40 * static_cast<float>(i), 0, 0});
     bubble.set_tag("WindowBubbles");
     bubble.add_component<Image>().set_color({1, 1, 1, 0});
     trigger_box(bubble, {60, 60});
@@ -72,7 +73,8 @@ void add_window(Engine& e, GameObject& soap, truckItems& truck) {
   GameObject& row_end = placed_object(e, "Window_Row_End", &window, {-600, 0, 0});
   trigger_box(row_end, {20, 20});
   for (int i = 0; i < 2; ++i) {
-    GameObject& dirt = placed_object(e, numbered("Window_Dirt_", i + 1), &window, {-300.0f + 400 * static_cast<float>(i), 0, 0});
+    GameObject& dirt =
+        placed_object(e, numbered("Window_Dirt_", i + 1), &window, {-300.0f + 400 * static_cast<float>(i), 0, 0});
     dirt.add_component<Image>();
     truck.Window_Dirt_Array.emplace_back(dirt);
   }
@@ -82,7 +84,8 @@ void add_window(Engine& e, GameObject& soap, truckItems& truck) {
 void add_body_dirt(Engine& e, GameObject& body, GameObject& soap, truckItems& truck) {
   GameObject& dirt = e.create_object("Dirt_Parts", &body);
   for (int i = 0; i < 3; ++i) {
-    GameObject& patch = placed_object(e, numbered("Body_Dirt_", i + 1), &dirt, {-150.0f + 150 * static_cast<float>(i), 20, 0});
+    GameObject& patch =
+        placed_object(e, numbered("Body_Dirt_", i + 1), &dirt, {-150.0f + 150 * static_cast<float>(i), 20, 0});
     patch.add_component<Image>();
   }
   dirt.set_active(false);
