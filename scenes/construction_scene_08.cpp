@@ -18,10 +18,8 @@ constexpr int kColumns = 4;
 
 // Pillar `n`: 24 bricks laid in six courses of four, hidden until its tap.
 void brick_pillar(Engine& e, GameObject& root, int n, part_placement::PartList& bricks) {
-  part_holder(
-      e, numbered("Pillar_", n), root, {kPillarX[n - 1], 0}, kBricksPerPillar,
-      [](int j) { return Vec2{-90.0f + 60 * (j % kColumns), -300.0f + 32 * (j / kColumns)}; },
-      [](int) { return Vec2{58, 30}; }, bricks);
+  part_holder(e, numbered("Pillar_", n), root, {kPillarX[n - 1], 0},
+              {kBricksPerPillar, kColumns, {-90, -300}, {60, 32}, {58, 30}}, bricks);
 }
 
 }  // namespace

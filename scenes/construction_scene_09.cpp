@@ -18,9 +18,8 @@ constexpr int kRods[] = {5, 8, 9, 4};
 // Pillar `n`: its rods standing side by side, each at its own slant (their poses), hidden until its
 // tap. Pillar 4 is never built.
 void rod_pillar(Engine& e, GameObject& root, int n, part_placement::PartList& rods) {
-  part_holder(
-      e, numbered("Pillar_", n), root, {kPillarX[n - 1], 0}, kRods[n - 1],
-      [](int j) { return Vec2{-100.0f + 25 * j, -220}; }, [](int) { return Vec2{20, 220}; }, rods);
+  part_holder(e, numbered("Pillar_", n), root, {kPillarX[n - 1], 0},
+              {kRods[n - 1], kRods[n - 1], {-100, -220}, {25, 0}, {20, 220}}, rods);  // in one row
   for (std::size_t j = 0; j < rods.size(); ++j)
     rods[j]->transform().set_local_euler_angles({0, 0, j % 2 == 0 ? 0.0f : 4.0f});
 }

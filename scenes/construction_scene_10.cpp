@@ -21,10 +21,7 @@ void build_construction_scene_10(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
   GameObject& root = *rig.scene_holder;
   auto& lifter = e.create_object("Construction_Scene_10").add_component<Construction_Scene_10>();
-  lifter_parts(
-      e, root, lifter, "Building_Walls", kBuilding, kBricks,
-      [](int j) { return Vec2{-210.0f + 60 * (j % kPerCourse), -330.0f + 32 * (j / kPerCourse)}; },
-      [](int) { return Vec2{58, 30}; });
+  lifter_parts(e, root, lifter, "Building_Walls", kBuilding, {kBricks, kPerCourse, {-210, -330}, {60, 32}, {58, 30}});
   lifter.Hit_01 = &burst(e, "Hit_01", root, {kBuilding.x, -100});
 
   // The truck, its load on the platform: eight rows of eight bricks.

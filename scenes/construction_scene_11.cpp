@@ -21,10 +21,7 @@ void build_construction_scene_11(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
   GameObject& root = *rig.scene_holder;
   auto& lifter = e.create_object("Construction_Scene_11").add_component<Construction_Scene_11>();
-  lifter_parts(
-      e, root, lifter, "Timber_Frame", kTimberFrame, kParts,
-      [](int j) { return Vec2{-250.0f + 45 * (j % kPerRow), -330.0f + 90 * (j / kPerRow)}; },
-      [](int) { return Vec2{80, 20}; });
+  lifter_parts(e, root, lifter, "Timber_Frame", kTimberFrame, {kParts, kPerRow, {-250, -330}, {45, 90}, {80, 20}});
   for (const auto& part : lifter.Pillar_01) part->transform().set_local_euler_angles({0, 0, 90});  // upright
   hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03, &lifter.Hit_04},
              [](int n) { return Vec2{-700.0f + 150 * n, -100}; });

@@ -21,10 +21,7 @@ void build_construction_scene_12(Engine& e) {
   MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
   GameObject& root = *rig.scene_holder;
   auto& lifter = e.create_object("Construction_Scene_12").add_component<Construction_Scene_12>();
-  lifter_parts(
-      e, root, lifter, "Upper_Wall", kWall, kBricks,
-      [](int j) { return Vec2{-120.0f + 60 * (j % kPerCourse), -60.0f + 32 * (j / kPerCourse)}; },
-      [](int) { return Vec2{58, 30}; });
+  lifter_parts(e, root, lifter, "Upper_Wall", kWall, {kBricks, kPerCourse, {-120, -60}, {60, 32}, {58, 30}});
   hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03},
              [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
   set_level_lists(lifter);

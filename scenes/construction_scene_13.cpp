@@ -31,10 +31,7 @@ void build_construction_scene_13(Engine& e) {
   auto& lifter = e.create_object("Construction_Scene_13").add_component<Construction_Scene_13>();
   for (const char* front : {"Mirror_Front_Left", "Mirror_Front_Right"}) {
     const float side = front == std::string("Mirror_Front_Left") ? -1.0f : 1.0f;
-    lifter_parts(
-        e, root, lifter, front, kFronts, kPartsPerFront,
-        [side](int j) { return Vec2{side * (300.0f + 90 * (j % 2)), -200.0f + 130 * (j / 2)}; },
-        [](int) { return Vec2{80, 120}; });
+    lifter_parts(e, root, lifter, front, kFronts, {kPartsPerFront, 2, {side * 300, -200}, {side * 90, 130}, {80, 120}});
   }
   hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03},
              [](int n) { return Vec2{-650.0f + 200 * n, 100}; });

@@ -170,6 +170,15 @@ GameObject& part_holder(Engine& e, const std::string& name, GameObject& parent, 
   return holder;
 }
 
+GameObject& part_holder(Engine& e, const std::string& name, GameObject& parent, Vec2 position, const PartGrid& grid,
+                        std::vector<Ref<GameObject>>& out) {
+  const auto place = [&grid](int j) {
+    return Vec2{grid.first.x + grid.step.x * static_cast<float>(j % grid.per_row),
+                grid.first.y + grid.step.y * static_cast<float>(j / grid.per_row)};
+  };
+  return part_holder(e, name, parent, position, grid.count, place, [&grid](int) { return grid.size; }, out);
+}
+
 void truck_load(Engine& e, const Vehicle& truck, const std::string& item, const LoadLayout& layout,
                 std::vector<Ref<GameObject>>& on_still_art, std::vector<Ref<GameObject>>& on_driving_art) {
   for (int k = 0; k < layout.count; ++k) {
@@ -216,8 +225,8 @@ void lifter_truck(Engine& e, const MissionRig& rig, LifterTruckMission& mission,
 }
 
 void lifter_parts(Engine& e, GameObject& root, LifterTruckMission& mission, const std::string& name, Vec2 position,
-                  int parts, const std::function<Vec2(int)>& place, const std::function<Vec2(int)>& size) {
-  part_holder(e, name, root, position, parts, place, size, mission.Pillar_01);
+                  const PartGrid& grid) {
+  part_holder(e, name, root, position, grid, mission.Pillar_01);
   mission.Position_Array_01.resize(mission.Pillar_01.size());
 }
 

@@ -105,6 +105,16 @@ engine::GameObject& part_holder(engine::Engine& e, const std::string& name, engi
                                 engine::Vec2 position, int parts, const std::function<engine::Vec2(int)>& place,
                                 const std::function<engine::Vec2(int)>& size,
                                 std::vector<engine::Ref<engine::GameObject>>& out);
+// Parts laid in a grid: `count` parts of `size`, `per_row` to a row from `first`, each next part of a
+// row `step.x` along and each next row `step.y` higher.
+struct PartGrid {
+  int count;
+  int per_row;
+  engine::Vec2 first, step, size;
+};
+engine::GameObject& part_holder(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                                engine::Vec2 position, const PartGrid& grid,
+                                std::vector<engine::Ref<engine::GameObject>>& out);
 // A truck's load, drawn on both of its arts: `count` items "Static_Truck_<item>_NN" on the still art
 // and "Animation_Truck_<item>_NN" on the driving art (from 01), in rows of `per_row` from `first` (the
 // next row `step.y` lower), each of `size`. Their handles go to the two lists, item k at index k.
@@ -136,8 +146,7 @@ void lifter_truck(engine::Engine& e, const MissionRig& rig, LifterTruckMission& 
 // The parts a lifter truck places: a part holder (see part_holder) whose parts join the mission's one
 // list, each with its place.
 void lifter_parts(engine::Engine& e, engine::GameObject& root, LifterTruckMission& mission, const std::string& name,
-                  engine::Vec2 position, int parts, const std::function<engine::Vec2(int)>& place,
-                  const std::function<engine::Vec2(int)>& size);
+                  engine::Vec2 position, const PartGrid& grid);
 
 // The four pillars of the scenes whose truck builds pillars (06, 08, 09): `build(n, parts)` makes
 // pillar n's parts (n from 1) into its list, and the pillar's list of places gets one place a part.
