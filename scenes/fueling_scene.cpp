@@ -204,7 +204,7 @@ void build_fueling_scene(Engine& e) {
   fueling.pump_img = &pump_img;
   fueling.pump_spr = &sprite(e, "Fuel_Pump_Sprite", zoom, {-700, 0}, 0);
 
-  Image& bar = progress_bar(e, canvas, 450);
+  Image& bar = progress_bar(e, canvas, 450);  // the fueling bar
   fueling.progressBar = &bar.game_object();
 
   // The pump: its reservoir, meter needle, lever, button with its hint, and the path its blob runs.
@@ -317,7 +317,7 @@ void build_fueling_scene(Engine& e) {
   fueling.Shower_Object = &cleaning_tool(e, "Soap_Tool", tools, kToolTray, "soapMachine", bar, clones, true);
   fueling.Wiper_Object =
       &cleaning_tool(e, "Wiper_Tool", tools, {kToolTray.x + 150, kWindowY, 0}, "wiperMachine", bar, clones, false);
-  // Where the window wiper waits.
+  // The body wiper's handle waits where the window wiper does.
   GameObject& winder_handle = placed_object(e, "Wiper_Winder_Handle", &tools, {kToolTray.x + 150, kWindowY, 0});
   trigger_box(winder_handle, {120, 120}).set_enabled(false);
   finger_drag(winder_handle).set_enabled(false);
