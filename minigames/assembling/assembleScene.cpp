@@ -44,15 +44,10 @@ Image& picture_of(GameObject& object) {
 }  // namespace
 
 assembleScene::assembleScene() : MiniGameRouting(kAssemblingGame) {
-  expose("Skip_Button_Clicked", [this] { Skip_Button_Clicked(); });
-  expose("Next_Button_Func", [this] { Next_Button_Func(); });
-  expose("Show_Rewarded_Unlock_Skip_Panel", [this] { Show_Rewarded_Unlock_Skip_Panel(); });
-  expose("RewardedVideo_Calling_Skip", [this] { RewardedVideo_Calling_Skip(); });
-  expose("Home_Button_Clicked", &assembleScene::Home_Button_Clicked);
+  for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
   expose("homeBtnFun", &assembleScene::homeBtnFun);
   expose("restartTheScene", &assembleScene::restartTheScene);
   expose("backBtnFun", &assembleScene::backBtnFun);
-  expose("pausBtnFun", &assembleScene::pausBtnFun);
   expose("pauseBackBtn", &assembleScene::pauseBackBtn);
   expose("enableTapSound", &assembleScene::enableTapSound);
   expose("enableGridEventsSystem", &assembleScene::enableGridEventsSystem);
@@ -302,11 +297,6 @@ Routine assembleScene::loadTheLoadingScene() {
 
 // ---- Buttons ----
 
-void assembleScene::Home_Button_Clicked() {
-  report("Back");
-  hand_over_to("MainMenu");
-}
-
 void assembleScene::homeBtnFun() {
   Time::set_time_scale(1);
   start_routine(loadTheLoadingScene());
@@ -334,8 +324,6 @@ void assembleScene::backBtnFun() {
     if (self) minigame_routing::hand_over("_LevelSelection");
   }(Ref<assembleScene>(this)));
 }
-
-void assembleScene::pausBtnFun() { Time::set_time_scale(0); }
 
 void assembleScene::pauseBackBtn() {
   Time::set_time_scale(1);

@@ -71,15 +71,10 @@ std::string litres_text(int tenths) { return std::to_string(tenths / 10) + "." +
 }  // namespace
 
 FuelScene::FuelScene() : MiniGameRouting(kFuelingGame) {
-  expose("Skip_Button_Clicked", [this] { Skip_Button_Clicked(); });
-  expose("Next_Button_Func", [this] { Next_Button_Func(); });
-  expose("Show_Rewarded_Unlock_Skip_Panel", [this] { Show_Rewarded_Unlock_Skip_Panel(); });
-  expose("RewardedVideo_Calling_Skip", [this] { RewardedVideo_Calling_Skip(); });
+  for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
   expose("pushPump", &FuelScene::pushPump);
-  expose("pausBtnFun", &FuelScene::pausBtnFun);
   expose("disableSmokeParticles", &FuelScene::disableSmokeParticles);
   expose("pauseBackBtn", &FuelScene::pauseBackBtn);
-  expose("Home_Button_Clicked", &FuelScene::Home_Button_Clicked);
   expose("homeBtnFun", &FuelScene::homeBtnFun);
   expose("restartTheScene", &FuelScene::restartTheScene);
   expose("showBackScene", &FuelScene::showBackScene);
@@ -485,11 +480,6 @@ Routine FuelScene::loadTheLoadingScene() {
   Next_Button_Func();
 }
 
-void FuelScene::Home_Button_Clicked() {
-  report("Back");
-  hand_over_to("MainMenu");
-}
-
 void FuelScene::homeBtnFun() {
   Time::set_time_scale(1);
   showNextScene();
@@ -504,8 +494,6 @@ void FuelScene::showBackScene() {
   if (auto* line = Objects::find_object_of_type<LineRenderer>()) line->game_object().set_active(false);
   showNextScene();
 }
-
-void FuelScene::pausBtnFun() { Time::set_time_scale(0); }
 
 void FuelScene::disableSmokeParticles() {
   Time::set_time_scale(0);

@@ -71,15 +71,10 @@ void set_alpha(GameObject& object, float alpha) {
 }  // namespace
 
 washingScene::washingScene() : MiniGameRouting(kWashingGame) {
-  expose("Skip_Button_Clicked", [this] { Skip_Button_Clicked(); });
-  expose("Next_Button_Func", [this] { Next_Button_Func(); });
-  expose("Show_Rewarded_Unlock_Skip_Panel", [this] { Show_Rewarded_Unlock_Skip_Panel(); });
-  expose("RewardedVideo_Calling_Skip", [this] { RewardedVideo_Calling_Skip(); });
-  expose("Home_Button_Clicked", &washingScene::Home_Button_Clicked);
+  for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
   expose("homeBtnFun", &washingScene::homeBtnFun);
   expose("restartTheScene", &washingScene::restartTheScene);
   expose("backBtnFun", &washingScene::backBtnFun);
-  expose("pausBtnFun", &washingScene::pausBtnFun);
   expose("pauseBackBtn", &washingScene::pauseBackBtn);
   expose("rateUsBtnClicked", &washingScene::rateUsBtnClicked);
   expose("rateUsBackBtn", &washingScene::rateUsBackBtn);
@@ -493,13 +488,6 @@ void washingScene::fade_bar_and_frame(float alpha, double seconds) {
 }
 
 // --- Buttons and panels -----------------------------------------------------------------------------
-
-void washingScene::Home_Button_Clicked() {
-  report("Back");
-  hand_over_to("MainMenu");
-}
-
-void washingScene::pausBtnFun() { Time::set_time_scale(0); }
 
 void washingScene::pauseBackBtn() {
   Time::set_time_scale(1);
