@@ -31,9 +31,9 @@ void turn(GameObject& part, float z, double seconds, Ease ease, std::function<vo
 }  // namespace
 
 Destruction_Scene_01::Destruction_Scene_01()
-    : DestructionMission({.number = 1, .level_keys = {2}, .truck_at_start = 0,
-                          .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
-                          .finale_step = "Show_Completion_Screen"}) {
+    : Registered({.number = 1, .level_keys = {2}, .truck_at_start = 0,
+                  .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
+                  .finale_step = "Show_Completion_Screen"}) {
   expose("DemolishingCrane_Button_Func", &Destruction_Scene_01::DemolishingCrane_Button_Func);
   expose("Play_Vibration_01", &Destruction_Scene_01::Play_Vibration_01);
   expose("Play_Vibration_02", &Destruction_Scene_01::Play_Vibration_02);
@@ -65,10 +65,6 @@ Destruction_Scene_01::Destruction_Scene_01()
 
 Machine Destruction_Scene_01::crane() const {
   return {DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation, Hand_Indication};
-}
-
-void Destruction_Scene_01::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Destruction_Scene_01::Start_01() {

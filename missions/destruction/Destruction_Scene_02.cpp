@@ -44,8 +44,8 @@ const std::array<D::Target, 5> D::kTargets = {{
 }};
 
 Destruction_Scene_02::Destruction_Scene_02()
-    : DestructionMission({.number = 2, .level_keys = {3}, .truck_at_start = 1,
-                          .next_button_target = "Destruction Scene 02", .completion_percentage = 0}) {
+    : Registered({.number = 2, .level_keys = {3}, .truck_at_start = 1,
+                  .next_button_target = "Destruction Scene 02", .completion_percentage = 0}) {
   expose("DemolishingCrane_Button_Func", &Destruction_Scene_02::DemolishingCrane_Button_Func);
   require_fields<GameObject>({{"DemolishingCrane_Holder", DemolishingCrane_Holder},
                               {"DemolishingCrane_Static", DemolishingCrane_Static},
@@ -81,10 +81,6 @@ Machine Destruction_Scene_02::arm() const {
 
 ParticleSystem& Destruction_Scene_02::crushing(const Target& target) const {
   return target.pillar ? *Pillar_Crushing_Particles : *Stone_Crushing_Particles;
-}
-
-void Destruction_Scene_02::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Destruction_Scene_02::Start_01() {

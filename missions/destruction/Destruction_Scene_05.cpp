@@ -33,9 +33,9 @@ void show_and_play(const Ref<ParticleSystem>& particles) {
 }  // namespace
 
 Destruction_Scene_05::Destruction_Scene_05()
-    : DestructionMission({.number = 5, .level_keys = {5}, .truck_at_start = std::nullopt,
-                          .next_button_target = "Destruction Scene 03", .completion_percentage = 3,
-                          .end_particles_delay = 9, .completion_delay = 11.5}) {
+    : Registered({.number = 5, .level_keys = {5}, .truck_at_start = std::nullopt,
+                  .next_button_target = "Destruction Scene 03", .completion_percentage = 3,
+                  .end_particles_delay = 9, .completion_delay = 11.5}) {
   expose("Bulldozer_Button_Func", &Destruction_Scene_05::Bulldozer_Button_Func);
   expose("RoadRoller_Button_Func", &Destruction_Scene_05::RoadRoller_Button_Func);
   expose("RoadRoller_Working_Start", &Destruction_Scene_05::RoadRoller_Working_Start);
@@ -69,10 +69,6 @@ Machine Destruction_Scene_05::bulldozer() const {
 }
 Machine Destruction_Scene_05::roller() const {
   return {RoadRoller_Holder, RoadRoller_Static, RoadRoller_Animation, Hand_Indication_RoadRoller};
-}
-
-void Destruction_Scene_05::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Destruction_Scene_05::stop_start_effects() {

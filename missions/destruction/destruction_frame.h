@@ -1,14 +1,16 @@
 #pragma once
 // The destruction mission frame on the mission base. A controller of "Destruction Scene 0N" derives from
-// DestructionMission (the two shredder missions from ShredderMission), gives its scene's numbers in a
-// DestructionValues, names its machines, registers itself in its own static `instance`, and writes its
-// stages with the steps below: a machine drives in and settles, each tap passes the gate and runs one
-// stage, each stage ends with praise and the controls back, and the finale leads to the completion.
+// DestructionMission (the two shredder missions from ShredderMission) through Registered, which gives
+// it its static `instance`; it gives its scene's numbers in a DestructionValues, names its machines,
+// and writes its stages with the steps below: a machine drives in and settles, each tap passes the gate
+// and runs one stage, each stage ends with praise and the controls back, and the finale leads to the
+// completion.
 //
+//   class Destruction_Scene_01 : public Registered<Destruction_Scene_01, DestructionMission> { ... };
 //   Destruction_Scene_01::Destruction_Scene_01()
-//       : DestructionMission({.number = 1, .level_keys = {2}, .truck_at_start = 0,
-//                             .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
-//                             .finale_step = "Show_Completion_Screen"}) { ... }
+//       : Registered({.number = 1, .level_keys = {2}, .truck_at_start = 0,
+//                     .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
+//                     .finale_step = "Show_Completion_Screen"}) { ... }
 #include <functional>
 #include <optional>
 #include <string>
