@@ -4,6 +4,7 @@
 
 #include "minigames/dragdrop/ObjectEvents.h"
 #include "minigames/dragdrop/ObjectSettings.h"
+#include "minigames/minigame_steps.h"
 #include "minigames/scene_lookup.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/anim/animator.h"
@@ -29,13 +30,6 @@ constexpr std::array kDestructionEntry = {1, 8, 4, 4, 7, 7};
 constexpr Vec3 kRampDown{174.8f, -584.75f, 0};
 constexpr float kGridColumnX = 116;
 constexpr double kTransitionSeconds = 0.5;
-
-template <std::size_t N>
-int entry_for(const std::array<int, N>& table, std::string_view key) {
-  const int stored = keys::read_int(key);
-  if (stored >= 0 && stored < static_cast<int>(N)) return table[static_cast<std::size_t>(stored)];
-  return stored;
-}
 
 Image& picture_of(GameObject& object) {
   return scene_lookup::required(object.get_component<Image>(), "picture on \"" + object.name() + "\"");
@@ -76,9 +70,8 @@ assembleScene::assembleScene() : MiniGameRouting(kAssemblingGame) {
 
 // An index outside the lists, or an entry the scene left without a truck, falls back to entry 0.
 int assembleScene::chosen_truck() const {
-  int index = DebugMode ? levelToPlay : 0;
-  if (AdsIdsDef::Is_Construction) index = entry_for(kConstructionEntry, keys::Selected_Construction_Truck);
-  else if (AdsIdsDef::Is_Destruction) index = entry_for(kDestructionEntry, keys::Selected_Destruction_Truck);
+  const int index = minigame_steps::chosen_truck_entry(kConstructionEntry, kDestructionEntry, DebugMode ? levelToPlay : 0,
+                                                       minigame_steps::Uncovered::OwnEntry);
   const bool listed = index >= 0 && index < static_cast<int>(truckItems.size()) &&
                       index < static_cast<int>(assemblingOBJs.size()) &&
                       truckItems[static_cast<std::size_t>(index)].truckModel.alive();
