@@ -73,13 +73,7 @@ void Destruction_Scene_01::Start_01() {
 }
 
 void Destruction_Scene_01::Vehicle_Come_In_Scene() {
-  drive_in(crane(), kArrivalX, kArrivalSeconds, [this] {
-    settle(crane(), 0.75, [this] {
-      set_gate(crane(), true);
-      Hand_Indication->set_active(true);
-      start_prompt(Tap_On_Ball_Sound, 0, kFirstPromptPeriod);
-    });
-  });
+  arrive_and_wait_for_tap(crane(), kArrivalX, kArrivalSeconds, 0.75, Tap_On_Ball_Sound, kFirstPromptPeriod);
 }
 
 void Destruction_Scene_01::Effecting_Building() { Vehicle_Come_In_Scene(); }
@@ -140,9 +134,7 @@ void Destruction_Scene_01::end_of_first_tap() {
     show_working(crane(), false);
     Truck_Sound->stop();
     settle_after_stage(crane(), [this] {
-      set_gate(crane(), true);
-      Hand_Indication->set_active(true);
-      start_prompt(Tap_Again_Sound, kTapAgainDelay, kTapAgainPeriod);
+      wait_for_the_next_tap(crane(), std::nullopt, kTapAgainDelay, kTapAgainPeriod);
     });
   });
 }

@@ -89,15 +89,10 @@ void Destruction_Scene_02::Start_01() {
 }
 
 void Destruction_Scene_02::Vehicle_Come_In_Scene() {
-  drive_in(arm(), kArrivalX, kArrivalSeconds, [this] {
-    settle(arm(), 0.75, [this] {
-      set_gate(arm(), true);
-      FillBar_Bg->game_object().set_active(true);
-      tween::fade(*FillBar_Bg, 1, kBarFadeSeconds);
-      FillBar_Filling->set_fill_amount(0);
-      Hand_Indication->set_active(true);
-      start_prompt(Tap_To_Crush_Sound, 0, kFirstPromptPeriod);
-    });
+  arrive_and_wait_for_tap(arm(), kArrivalX, kArrivalSeconds, 0.75, Tap_To_Crush_Sound, kFirstPromptPeriod, [this] {
+    FillBar_Bg->game_object().set_active(true);
+    tween::fade(*FillBar_Bg, 1, kBarFadeSeconds);
+    FillBar_Filling->set_fill_amount(0);
   });
 }
 
@@ -159,9 +154,7 @@ void Destruction_Scene_02::move_on(int target) {
     DemolishingCrane_Static->set_active(true);
     settle_after_stage(arm(), [this] {
       DemolishingCrane_Animation->set_active(false);
-      set_gate(arm(), true);
-      show_hint_after(Hand_Indication, kHintDelay);
-      start_prompt(Tap_Again_Sound, kTapAgainDelay, kTapAgainPeriod);
+      wait_for_the_next_tap(arm(), kHintDelay, kTapAgainDelay, kTapAgainPeriod);
     });
   });
 }

@@ -137,13 +137,8 @@ void Destruction_Scene_04::Start_00() {
 }
 
 void Destruction_Scene_04::Vehicle_Come_In_Scene_00() {
-  drive_in(extractor(), kExtractorArrivalX, kExtractorArrivalSeconds, [this] {
-    settle(extractor(), 0, [this] {
-      set_gate(extractor(), true);
-      Hand_Indication_TreeExtractor->set_active(true);
-      start_prompt(Tap_to_Pluck_Bush_Sound, 0, kPromptPeriod);
-    });
-  });
+  arrive_and_wait_for_tap(extractor(), kExtractorArrivalX, kExtractorArrivalSeconds, 0, Tap_to_Pluck_Bush_Sound,
+                          kPromptPeriod);
 }
 
 void Destruction_Scene_04::TreeExtractor_Button_Func() {

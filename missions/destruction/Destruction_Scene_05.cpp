@@ -117,9 +117,7 @@ void Destruction_Scene_05::first_clearing_pass() {
       Truck_Sound->stop();
       tween::set_time_scale(1);  // whatever an earlier scene left it at
       show_working(bulldozer(), false);
-      set_gate(bulldozer(), true);
-      Hand_Indication_Bulldozer->set_active(true);
-      start_prompt(Tap_Again_Sound, kTapAgainDelay, kTapAgainPeriod);
+      wait_for_the_next_tap(bulldozer(), std::nullopt, kTapAgainDelay, kTapAgainPeriod);
     });
   });
 }
@@ -174,9 +172,7 @@ void Destruction_Scene_05::first_rolling_pass() {
       RoadRoller_Holder->transform().set_local_scale({-1, 1, 1});
       drive(*RoadRoller_Holder, -325, 0.5, [this] {
         show_working(roller(), false);
-        set_gate(roller(), true);
-        show_hint_after(Hand_Indication_RoadRoller, kRollerHintDelay);
-        start_prompt(Tap_Again_Sound, kTapAgainDelay, kTapAgainPeriod);
+        wait_for_the_next_tap(roller(), kRollerHintDelay, kTapAgainDelay, kTapAgainPeriod);
       });
     });
   });
