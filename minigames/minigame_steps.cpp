@@ -6,6 +6,8 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
+#include "platform/anim/tween_animation.h"
+#include "platform/core/routine.h"
 #include "platform/core/facades.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/ui/widgets/canvas_group.h"
@@ -21,6 +23,7 @@ namespace minigame_steps {
 namespace {
 
 constexpr std::string_view kWheelTween = "RotateThe Wheel";
+constexpr double kPausePanelFadeSeconds = 0.5;
 
 int entry_for(std::span<const int> table, std::string_view key, Uncovered uncovered) {
   const int stored = keys::read_int(key);
@@ -67,6 +70,19 @@ void fade_if_drawn(GameObject& object, float alpha, double seconds) {
 
 void set_alpha_if_drawn(GameObject& object, float alpha) {
   if (AlphaAnimatable* target = alpha_of(object)) target->set_alpha(alpha);
+}
+
+void close_pause_panel(Behaviour& host, GameObject& panel, GameObject& dialog, std::function<void()> closed) {
+  Time::set_time_scale(1);
+  fade(panel, 0, kPausePanelFadeSeconds);
+  const auto dialog_tweens = dialog.get_components<TweenAnimation>();
+  if (dialog_tweens.size() > 1) dialog_tweens[1]->restart_by_id("moveBack");
+  host.start_routine([](Ref<GameObject> faded, std::function<void()> then) -> Routine {
+    co_await wait_seconds(kPausePanelFadeSeconds);
+    if (!faded) co_return;
+    faded->set_active(false);
+    if (then) then();
+  }(&panel, std::move(closed)));
 }
 
 }  // namespace minigame_steps

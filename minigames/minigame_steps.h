@@ -1,11 +1,13 @@
 #pragma once
 // Small steps that the live mini-games (washing, fueling, assembling) take with their trucks and their
 // pictures.
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "platform/anim/tween_handle.h"
 #include "platform/core/animatable.h"
+#include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
@@ -33,5 +35,11 @@ engine::TweenHandle fade(engine::GameObject& object, float alpha, double seconds
 // The same, for an object that may have nothing to fade: then nothing happens.
 void fade_if_drawn(engine::GameObject& object, float alpha, double seconds);
 void set_alpha_if_drawn(engine::GameObject& object, float alpha);
+
+// The pause panel's back button: the scaled clock runs again, the panel fades out while its dialog
+// plays its second tween "moveBack", and 0.5 s later, on the host's clock, the panel is hidden and
+// `closed` runs.
+void close_pause_panel(engine::Behaviour& host, engine::GameObject& panel, engine::GameObject& dialog,
+                       std::function<void()> closed = {});
 
 }  // namespace minigame_steps

@@ -319,14 +319,7 @@ void assembleScene::backBtnFun() {
 }
 
 void assembleScene::pauseBackBtn() {
-  Time::set_time_scale(1);
-  tween::fade(picture_of(*pausePanel), 0, 0.5);
-  const auto dialog_tweens = pauseDialog->get_components<TweenAnimation>();
-  if (dialog_tweens.size() > 1) dialog_tweens[1]->restart_by_id("moveBack");
-  start_routine([](Ref<assembleScene> self) -> Routine {
-    co_await wait_seconds(0.5);
-    if (self) self->pausePanel->set_active(false);
-  }(Ref<assembleScene>(this)));
+  minigame_steps::close_pause_panel(*this, *pausePanel, *pauseDialog);
 }
 
 void assembleScene::enableTapSound() { tapSound->play(); }

@@ -484,15 +484,8 @@ void FuelScene::disableSmokeParticles() {
 }
 
 void FuelScene::pauseBackBtn() {
-  Time::set_time_scale(1);
+  minigame_steps::close_pause_panel(*this, *pausePanel, *pauseDialog);
   if (truckItems* entry = current_truck()) entry->smokeParticles->game_object().set_active(true);
-  fade(*pausePanel, 0, 0.5);
-  const auto dialog_tweens = pauseDialog->get_components<TweenAnimation>();
-  if (dialog_tweens.size() > 1) dialog_tweens[1]->restart_by_id("moveBack");
-  start_routine([](Ref<FuelScene> s) -> Routine {
-    co_await wait_seconds(0.5);
-    if (s) s->pausePanel->set_active(false);
-  }(Ref<FuelScene>(this)));
 }
 
 void FuelScene::assignFuelNozelsLayers() {

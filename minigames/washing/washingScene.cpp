@@ -462,18 +462,10 @@ void washingScene::fade_bar_and_frame(float alpha, double seconds) {
 // --- Buttons and panels -----------------------------------------------------------------------------
 
 void washingScene::pauseBackBtn() {
-  Time::set_time_scale(1);
-  fade(*pausePanel, 0, 0.5);
-  const auto dialog_tweens = pauseDialog->get_components<TweenAnimation>();
-  if (dialog_tweens.size() > 1) dialog_tweens[1]->restart_by_id("moveBack");
-  Ref<washingScene> self = this;
-  start_routine([](Ref<washingScene> s) -> Routine {
-    co_await wait_seconds(0.5);
-    if (!s) co_return;
-    s->pausePanel->set_active(false);
-    s->gameplayCanvas->set_sort_order(2);
-    if (GameObject* hand = s->hand_.get_if_alive()) hand->set_active(true);
-  }(self));
+  minigame_steps::close_pause_panel(*this, *pausePanel, *pauseDialog, [this] {
+    gameplayCanvas->set_sort_order(2);
+    if (GameObject* hand = hand_.get_if_alive()) hand->set_active(true);
+  });
 }
 
 void washingScene::rateUsBtnClicked() {
