@@ -94,10 +94,16 @@ void Destruction_Scene_05::Vehicle_Come_In_Scene() {
   });
 }
 
-void Destruction_Scene_05::Bulldozer_Button_Func() {
-  if (!take_tap(bulldozer(), 2)) return;
-  show_working(bulldozer(), true);
+// A tap on either machine starts one of its two passes, working and with its engine sound.
+bool Destruction_Scene_05::start_pass(const Machine& machine) {
+  if (!take_tap(machine, 2)) return false;
+  show_working(machine, true);
   Truck_Sound->play();
+  return true;
+}
+
+void Destruction_Scene_05::Bulldozer_Button_Func() {
+  if (!start_pass(bulldozer())) return;
   if (Button_Press_Counter == 1) first_clearing_pass();
   else second_clearing_pass();
 }
@@ -155,9 +161,7 @@ Routine Destruction_Scene_05::RoadRoller_Working_Start() {
 }
 
 void Destruction_Scene_05::RoadRoller_Button_Func() {
-  if (!take_tap(roller(), 2)) return;
-  show_working(roller(), true);
-  Truck_Sound->play();
+  if (!start_pass(roller())) return;
   if (Button_Press_Counter == 1) first_rolling_pass();
   else last_rolling_pass();
 }

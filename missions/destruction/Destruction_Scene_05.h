@@ -34,6 +34,7 @@ class Destruction_Scene_05 : public Registered<Destruction_Scene_05, Destruction
  private:
   [[nodiscard]] Machine bulldozer() const;
   [[nodiscard]] Machine roller() const;
+  bool start_pass(const Machine& machine);
   void first_clearing_pass();
   void second_clearing_pass();
   void first_rolling_pass();
