@@ -66,6 +66,10 @@ class FirstGenerationTest : public AdsFixture {
   bool run_until(const std::function<bool()>& condition, double seconds = 30) {
     return engine.run_until(condition, seconds);
   }
+  // Runs until the object named is shown (active in the scene), for at most this much unscaled time.
+  bool until_shown(const std::string& name, double seconds) {
+    return run_until([&] { return engine.find(name) != nullptr; }, seconds);
+  }
   // Scaled seconds of the scene's own clock, or until `unless` holds.
   void wait(double scaled_seconds, const std::function<bool()>& unless = [] { return false; }) {
     const double until = engine.clock().time() + scaled_seconds;
