@@ -70,7 +70,8 @@ assembleScene::assembleScene() : MiniGameRouting(kAssemblingGame) {
 
 // An index outside the lists, or an entry the scene left without a truck, falls back to entry 0.
 int assembleScene::chosen_truck() const {
-  const int index = minigame_steps::chosen_truck_entry(kConstructionEntry, kDestructionEntry, DebugMode ? levelToPlay : 0,
+  const int without_category = DebugMode ? levelToPlay : 0;
+  const int index = minigame_steps::chosen_truck_entry(kConstructionEntry, kDestructionEntry, without_category,
                                                        minigame_steps::Uncovered::OwnEntry);
   const bool listed = index >= 0 && index < static_cast<int>(truckItems.size()) &&
                       index < static_cast<int>(assemblingOBJs.size()) &&

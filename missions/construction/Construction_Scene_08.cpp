@@ -45,7 +45,8 @@ void Construction_Scene_08::arrive() {
 void Construction_Scene_08::DropSide_Button_Func() {
   const std::optional<int> stage = begin_tap({1, 2});
   if (!stage) return;
-  start_stage({&pillar(*stage), &places(*stage), nullptr, 0, kBricksPerPillar - 1, bricks_flight(*stage + 1, scale_amount)},
+  start_stage({&pillar(*stage), &places(*stage), nullptr, 0, kBricksPerPillar - 1,
+               bricks_flight(*stage + 1, scale_amount)},
               {{kPickUpX[*stage], kPickUpY, 0}});
 }
 

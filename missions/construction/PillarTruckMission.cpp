@@ -34,5 +34,6 @@ std::vector<Vec3>& PillarTruckMission::places(int stage) {
 
 void PillarTruckMission::play_hit(int stage) {
   const std::array bursts = {&Hit_01, &Hit_02, &Hit_03};
-  if (stage >= 0 && stage < static_cast<int>(bursts.size())) mission_steps::play_burst(**bursts[static_cast<std::size_t>(stage)]);
+  if (stage < 0 || stage >= static_cast<int>(bursts.size())) return;
+  mission_steps::play_burst(**bursts[static_cast<std::size_t>(stage)]);
 }
