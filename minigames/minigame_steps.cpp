@@ -8,6 +8,7 @@
 #include "platform/anim/tween.h"
 #include "platform/anim/tween_animation.h"
 #include "platform/core/routine.h"
+#include "platform/device/input.h"
 #include "platform/core/facades.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/ui/widgets/canvas_group.h"
@@ -70,6 +71,12 @@ void fade_if_drawn(GameObject& object, float alpha, double seconds) {
 
 void set_alpha_if_drawn(GameObject& object, float alpha) {
   if (AlphaAnimatable* target = alpha_of(object)) target->set_alpha(alpha);
+}
+
+void open_exit_panel_on_back_key(const Ref<AudioSource>& popup, const Ref<GameObject>& exit_panel) {
+  if (!Input::back_pressed()) return;
+  popup->play();
+  exit_panel->set_active(true);
 }
 
 void close_pause_panel(Behaviour& host, GameObject& panel, GameObject& dialog, std::function<void()> closed) {

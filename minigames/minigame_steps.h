@@ -10,6 +10,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/media/audio_source.h"
 
 namespace minigame_steps {
 
@@ -35,6 +36,10 @@ engine::TweenHandle fade(engine::GameObject& object, float alpha, double seconds
 // The same, for an object that may have nothing to fade: then nothing happens.
 void fade_if_drawn(engine::GameObject& object, float alpha, double seconds);
 void set_alpha_if_drawn(engine::GameObject& object, float alpha);
+
+// The device's back key, checked every frame: when pressed, the quit panel opens with the pop-up sound.
+void open_exit_panel_on_back_key(const engine::Ref<engine::AudioSource>& popup,
+                                 const engine::Ref<engine::GameObject>& exit_panel);
 
 // The pause panel's back button: the scaled clock runs again, the panel fades out while its dialog
 // plays its second tween "moveBack", and 0.5 s later, on the host's clock, the panel is hidden and

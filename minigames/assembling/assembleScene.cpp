@@ -11,7 +11,6 @@
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/device/device.h"
-#include "platform/device/input.h"
 #include "platform/media/audio_system.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/progression_keys.h"
@@ -120,10 +119,7 @@ Routine assembleScene::start_steps() {
 }
 
 void assembleScene::update() {
-  if (Input::back_pressed()) {
-    PopUp_Show_Sound->play();
-    Exit_Panel->set_active(true);
-  }
+  minigame_steps::open_exit_panel_on_back_key(PopUp_Show_Sound, Exit_Panel);
 }
 
 // ---- Hints ----

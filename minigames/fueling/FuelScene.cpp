@@ -13,7 +13,6 @@
 #include "minigames/vehicle/CarController.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
-#include "platform/device/input.h"
 #include "platform/anim/spline_path_follower.h"
 #include "platform/media/audio_system.h"
 #include "platform/media/mesh_renderer.h"
@@ -218,10 +217,7 @@ void FuelScene::set_nozzles_take_touches(bool on) {
 }
 
 void FuelScene::update() {
-  if (Input::back_pressed()) {
-    PopUp_Show_Sound->play();
-    Exit_Panel->set_active(true);
-  }
+  minigame_steps::open_exit_panel_on_back_key(PopUp_Show_Sound, Exit_Panel);
 }
 
 // --- The stop at the pump ---------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
-#include "platform/device/input.h"
 #include "platform/media/audio_system.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/shape_colliders_2d.h"
@@ -170,10 +169,7 @@ void washingScene::set_moving_parts(bool running) {
 }
 
 void washingScene::update() {
-  if (Input::back_pressed()) {
-    PopUp_Show_Sound->play();
-    Exit_Panel->set_active(true);
-  }
+  minigame_steps::open_exit_panel_on_back_key(PopUp_Show_Sound, Exit_Panel);
   if (isThresholdValueAchieve) end_soap_stage();
 }
 
