@@ -5,6 +5,7 @@
 #include "platform/core/facades.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/AdsIdsDef.h"
+#include "shell/RewardedSkipCaller.h"
 #include "shell/progression_keys.h"
 #include "shell/scene_hand_over.h"
 
@@ -155,4 +156,20 @@ void MiniGameRouting::Next_Button_Func() {
   report("Complete");
   minigame_routing::hand_over(
       minigame_routing::next_scene(Scenes::active_name(), Construction_Images, Destruction_Images));
+}
+
+void MiniGameRouting::Home_Button_Clicked() {
+  report("Back");
+  hand_over_to("MainMenu");
+}
+
+void MiniGameRouting::pausBtnFun() { Time::set_time_scale(0); }
+
+std::vector<MiniGameRouting::Binding> MiniGameRouting::shared_bindings(RewardedSkipCaller& skip) {
+  return {{"Skip_Button_Clicked", [this] { Skip_Button_Clicked(); }},
+          {"Next_Button_Func", [this] { Next_Button_Func(); }},
+          {"Show_Rewarded_Unlock_Skip_Panel", [&skip] { skip.Show_Rewarded_Unlock_Skip_Panel(); }},
+          {"RewardedVideo_Calling_Skip", [&skip] { skip.RewardedVideo_Calling_Skip(); }},
+          {"Home_Button_Clicked", [this] { Home_Button_Clicked(); }},
+          {"pausBtnFun", [this] { pausBtnFun(); }}};
 }

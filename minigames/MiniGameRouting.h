@@ -1,9 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/media/sprite.h"
+
+class RewardedSkipCaller;
 
 // What a live mini-game is, for its reports and its routing.
 struct MiniGameKind {
@@ -25,6 +29,10 @@ class MiniGameRouting {
 
   void Next_Button_Func();
   void Skip_Button_Clicked() { Next_Button_Func(); }
+  // The home button of the pause panel: reports a "Back" and leaves for the menu.
+  void Home_Button_Clicked();
+  // The pause button: the scaled clock stops until the panel's back button starts it again.
+  void pausBtnFun();
 
   // The mini-game's analytics for a status ("Start", "Complete", "Back"): the custom event with the
   // chosen category's mode, and the progression event named by "Next_Scene" and the suffix (a "Back"
@@ -34,6 +42,12 @@ class MiniGameRouting {
  protected:
   explicit MiniGameRouting(const MiniGameKind& kind) : kind_(kind) {}
   ~MiniGameRouting() = default;
+
+  // The methods every mini-game's scene data binds by name (the routing's, the skip caller's and the
+  // shared buttons'), for the controller to expose:
+  //   for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
+  using Binding = std::pair<std::string, std::function<void()>>;
+  [[nodiscard]] std::vector<Binding> shared_bindings(RewardedSkipCaller& skip);
 
  private:
   const MiniGameKind& kind_;

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::size_t kConfettiBurst = 5;
 constexpr std::size_t kLeadOnSound = 2;
+constexpr std::size_t kConstructionTrucks = 9;
+constexpr std::size_t kDestructionTrucks = 6;
 constexpr double kHandOverDelay = 1;
 
 }  // namespace
@@ -37,6 +39,10 @@ FirstGenerationGame::FirstGenerationGame(const FirstGenerationKind& kind) : kind
   require_list("Button_Sound", Button_Sound, kLeadOnSound + 1);
   require_list("Construction_Images", Construction_Images);
   require_list("Destruction_Images", Destruction_Images);
+  require_list("Construction_Truck_Array", Construction_Truck_Array, kConstructionTrucks);
+  require_list("Destruction_Truck_Array", Destruction_Truck_Array, kDestructionTrucks);
+  require_fields<AudioSource>(
+      {{"Tool_Pick_Sound", Tool_Pick_Sound}, {"Engine_Start_Sound", Engine_Start_Sound}, {"Truck_Sound", Truck_Sound}});
   if (kind_.optional_video) {
     expose("Show_Rewarded_Unlock_Panel", &FirstGenerationGame::Show_Rewarded_Unlock_Panel);
     expose("RewardedVideo_Calling", &FirstGenerationGame::RewardedVideo_Calling);
@@ -66,6 +72,10 @@ int FirstGenerationGame::chosen_truck_index() const {
   if (is_Construction) return keys::read_int(keys::Selected_Construction_Truck);
   if (is_Destruction) return keys::read_int(keys::Selected_Destruction_Truck);
   return -1;
+}
+
+GameObject* FirstGenerationGame::chosen_truck() const {
+  return chosen(Construction_Truck_Array, Destruction_Truck_Array);
 }
 
 GameObject* FirstGenerationGame::chosen(const std::vector<Ref<GameObject>>& construction,

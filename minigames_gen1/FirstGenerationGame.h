@@ -47,6 +47,9 @@ class FirstGenerationGame : public engine::Behaviour, public RewardedSkipCaller,
   std::vector<engine::Ref<engine::ParticleSystem>> Confetti_Array;  // element 5 is played
   engine::Ref<engine::AudioSource> Confetti_Sound;
   std::vector<engine::Sprite> Construction_Images, Destruction_Images;  // the level lists of the routing
+  // The level trucks by the stored truck index: 9 construction ones, 6 destruction ones.
+  std::vector<engine::Ref<engine::GameObject>> Construction_Truck_Array, Destruction_Truck_Array;
+  engine::Ref<engine::AudioSource> Tool_Pick_Sound, Engine_Start_Sound, Truck_Sound;
 
   void update() override;
 
@@ -68,6 +71,8 @@ class FirstGenerationGame : public engine::Behaviour, public RewardedSkipCaller,
   [[nodiscard]] bool has_category() const { return is_Construction || is_Destruction; }
   // The stored truck index of the copied category; -1 with none.
   [[nodiscard]] int chosen_truck_index() const;
+  // The chosen truck; null with no category.
+  [[nodiscard]] engine::GameObject* chosen_truck() const;
 
  protected:
   explicit FirstGenerationGame(const FirstGenerationKind& kind);

@@ -9,9 +9,7 @@
 // How a new scene uses it: its controller derives from its category's frame (ConstructionMission in
 // missions/construction/, DestructionMission beside it), which derives from this base. The controller
 //   - has a static `instance` that register_instance() sets when the scene starts: deriving through
-//     Registered<Its_Class, Its_Frame> (missions/Registered.h) gives both, as the construction
-//     controllers do, or it declares `static inline engine::Ref<Its_Class> instance;` and writes
-//     register_instance() itself;
+//     Registered<Its_Class, Its_Frame> (missions/Registered.h) gives both;
 //   - passes its frame values and its vehicle to the frame's constructor;
 //   - declares its own scene-data fields (require_field, require_list) and exposes its tap handler;
 //   - writes its own steps: the arrival and the stages (the frame's finale calls start_finale());

@@ -4,13 +4,13 @@
 
 #include "minigames/dragdrop/ObjectEvents.h"
 #include "minigames/dragdrop/ObjectSettings.h"
+#include "minigames/minigame_steps.h"
 #include "minigames/scene_lookup.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
 #include "platform/device/device.h"
-#include "platform/device/input.h"
 #include "platform/media/audio_system.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/progression_keys.h"
@@ -30,13 +30,6 @@ constexpr Vec3 kRampDown{174.8f, -584.75f, 0};
 constexpr float kGridColumnX = 116;
 constexpr double kTransitionSeconds = 0.5;
 
-template <std::size_t N>
-int entry_for(const std::array<int, N>& table, std::string_view key) {
-  const int stored = keys::read_int(key);
-  if (stored >= 0 && stored < static_cast<int>(N)) return table[static_cast<std::size_t>(stored)];
-  return stored;
-}
-
 Image& picture_of(GameObject& object) {
   return scene_lookup::required(object.get_component<Image>(), "picture on \"" + object.name() + "\"");
 }
@@ -44,15 +37,10 @@ Image& picture_of(GameObject& object) {
 }  // namespace
 
 assembleScene::assembleScene() : MiniGameRouting(kAssemblingGame) {
-  expose("Skip_Button_Clicked", [this] { Skip_Button_Clicked(); });
-  expose("Next_Button_Func", [this] { Next_Button_Func(); });
-  expose("Show_Rewarded_Unlock_Skip_Panel", [this] { Show_Rewarded_Unlock_Skip_Panel(); });
-  expose("RewardedVideo_Calling_Skip", [this] { RewardedVideo_Calling_Skip(); });
-  expose("Home_Button_Clicked", &assembleScene::Home_Button_Clicked);
+  for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
   expose("homeBtnFun", &assembleScene::homeBtnFun);
   expose("restartTheScene", &assembleScene::restartTheScene);
   expose("backBtnFun", &assembleScene::backBtnFun);
-  expose("pausBtnFun", &assembleScene::pausBtnFun);
   expose("pauseBackBtn", &assembleScene::pauseBackBtn);
   expose("enableTapSound", &assembleScene::enableTapSound);
   expose("enableGridEventsSystem", &assembleScene::enableGridEventsSystem);
@@ -81,9 +69,9 @@ assembleScene::assembleScene() : MiniGameRouting(kAssemblingGame) {
 
 // An index outside the lists, or an entry the scene left without a truck, falls back to entry 0.
 int assembleScene::chosen_truck() const {
-  int index = DebugMode ? levelToPlay : 0;
-  if (AdsIdsDef::Is_Construction) index = entry_for(kConstructionEntry, keys::Selected_Construction_Truck);
-  else if (AdsIdsDef::Is_Destruction) index = entry_for(kDestructionEntry, keys::Selected_Destruction_Truck);
+  const int without_category = DebugMode ? levelToPlay : 0;
+  const int index = minigame_steps::chosen_truck_entry(kConstructionEntry, kDestructionEntry, without_category,
+                                                       minigame_steps::Uncovered::OwnEntry);
   const bool listed = index >= 0 && index < static_cast<int>(truckItems.size()) &&
                       index < static_cast<int>(assemblingOBJs.size()) &&
                       truckItems[static_cast<std::size_t>(index)].truckModel.alive();
@@ -131,10 +119,7 @@ Routine assembleScene::start_steps() {
 }
 
 void assembleScene::update() {
-  if (Input::back_pressed()) {
-    PopUp_Show_Sound->play();
-    Exit_Panel->set_active(true);
-  }
+  minigame_steps::open_exit_panel_on_back_key(PopUp_Show_Sound, Exit_Panel);
 }
 
 // ---- Hints ----
@@ -302,11 +287,6 @@ Routine assembleScene::loadTheLoadingScene() {
 
 // ---- Buttons ----
 
-void assembleScene::Home_Button_Clicked() {
-  report("Back");
-  hand_over_to("MainMenu");
-}
-
 void assembleScene::homeBtnFun() {
   Time::set_time_scale(1);
   start_routine(loadTheLoadingScene());
@@ -335,17 +315,8 @@ void assembleScene::backBtnFun() {
   }(Ref<assembleScene>(this)));
 }
 
-void assembleScene::pausBtnFun() { Time::set_time_scale(0); }
-
 void assembleScene::pauseBackBtn() {
-  Time::set_time_scale(1);
-  tween::fade(picture_of(*pausePanel), 0, 0.5);
-  const auto dialog_tweens = pauseDialog->get_components<TweenAnimation>();
-  if (dialog_tweens.size() > 1) dialog_tweens[1]->restart_by_id("moveBack");
-  start_routine([](Ref<assembleScene> self) -> Routine {
-    co_await wait_seconds(0.5);
-    if (self) self->pausePanel->set_active(false);
-  }(Ref<assembleScene>(this)));
+  minigame_steps::close_pause_panel(*this, *pausePanel, *pauseDialog);
 }
 
 void assembleScene::enableTapSound() { tapSound->play(); }

@@ -89,11 +89,9 @@ class assembleScene : public engine::Behaviour,
   void increaseTheProgressAmount() override;
 
   // Bound in the scene data.
-  void Home_Button_Clicked();
   void homeBtnFun();
   void restartTheScene();
   void backBtnFun();
-  void pausBtnFun();
   void pauseBackBtn();
   void enableTapSound();
   void enableGridEventsSystem();

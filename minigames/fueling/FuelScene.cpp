@@ -7,12 +7,12 @@
 
 #include "minigames/dragdrop/DragDropManager.h"
 #include "minigames/dragdrop/ObjectSettings.h"
+#include "minigames/minigame_steps.h"
 #include "minigames/ropes/RopeBridge.h"
 #include "minigames/scene_lookup.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
-#include "platform/device/input.h"
 #include "platform/anim/spline_path_follower.h"
 #include "platform/media/audio_system.h"
 #include "platform/media/mesh_renderer.h"
@@ -23,6 +23,7 @@
 
 using namespace engine;
 namespace keys = progression;
+using minigame_steps::fade;
 using scene_lookup::required;
 
 namespace {
@@ -32,24 +33,11 @@ namespace {
 constexpr std::array kConstructionEntry = {0, 6, 10, 11, 8, 4, 1, 4, 9};
 constexpr std::array kDestructionEntry = {1, 8, 6, 3, 5, 5};
 
-constexpr std::string_view kWheelTween = "RotateThe Wheel";
 constexpr float kTruckModelX = 2117;
 constexpr float kGaugeFull = 0.75f;  // the reservoir before the first stroke
 constexpr float kGaugeNotch = 0.25f;
 constexpr int kStrokes = 3;
 constexpr double kTransitionSeconds = 0.5;
-
-template <std::size_t N>
-int entry_for(const std::array<int, N>& table, int stored) {
-  if (stored >= 0 && stored < static_cast<int>(N)) return table[static_cast<std::size_t>(stored)];
-  return stored;
-}
-
-AlphaAnimatable& alpha_of(GameObject& object) {
-  if (auto* image = object.get_component<Image>()) return *image;
-  if (auto* sprite = object.get_component<SpriteRenderer>()) return *sprite;
-  throw std::runtime_error("\"" + object.name() + "\" has nothing to fade");
-}
 
 // The litre counter's tenths in the text it starts from ("0.0", "12.5"); a text that holds no number
 // counts from 0.
@@ -71,15 +59,10 @@ std::string litres_text(int tenths) { return std::to_string(tenths / 10) + "." +
 }  // namespace
 
 FuelScene::FuelScene() : MiniGameRouting(kFuelingGame) {
-  expose("Skip_Button_Clicked", [this] { Skip_Button_Clicked(); });
-  expose("Next_Button_Func", [this] { Next_Button_Func(); });
-  expose("Show_Rewarded_Unlock_Skip_Panel", [this] { Show_Rewarded_Unlock_Skip_Panel(); });
-  expose("RewardedVideo_Calling_Skip", [this] { RewardedVideo_Calling_Skip(); });
+  for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
   expose("pushPump", &FuelScene::pushPump);
-  expose("pausBtnFun", &FuelScene::pausBtnFun);
   expose("disableSmokeParticles", &FuelScene::disableSmokeParticles);
   expose("pauseBackBtn", &FuelScene::pauseBackBtn);
-  expose("Home_Button_Clicked", &FuelScene::Home_Button_Clicked);
   expose("homeBtnFun", &FuelScene::homeBtnFun);
   expose("restartTheScene", &FuelScene::restartTheScene);
   expose("showBackScene", &FuelScene::showBackScene);
@@ -166,11 +149,9 @@ void FuelScene::awake() {
   if (keys::read_int(keys::minigame_finished_flag(Scenes::active_name())) != 0) nextBtn->set_active(true);
   isContructionFueling = AdsIdsDef::Is_Construction;
   isDeContructionFueling = AdsIdsDef::Is_Destruction;
-  currentTruckIndex = DebugMode ? levelToPlay : 0;  // the repair game's clicked level is always 0
-  if (isContructionFueling)
-    currentTruckIndex = entry_for(kConstructionEntry, keys::read_int(keys::Selected_Construction_Truck));
-  else if (isDeContructionFueling)
-    currentTruckIndex = entry_for(kDestructionEntry, keys::read_int(keys::Selected_Destruction_Truck));
+  const int without_category = DebugMode ? levelToPlay : 0;  // the repair game's clicked level is always 0
+  currentTruckIndex = minigame_steps::chosen_truck_entry(kConstructionEntry, kDestructionEntry, without_category,
+                                                         minigame_steps::Uncovered::OwnEntry);
   if (truckItems* entry = current_truck()) {
     ropBridge->segmentLength = entry->ropSegments;
     Transform& model = entry->truckModel->transform();
@@ -227,11 +208,7 @@ Routine FuelScene::start_routine_steps() {
 void FuelScene::set_moving_parts(bool running) {
   truckItems* entry = current_truck();
   if (!entry) return;
-  for (const auto& part : entry->moveAbleItems) {
-    if (running) tween::play(*part, kWheelTween);
-    else tween::pause(*part, kWheelTween);
-    if (auto* animator = part->get_component<Animator>()) animator->set_enabled(running);
-  }
+  minigame_steps::set_moving_parts(entry->moveAbleItems, running);
 }
 
 void FuelScene::set_nozzles_take_touches(bool on) {
@@ -240,10 +217,7 @@ void FuelScene::set_nozzles_take_touches(bool on) {
 }
 
 void FuelScene::update() {
-  if (Input::back_pressed()) {
-    PopUp_Show_Sound->play();
-    Exit_Panel->set_active(true);
-  }
+  minigame_steps::open_exit_panel_on_back_key(PopUp_Show_Sound, Exit_Panel);
 }
 
 // --- The stop at the pump ---------------------------------------------------------------------------
@@ -327,8 +301,8 @@ void FuelScene::startFillingTheTank() {
   if (GameObject* frame = bar_frame()) {
     const Vec3 at = frame->transform().local_position();
     tween::local_move(frame->transform(), {450, at.y, 0}, 1);
-    tween::fade(alpha_of(*frame), 1, 1);
-    tween::fade(alpha_of(*frame), 1, 0.5);
+    fade(*frame, 1, 1);
+    fade(*frame, 1, 0.5);
   }
   if (truckItems* entry = current_truck())
     if (GameObject* nozzle = entry->fuelNozel.get_if_alive())
@@ -358,14 +332,14 @@ void FuelScene::enablePushBtn() {
 
 void FuelScene::showFuelPumpIndicator() {
   if (fuelPumpIndicatorSound) fuelPumpIndicatorSound->play();
-  tween::fade(alpha_of(*fuelPumpIndicator), 1, 0.5);
+  fade(*fuelPumpIndicator, 1, 0.5);
   invoke("hideTheIndicator", 3);
 }
 
-void FuelScene::hideTheIndicator() { tween::fade(alpha_of(*fuelPumpIndicator), 0, 0.5); }
+void FuelScene::hideTheIndicator() { fade(*fuelPumpIndicator, 0, 0.5); }
 
 void FuelScene::pushPump() {
-  tween::fade(alpha_of(*fuelPumpIndicator), 0, 0.15);
+  fade(*fuelPumpIndicator, 0, 0.15);
   cancel_invoke("showFuelPumpIndicator");
   set_pump_button(false);
   if (!fuelPushPump->enabled()) fuelPushPump->set_enabled(true);
@@ -432,7 +406,7 @@ Routine FuelScene::showNextBtn_02() {
   levelCompleteSound_1->play();
   for (const auto& particles : levelCompleteParticles) particles->play();
   tween::fade(bar_image(), 0, 0.5);
-  if (GameObject* frame = bar_frame()) tween::fade(alpha_of(*frame), 0, 0.5);
+  if (GameObject* frame = bar_frame()) fade(*frame, 0, 0.5);
   co_await wait_seconds(2);
 
   for (const auto& particles : levelCompleteParticles) particles->stop();
@@ -453,7 +427,7 @@ Routine FuelScene::showNextBtn_02() {
   if (entry = current_truck(); entry) {
     GameObject& light = *entry->truckLight;
     if (auto* light_sound = light.get_component<AudioSource>()) light_sound->play();
-    tween::fade(alpha_of(light), 1, 0.1);
+    fade(light, 1, 0.1);
   }
   co_await wait_seconds(1.5);
 
@@ -485,11 +459,6 @@ Routine FuelScene::loadTheLoadingScene() {
   Next_Button_Func();
 }
 
-void FuelScene::Home_Button_Clicked() {
-  report("Back");
-  hand_over_to("MainMenu");
-}
-
 void FuelScene::homeBtnFun() {
   Time::set_time_scale(1);
   showNextScene();
@@ -505,23 +474,14 @@ void FuelScene::showBackScene() {
   showNextScene();
 }
 
-void FuelScene::pausBtnFun() { Time::set_time_scale(0); }
-
 void FuelScene::disableSmokeParticles() {
   Time::set_time_scale(0);
   if (truckItems* entry = current_truck()) entry->smokeParticles->game_object().set_active(false);
 }
 
 void FuelScene::pauseBackBtn() {
-  Time::set_time_scale(1);
+  minigame_steps::close_pause_panel(*this, *pausePanel, *pauseDialog);
   if (truckItems* entry = current_truck()) entry->smokeParticles->game_object().set_active(true);
-  tween::fade(alpha_of(*pausePanel), 0, 0.5);
-  const auto dialog_tweens = pauseDialog->get_components<TweenAnimation>();
-  if (dialog_tweens.size() > 1) dialog_tweens[1]->restart_by_id("moveBack");
-  start_routine([](Ref<FuelScene> s) -> Routine {
-    co_await wait_seconds(0.5);
-    if (s) s->pausePanel->set_active(false);
-  }(Ref<FuelScene>(this)));
 }
 
 void FuelScene::assignFuelNozelsLayers() {

@@ -123,10 +123,8 @@ class FuelScene : public engine::Behaviour,
 
   // Bound in the scene data.
   void pushPump();
-  void pausBtnFun();
   void disableSmokeParticles();
   void pauseBackBtn();
-  void Home_Button_Clicked();
   void homeBtnFun();
   void restartTheScene();
   void showBackScene();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "minigames/fueling/FuelScene.h"
+#include "minigames/minigame_steps.h"
 #include "minigames/scene_lookup.h"
 #include "minigames/tools/collisionScript.h"
 #include "platform/anim/tween.h"
@@ -11,6 +12,7 @@
 #include "shell/AdsIdsDef.h"
 
 using namespace engine;
+using minigame_steps::fade_if_drawn;
 using scene_lookup::required;
 
 namespace {
@@ -36,16 +38,6 @@ Vec2 zoom_for(const ZoomRow (&rows)[N], int entry) {
   for (const ZoomRow& row : rows)
     if (row.entry == entry) return row.target;
   return kDefaultZoom;
-}
-
-AlphaAnimatable* alpha_of(GameObject& object) {
-  if (auto* image = object.get_component<Image>()) return image;
-  if (auto* sprite = object.get_component<SpriteRenderer>()) return sprite;
-  return nullptr;
-}
-
-void fade_if_drawn(GameObject& object, float alpha, double seconds) {
-  if (AlphaAnimatable* target = alpha_of(object)) tween::fade(*target, alpha, seconds);
 }
 
 SpriteRenderer& hand_sprite(GameObject& hand) { return required(hand.get_component<SpriteRenderer>(), "hint hand sprite"); }

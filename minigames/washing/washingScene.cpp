@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "minigames/minigame_steps.h"
 #include "minigames/ropes/boneRopeEffect.h"
 #include "minigames/scene_lookup.h"
 #include "minigames/tools/DragScript.h"
@@ -11,7 +12,6 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
-#include "platform/device/input.h"
 #include "platform/media/audio_system.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/shape_colliders_2d.h"
@@ -24,6 +24,8 @@ using namespace engine;
 namespace keys = progression;
 using scene_lookup::child_of;
 using scene_lookup::parent_of;
+using minigame_steps::fade;
+using minigame_steps::set_alpha_if_drawn;
 
 namespace {
 
@@ -31,7 +33,6 @@ namespace {
 constexpr std::array kConstructionEntry = {0, 4, 10, 11, 8, 1, 1, 1, 9};
 constexpr std::array kDestructionEntry = {1, 5, 4, 3, 7, 7};
 
-constexpr std::string_view kWheelTween = "RotateThe Wheel";
 constexpr float kWashedAbove = 0.99f;
 constexpr Vec3 kHandStart{26.4f, -78.4f, 0};
 constexpr Vec3 kHandEnd{-850, 150, 0};
@@ -39,47 +40,16 @@ constexpr Vec3 kSpinnerIn{790, -22.8f, 0};
 constexpr Vec3 kSpinnerOut{1517, -22.8f, 0};
 constexpr double kTransitionSeconds = 0.5;
 
-template <std::size_t N>
-int entry_for(const std::array<int, N>& table, std::string_view key) {
-  const int stored = keys::read_int(key);
-  if (stored >= 0 && stored < static_cast<int>(N)) return table[static_cast<std::size_t>(stored)];
-  Debug::log_error("The stored truck " + std::to_string(stored) + " under \"" + std::string(key) +
-                   "\" has no washing entry; the first is used");
-  return table[0];
-}
-
 // A step of 1 / (the spots that count); with none left to count, the first hit completes the stage.
 float step_for(int spots) { return spots > 0 ? 1.0f / static_cast<float>(spots) : 1.0f; }
-
-AlphaAnimatable* alpha_of(GameObject& object) {
-  if (auto* image = object.get_component<Image>()) return image;
-  if (auto* sprite = object.get_component<SpriteRenderer>()) return sprite;
-  if (auto* group = object.get_component<CanvasGroup>()) return group;
-  return nullptr;
-}
-
-TweenHandle fade(GameObject& object, float alpha, double seconds) {
-  AlphaAnimatable* target = alpha_of(object);
-  if (!target) throw std::runtime_error("\"" + object.name() + "\" has nothing to fade");
-  return tween::fade(*target, alpha, seconds);
-}
-
-void set_alpha(GameObject& object, float alpha) {
-  if (AlphaAnimatable* target = alpha_of(object)) target->set_alpha(alpha);
-}
 
 }  // namespace
 
 washingScene::washingScene() : MiniGameRouting(kWashingGame) {
-  expose("Skip_Button_Clicked", [this] { Skip_Button_Clicked(); });
-  expose("Next_Button_Func", [this] { Next_Button_Func(); });
-  expose("Show_Rewarded_Unlock_Skip_Panel", [this] { Show_Rewarded_Unlock_Skip_Panel(); });
-  expose("RewardedVideo_Calling_Skip", [this] { RewardedVideo_Calling_Skip(); });
-  expose("Home_Button_Clicked", &washingScene::Home_Button_Clicked);
+  for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
   expose("homeBtnFun", &washingScene::homeBtnFun);
   expose("restartTheScene", &washingScene::restartTheScene);
   expose("backBtnFun", &washingScene::backBtnFun);
-  expose("pausBtnFun", &washingScene::pausBtnFun);
   expose("pauseBackBtn", &washingScene::pauseBackBtn);
   expose("rateUsBtnClicked", &washingScene::rateUsBtnClicked);
   expose("rateUsBackBtn", &washingScene::rateUsBackBtn);
@@ -139,9 +109,9 @@ void washingScene::awake() {
   if (keys::read_int(keys::minigame_finished_flag(Scenes::active_name())) != 0) nextBtn->set_active(true);
   isConstructionWash = AdsIdsDef::Is_Construction;
   isDeConstructionWash = AdsIdsDef::Is_Destruction;
-  currentTruckIndex = DebugMode ? levelToPlay : 0;  // the repair game's clicked level is always 0
-  if (isConstructionWash) currentTruckIndex = entry_for(kConstructionEntry, keys::Selected_Construction_Truck);
-  else if (isDeConstructionWash) currentTruckIndex = entry_for(kDestructionEntry, keys::Selected_Destruction_Truck);
+  const int without_category = DebugMode ? levelToPlay : 0;  // the repair game's clicked level is always 0
+  currentTruckIndex = minigame_steps::chosen_truck_entry(kConstructionEntry, kDestructionEntry, without_category,
+                                                         minigame_steps::Uncovered::FirstEntry);
   truckItems* entry = current_truck();
   if (!entry) return;  // no category chosen: no truck is shown
   entry->truckModel->set_active(true);
@@ -195,18 +165,11 @@ Routine washingScene::ending_bubbles() {
 void washingScene::set_moving_parts(bool running) {
   truckItems* entry = current_truck();
   if (!entry) return;
-  for (const auto& part : entry->moveAbleItems) {
-    if (running) tween::play(*part, kWheelTween);
-    else tween::pause(*part, kWheelTween);
-    if (auto* animator = part->get_component<Animator>()) animator->set_enabled(running);
-  }
+  minigame_steps::set_moving_parts(entry->moveAbleItems, running);
 }
 
 void washingScene::update() {
-  if (Input::back_pressed()) {
-    PopUp_Show_Sound->play();
-    Exit_Panel->set_active(true);
-  }
+  minigame_steps::open_exit_panel_on_back_key(PopUp_Show_Sound, Exit_Panel);
   if (isThresholdValueAchieve) end_soap_stage();
 }
 
@@ -249,7 +212,7 @@ void washingScene::showShowerMachine() {
   tween::restart(*showerMachine, "showShowerMachine");
   hand_ = waterHand;
   hand_sound_ = grabTheWater;
-  set_alpha(*hand_, 0);
+  set_alpha_if_drawn(*hand_, 0);
   invoke_repeating("showHandTutorial", 4, 8);
   invoke("stopSopaCompleteParticles", 3);
 }
@@ -494,26 +457,11 @@ void washingScene::fade_bar_and_frame(float alpha, double seconds) {
 
 // --- Buttons and panels -----------------------------------------------------------------------------
 
-void washingScene::Home_Button_Clicked() {
-  report("Back");
-  hand_over_to("MainMenu");
-}
-
-void washingScene::pausBtnFun() { Time::set_time_scale(0); }
-
 void washingScene::pauseBackBtn() {
-  Time::set_time_scale(1);
-  fade(*pausePanel, 0, 0.5);
-  const auto dialog_tweens = pauseDialog->get_components<TweenAnimation>();
-  if (dialog_tweens.size() > 1) dialog_tweens[1]->restart_by_id("moveBack");
-  Ref<washingScene> self = this;
-  start_routine([](Ref<washingScene> s) -> Routine {
-    co_await wait_seconds(0.5);
-    if (!s) co_return;
-    s->pausePanel->set_active(false);
-    s->gameplayCanvas->set_sort_order(2);
-    if (GameObject* hand = s->hand_.get_if_alive()) hand->set_active(true);
-  }(self));
+  minigame_steps::close_pause_panel(*this, *pausePanel, *pauseDialog, [this] {
+    gameplayCanvas->set_sort_order(2);
+    if (GameObject* hand = hand_.get_if_alive()) hand->set_active(true);
+  });
 }
 
 void washingScene::rateUsBtnClicked() {

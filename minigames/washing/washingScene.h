@@ -96,11 +96,9 @@ class washingScene : public engine::Behaviour, public RewardedSkipCaller, public
   engine::Routine moveTheCar();
 
   // Bound in the scene data.
-  void Home_Button_Clicked();
   void homeBtnFun();
   void restartTheScene();
   void backBtnFun();
-  void pausBtnFun();
   void pauseBackBtn();
   void rateUsBtnClicked();
   void rateUsBackBtn();

@@ -17,25 +17,17 @@ Assembling_BarHandler::Assembling_BarHandler() : FirstGenerationGame(kFirstGener
   expose("Show_Truck", &Assembling_BarHandler::Show_Truck);
   expose("Move_Truck_Out", &Assembling_BarHandler::Move_Truck_Out);
   expose("Move_Truck_Out_02", &Assembling_BarHandler::Move_Truck_Out_02);
-  require_list("Construction_Truck_Array", Construction_Truck_Array, 9);
-  require_list("Destruction_Truck_Array", Destruction_Truck_Array, 6);
   require_list("Construction_Bar_Array", Construction_Bar_Array, 9);
   require_list("Destruction_Bar_Array", Destruction_Bar_Array, 6);
   require_list("Construction_TruckAnimation_Array", Construction_TruckAnimation_Array, 9);
   require_list("Destruction_TruckAnimation_Array", Destruction_TruckAnimation_Array, 6);
   require_fields<GameObject>({{"Stand", Stand}, {"Bar_Holder", Bar_Holder}, {"Hand_Indication", Hand_Indication}});
-  require_fields<AudioSource>({{"Tool_Pick_Sound", Tool_Pick_Sound},
-                               {"Part_Placed_Sound", Part_Placed_Sound},
+  require_fields<AudioSource>({{"Part_Placed_Sound", Part_Placed_Sound},
                                {"Lets_Assemble_Sound", Lets_Assemble_Sound},
                                {"Drag_the_Part_Sound", Drag_the_Part_Sound},
-                               {"Lifter_Sound", Lifter_Sound},
-                               {"Engine_Start_Sound", Engine_Start_Sound},
-                               {"Truck_Sound", Truck_Sound}});
+                               {"Lifter_Sound", Lifter_Sound}});
 }
 
-GameObject* Assembling_BarHandler::chosen_truck() const {
-  return chosen(Construction_Truck_Array, Destruction_Truck_Array);
-}
 GameObject* Assembling_BarHandler::chosen_bar() const { return chosen(Construction_Bar_Array, Destruction_Bar_Array); }
 GameObject* Assembling_BarHandler::chosen_driving_picture() const {
   return chosen(Construction_TruckAnimation_Array, Destruction_TruckAnimation_Array);

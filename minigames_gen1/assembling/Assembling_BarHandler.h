@@ -14,13 +14,12 @@ class Assembling_BarHandler : public FirstGenerationGame {
 
   // Each truck's children are its part slots; each bar's children are slots whose child 0 is a part
   // named as the truck slot it fits; the driving pictures are used for the drive-off.
-  std::vector<engine::Ref<engine::GameObject>> Construction_Truck_Array, Destruction_Truck_Array;
   std::vector<engine::Ref<engine::GameObject>> Construction_Bar_Array, Destruction_Bar_Array;
   std::vector<engine::Ref<engine::GameObject>> Construction_TruckAnimation_Array, Destruction_TruckAnimation_Array;
   engine::Ref<engine::GameObject> Stand, Bar_Holder, Hand_Indication;
-  engine::Ref<engine::AudioSource> Tool_Pick_Sound, Part_Placed_Sound;
+  engine::Ref<engine::AudioSource> Part_Placed_Sound;
   engine::Ref<engine::AudioSource> Lets_Assemble_Sound, Drag_the_Part_Sound;
-  engine::Ref<engine::AudioSource> Lifter_Sound, Engine_Start_Sound, Truck_Sound;
+  engine::Ref<engine::AudioSource> Lifter_Sound;
 
   Assembling_BarHandler();
   void start() override;
@@ -31,7 +30,6 @@ class Assembling_BarHandler : public FirstGenerationGame {
   engine::Routine Move_Truck_Out_02();
 
   // The chosen truck, bar and driving picture; null with no category.
-  [[nodiscard]] engine::GameObject* chosen_truck() const;
   [[nodiscard]] engine::GameObject* chosen_bar() const;
   [[nodiscard]] engine::GameObject* chosen_driving_picture() const;
   [[nodiscard]] bool truck_left() const { return truck_left_; }

@@ -32,22 +32,15 @@ Fueling::Fueling() : FirstGenerationGame(kFirstGenerationFueling) {
   expose("Fuel_Pedal_Button_Func", &Fueling::Fuel_Pedal_Button_Func);
   expose("TruckMove_Out", &Fueling::TruckMove_Out);
   expose("Engine_Start_Sound_Func", &Fueling::Engine_Start_Sound_Func);
-  require_list("Construction_Truck_Array", Construction_Truck_Array, 9);
-  require_list("Destruction_Truck_Array", Destruction_Truck_Array, 6);
   require_fields<ParticleSystem>({{"Puff_Particles", Puff_Particles}, {"Needle_Particles", Needle_Particles}});
-  require_fields<AudioSource>({{"Tool_Pick_Sound", Tool_Pick_Sound},
-                               {"Wrong_Sound", Wrong_Sound},
+  require_fields<AudioSource>({{"Wrong_Sound", Wrong_Sound},
                                {"Too_Placed_Sound", Too_Placed_Sound},
                                {"Tap_On_Pump_Sound", Tap_On_Pump_Sound},
                                {"Fuel_Button_Sound", Fuel_Button_Sound},
                                {"Fuel_Needle_Sound", Fuel_Needle_Sound},
                                {"Move_Sound", Move_Sound},
-                               {"Engine_Start_Sound", Engine_Start_Sound},
-                               {"Truck_Sound", Truck_Sound},
                                {"Kids_Happy_Sound", Kids_Happy_Sound}});
 }
-
-GameObject* Fueling::chosen_truck() const { return chosen(Construction_Truck_Array, Destruction_Truck_Array); }
 
 void Fueling::start() {
   Time::set_target_frame_rate(60);

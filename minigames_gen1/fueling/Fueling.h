@@ -13,11 +13,10 @@ class Fueling : public FirstGenerationGame {
   static inline engine::Ref<Fueling> instance;
   static constexpr int kPedalTaps = 3;
 
-  std::vector<engine::Ref<engine::GameObject>> Construction_Truck_Array, Destruction_Truck_Array;
   engine::Ref<engine::ParticleSystem> Puff_Particles, Needle_Particles;
-  engine::Ref<engine::AudioSource> Tool_Pick_Sound, Wrong_Sound, Too_Placed_Sound, Tap_On_Pump_Sound;
+  engine::Ref<engine::AudioSource> Wrong_Sound, Too_Placed_Sound, Tap_On_Pump_Sound;
   engine::Ref<engine::AudioSource> Fuel_Button_Sound, Fuel_Needle_Sound, Move_Sound;
-  engine::Ref<engine::AudioSource> Engine_Start_Sound, Truck_Sound, Kids_Happy_Sound;
+  engine::Ref<engine::AudioSource> Kids_Happy_Sound;
   int Fuel_Pedal_Button_Counter = 0;  // pedal taps that counted, 0 to 3
 
   Fueling();
@@ -29,7 +28,6 @@ class Fueling : public FirstGenerationGame {
 
   // The nozzle reached the lid: the pedal lights up.
   void nozzle_at_lid();
-  [[nodiscard]] engine::GameObject* chosen_truck() const;
 
  protected:
   void before_end_particles() override;

@@ -47,8 +47,6 @@ Washing::Washing() : FirstGenerationGame(kFirstGenerationWashing) {
   expose("Roller_01_StartWorking", &Washing::Roller_01_StartWorking);
   expose("Roller_02_StartWorking", &Washing::Roller_02_StartWorking);
   expose("Roller_Button", &Washing::Roller_Button);
-  require_list("Construction_Truck_Array", Construction_Truck_Array, 9);
-  require_list("Destruction_Truck_Array", Destruction_Truck_Array, 6);
   require_fields<GameObject>({{"WorkingShow_Filling_BarHolder_01", WorkingShow_Filling_BarHolder_01},
                               {"WorkingShow_Filling_Bar_01", WorkingShow_Filling_Bar_01},
                               {"WorkingShow_Filling_BarHolder_02", WorkingShow_Filling_BarHolder_02},
@@ -63,18 +61,13 @@ Washing::Washing() : FirstGenerationGame(kFirstGenerationWashing) {
                                   {"Tool_Completetion_Particles_02", Tool_Completetion_Particles_02},
                                   {"Roller_Bubbles_01", Roller_Bubbles_01},
                                   {"Roller_Bubbles_02", Roller_Bubbles_02}});
-  require_fields<AudioSource>({{"Tool_Pick_Sound", Tool_Pick_Sound},
-                               {"Wrong_Sound", Wrong_Sound},
+  require_fields<AudioSource>({{"Wrong_Sound", Wrong_Sound},
                                {"Water_Pipe_Sound", Water_Pipe_Sound},
                                {"Roller_Sound", Roller_Sound},
-                               {"Truck_Sound", Truck_Sound},
-                               {"Engine_Start_Sound", Engine_Start_Sound},
                                {"Time_To_Wash_Vehicle_Sound", Time_To_Wash_Vehicle_Sound},
                                {"Keep_Vehicle_Clean_Sound", Keep_Vehicle_Clean_Sound}});
   require_list("Task_Completetion_Sound", Task_Completetion_Sound, 3);
 }
-
-GameObject* Washing::chosen_truck() const { return chosen(Construction_Truck_Array, Destruction_Truck_Array); }
 
 Washing_Working* Washing::chosen_holder() const {
   GameObject* truck = chosen_truck();

@@ -20,7 +20,6 @@ class Washing : public FirstGenerationGame {
   static constexpr const char* kFirstRollerKey = "RollerButton_01_PointerDown";
   static constexpr const char* kSecondRollerKey = "RollerButton_02_PointerDown";
 
-  std::vector<engine::Ref<engine::GameObject>> Construction_Truck_Array, Destruction_Truck_Array;
   engine::Ref<engine::GameObject> WorkingShow_Filling_BarHolder_01, WorkingShow_Filling_Bar_01;
   engine::Ref<engine::GameObject> WorkingShow_Filling_BarHolder_02, WorkingShow_Filling_Bar_02;
   engine::Ref<engine::GameObject> Bar_Holder;
@@ -29,8 +28,8 @@ class Washing : public FirstGenerationGame {
   engine::Ref<engine::GameObject> Roller_Ind_01, Roller_Ind_02;
   engine::Ref<engine::ParticleSystem> Tool_Completetion_Particles_01, Tool_Completetion_Particles_02;
   engine::Ref<engine::ParticleSystem> Roller_Bubbles_01, Roller_Bubbles_02;
-  engine::Ref<engine::AudioSource> Tool_Pick_Sound, Wrong_Sound, Water_Pipe_Sound;
-  engine::Ref<engine::AudioSource> Roller_Sound, Truck_Sound, Engine_Start_Sound;
+  engine::Ref<engine::AudioSource> Wrong_Sound, Water_Pipe_Sound;
+  engine::Ref<engine::AudioSource> Roller_Sound;
   std::vector<engine::Ref<engine::AudioSource>> Task_Completetion_Sound;  // 1 ends the water stage, 2 the shampoo one
   engine::Ref<engine::AudioSource> Time_To_Wash_Vehicle_Sound, Keep_Vehicle_Clean_Sound;
 
@@ -60,7 +59,6 @@ class Washing : public FirstGenerationGame {
   void end_shampoo_stage();
 
   // The chosen truck and its holder; null with no category (or a stored truck with no object).
-  [[nodiscard]] engine::GameObject* chosen_truck() const;
   [[nodiscard]] Washing_Working* chosen_holder() const;
   [[nodiscard]] bool water_done() const { return water_done_; }
   [[nodiscard]] bool shampoo_done() const { return shampoo_done_; }

@@ -94,12 +94,17 @@ void Construction_Scene_01::Bulldozer_Button_Func() {
   }
 }
 
-void Construction_Scene_01::first_pass() {
-  Button_Press_Counter = 1;
+// The start of either pass: the tap is counted, the gate closes, and the bulldozer sets off working.
+void Construction_Scene_01::begin_pass(int pass) {
+  Button_Press_Counter = pass;
   close_tap_gate();
   show_working_art(true);
   Button_Sound.at(0)->play();
   Truck_Sound->play();
+}
+
+void Construction_Scene_01::first_pass() {
+  begin_pass(1);
   move_vehicle(kRunOffX, 0.7, 0, [this] { move_vehicle(kFirstPushFromX, 3, 0, [this] { push_to_the_middle(); }); });
 }
 
@@ -118,11 +123,7 @@ void Construction_Scene_01::end_first_pass() {
 }
 
 void Construction_Scene_01::second_pass() {
-  Button_Press_Counter = 2;
-  close_tap_gate();
-  show_working_art(true);
-  Button_Sound.at(0)->play();
-  Truck_Sound->play();
+  begin_pass(2);
   start_work(1, 1);
   move_vehicle(kSecondPushToX, 6, 0, [this] { end_second_pass(); });
 }

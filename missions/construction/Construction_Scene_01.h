@@ -26,6 +26,7 @@ class Construction_Scene_01 : public Registered<Construction_Scene_01, Construct
   void arrive() override;
   void bounce_on_arrival();
   engine::Routine Tap_To_Continiue_Sound();
+  void begin_pass(int pass);
   void first_pass();
   void push_to_the_middle();
   void end_first_pass();

@@ -38,25 +38,12 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_06::Construction_Scene_06()
-    : Registered(kFrame, kPillars,
-                         {&Static_Truck_Rods_Array, &Animation_Truck_Rods_Array, kPillars * kPartsPerPillar}) {
+    : Registered(kFrame, {&Static_Truck_Rods_Array, &Animation_Truck_Rods_Array, kPillars * kPartsPerPillar},
+                 {kPartsPerPillar, kPartsPerPillar, kPartsPerPillar, kPartsPerPillar}) {
   expose("DropSide_Button_Func", &Construction_Scene_06::DropSide_Button_Func);
   expose("Task_Particles_Play", &Construction_Scene_06::Task_Particles_Play);
-  require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
   require_field("Tap_To_Apply_SteelRods_Sound", Tap_To_Apply_SteelRods_Sound);
-  require_list("Pillar_01", Pillar_01, kPartsPerPillar);
-  require_list("Pillar_02", Pillar_02, kPartsPerPillar);
-  require_list("Pillar_03", Pillar_03, kPartsPerPillar);
-  require_list("Pillar_04", Pillar_04, kPartsPerPillar);
   require_list("Construction_Images", Construction_Images);
-}
-
-// The parts' places in the scene data become their hop targets.
-void Construction_Scene_06::start_own_objects() {
-  record_places(Pillar_01, Position_Array_01);
-  record_places(Pillar_02, Position_Array_02);
-  record_places(Pillar_03, Position_Array_03);
-  record_places(Pillar_04, Position_Array_04);
 }
 
 // The truck swells and settles twice, from its own size at each step; the child taps after the last.
@@ -73,9 +60,7 @@ void Construction_Scene_06::arrive() {
 void Construction_Scene_06::DropSide_Button_Func() {
   const std::optional<int> stage = begin_tap({1});
   if (!stage) return;
-  PartList* pillars[] = {&Pillar_01, &Pillar_02, &Pillar_03, &Pillar_04};
-  std::vector<Vec3>* places[] = {&Position_Array_01, &Position_Array_02, &Position_Array_03, &Position_Array_04};
-  start_stage({pillars[*stage], places[*stage], nullptr, kLyingParts, kPartsPerPillar - 1, rods_flight(*stage + 1)},
+  start_stage({&pillar(*stage), &places(*stage), nullptr, kLyingParts, kPartsPerPillar - 1, rods_flight(*stage + 1)},
               {{kPickUpX[*stage], kPickUpY, 0}, 0, 90.0f, std::nullopt});
 }
 
@@ -90,8 +75,7 @@ void Construction_Scene_06::stage_done() {
 
 void Construction_Scene_06::Task_Particles_Play() {
   play_task_sound(1);
-  const Ref<ParticleSystem>* bursts[] = {&Hit_01, &Hit_02, &Hit_03};
-  if (Button_Press_Counter >= 0 && Button_Press_Counter <= 2) mission_steps::play_burst(**bursts[Button_Press_Counter]);
+  play_hit(Button_Press_Counter);
 }
 
 // The level-list walk and its truck when a construction level is in play, then the flow choice, which

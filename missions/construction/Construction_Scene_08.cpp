@@ -1,7 +1,5 @@
 #include "missions/construction/Construction_Scene_08.h"
 
-#include "missions/mission_steps.h"
-
 using namespace engine;
 using namespace part_placement;
 
@@ -33,19 +31,10 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_08::Construction_Scene_08()
-    : Registered(kFrame, kPillars,
-                         {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kPillars * kBricksPerPillar}) {
+    : Registered(kFrame, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kPillars * kBricksPerPillar},
+                 {kBricksPerPillar, kBricksPerPillar, kBricksPerPillar, kBricksPerPillar}) {
   expose("DropSide_Button_Func", &Construction_Scene_08::DropSide_Button_Func);
-  require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
   require_field("Tap_To_Apply_Bricks_Sound", Tap_To_Apply_Bricks_Sound);
-  for (const auto* pillar : {&Pillar_01, &Pillar_02, &Pillar_03, &Pillar_04}) require_list("a brick pillar", *pillar, kBricksPerPillar);
-}
-
-// The bricks' places in the scene data become their hop targets.
-void Construction_Scene_08::start_own_objects() {
-  PartList* pillars[] = {&Pillar_01, &Pillar_02, &Pillar_03, &Pillar_04};
-  std::vector<Vec3>* places[] = {&Position_Array_01, &Position_Array_02, &Position_Array_03, &Position_Array_04};
-  for (int n = 0; n < kPillars; ++n) record_places(*pillars[n], *places[n]);
 }
 
 void Construction_Scene_08::arrive() {
@@ -56,9 +45,8 @@ void Construction_Scene_08::arrive() {
 void Construction_Scene_08::DropSide_Button_Func() {
   const std::optional<int> stage = begin_tap({1, 2});
   if (!stage) return;
-  PartList* pillars[] = {&Pillar_01, &Pillar_02, &Pillar_03, &Pillar_04};
-  std::vector<Vec3>* places[] = {&Position_Array_01, &Position_Array_02, &Position_Array_03, &Position_Array_04};
-  start_stage({pillars[*stage], places[*stage], nullptr, 0, kBricksPerPillar - 1, bricks_flight(*stage + 1, scale_amount)},
+  start_stage({&pillar(*stage), &places(*stage), nullptr, 0, kBricksPerPillar - 1,
+               bricks_flight(*stage + 1, scale_amount)},
               {{kPickUpX[*stage], kPickUpY, 0}});
 }
 
@@ -67,8 +55,7 @@ void Construction_Scene_08::stage_done() {
   end_stage(1);
   const int stage = Button_Press_Counter;
   if (stage == kPillars - 1) return finale();
-  const Ref<ParticleSystem>* bursts[] = {&Hit_01, &Hit_02, &Hit_03};
-  mission_steps::play_burst(**bursts[stage]);
+  play_hit(stage);
   if (stage == 1) return change_sides_then_wait_for_tap(kSideChange, 1, *Tap_To_Apply_Bricks_Sound);
   pause_then_wait_for_tap(1, *Tap_Again_Sound);
 }

@@ -1,6 +1,5 @@
 #include "missions/construction/Construction_Scene_09.h"
 
-#include "missions/mission_steps.h"
 #include "platform/core/facades.h"
 
 using namespace engine;
@@ -34,24 +33,18 @@ const ConstructionFrame kFrame = {
 }  // namespace
 
 Construction_Scene_09::Construction_Scene_09()
-    : Registered(kFrame, kStages,
-                         {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kRods[0] + kRods[1] + kRods[2]}) {
+    : Registered(kFrame, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kRods[0] + kRods[1] + kRods[2]},
+                 {kRods[0], kRods[1], kRods[2]}) {
   expose("DropSide_Button_Func", &Construction_Scene_09::DropSide_Button_Func);
-  require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
   require_field("Tap_To_Apply_SteelRods_Sound", Tap_To_Apply_SteelRods_Sound);
-  require_list("Pillar_01", Pillar_01, kRods[0]);
-  require_list("Pillar_02", Pillar_02, kRods[1]);
-  require_list("Pillar_03", Pillar_03, kRods[2]);
 }
 
-// The rods' places and poses in the scene data become their hop targets; copying goes as far as both
-// lists reach, so an unused longer list cannot keep the scene from starting.
+// The rods' poses in the scene data become their hop targets too; copying goes as far as both lists
+// reach, so an unused longer list cannot keep the scene from starting.
 void Construction_Scene_09::start_own_objects() {
-  PartList* pillars[] = {&Pillar_01, &Pillar_02, &Pillar_03, &Pillar_04};
-  std::vector<Vec3>* places[] = {&Position_Array_01, &Position_Array_02, &Position_Array_03, &Position_Array_04};
+  PillarTruckMission::start_own_objects();
   std::vector<Vec3>* poses[] = {&Rotation_Array_01, &Rotation_Array_02, &Rotation_Array_03};
-  for (int n = 0; n < 4; ++n) record_places(*pillars[n], *places[n]);
-  for (int n = 0; n < kStages; ++n) record_poses(*pillars[n], *poses[n]);
+  for (int n = 0; n < kStages; ++n) record_poses(pillar(n), *poses[n]);
 }
 
 void Construction_Scene_09::arrive() {
@@ -63,11 +56,9 @@ void Construction_Scene_09::DropSide_Button_Func() {
   const std::optional<int> stage = begin_tap({1, 2});
   if (!stage) return;
   Debug::log("Button_Press_Counter = " + std::to_string(*stage));
-  PartList* pillars[] = {&Pillar_01, &Pillar_02, &Pillar_03};
-  std::vector<Vec3>* places[] = {&Position_Array_01, &Position_Array_02, &Position_Array_03};
   std::vector<Vec3>* poses[] = {&Rotation_Array_01, &Rotation_Array_02, &Rotation_Array_03};
   const bool lying = *stage < 2;
-  start_stage({pillars[*stage], places[*stage], poses[*stage], lying ? kAllParts : 0, kRods[*stage] - 1,
+  start_stage({&pillar(*stage), &places(*stage), poses[*stage], lying ? kAllParts : 0, kRods[*stage] - 1,
                rods_flight(*stage + 1, scale_amount)},
               {kPickUp[*stage], 0, lying ? std::optional<float>(kLyingAngle) : std::nullopt});
 }
@@ -76,8 +67,7 @@ void Construction_Scene_09::DropSide_Button_Func() {
 void Construction_Scene_09::stage_done() {
   end_stage(1);
   const int stage = Button_Press_Counter;
-  const Ref<ParticleSystem>* bursts[] = {&Hit_01, &Hit_02, &Hit_03};
-  mission_steps::play_burst(**bursts[stage]);
+  play_hit(stage);
   if (stage == 0) return pause_then_wait_for_tap(1.5, *Tap_Again_Sound);
   if (stage == 1) return change_sides_then_wait_for_tap(kSideChange, 1, *Tap_To_Apply_SteelRods_Sound);
   finale();

@@ -11,15 +11,12 @@ namespace {
 constexpr int kStages = 4;
 constexpr int kBricksPerStage = 16;
 constexpr Vec3 kPickUp{600, -65, 0};
-constexpr float kWheelTurn = 360;
 
-// The scene's frame values: the completion is "Show_Congratulation" and hands over at once.
-const ConstructionFrame kFrame = {
-    .scene = 10, .tap_handler = "DropSide_Button_Func", .truck = 8, .counter_start = -1, .entry = {150, 4},
-    .wheels = {.entry_turn = kWheelTurn, .stop_at_arrival = true, .exit_turn = -kWheelTurn}, .exit = {1500, 4},
-    .exit_working_art = true, .unlock = LevelUnlock{6, 5}, .next_scene = "Construction Scene 11",
-    .end_particles_delay = 1.75, .completion_delay = 4, .hand_over_wait = std::nullopt,
-    .completion = "Show_Congratulation"};
+// The scene's frame values on the lifter scenes' shared ones: the completion is "Show_Congratulation"
+// and hands over at once.
+const ConstructionFrame kFrame = LifterTruckMission::lifter_frame({
+    .scene = 10, .unlock = LevelUnlock{6, 5}, .next_scene = "Construction Scene 11", .end_particles_delay = 1.75,
+    .completion_delay = 4, .hand_over_wait = std::nullopt, .completion = "Show_Congratulation"});
 
 // The last two batches jump higher.
 Flight bricks_flight(int stage, float scale_amount) {

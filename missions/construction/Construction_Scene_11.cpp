@@ -10,14 +10,11 @@ namespace {
 constexpr int kStages = 3;
 constexpr int kFirstPart[kStages + 1] = {0, 15, 30, 43};  // the parts of stage s: kFirstPart[s] up to the next
 constexpr Vec3 kPickUp{600, -65, 0};
-constexpr float kWheelTurn = 360;
 
-// The scene's frame values.
-const ConstructionFrame kFrame = {
-    .scene = 11, .tap_handler = "DropSide_Button_Func", .truck = 8, .counter_start = -1, .entry = {150, 4},
-    .wheels = {.entry_turn = kWheelTurn, .stop_at_arrival = true, .exit_turn = -kWheelTurn}, .exit = {1500, 4},
-    .exit_working_art = true, .next_scene = "Construction Scene 12", .next_button = true, .end_particles_delay = 2,
-    .completion_delay = 3.75};
+// The scene's frame values on the lifter scenes' shared ones.
+const ConstructionFrame kFrame = LifterTruckMission::lifter_frame({
+    .scene = 11, .next_scene = "Construction Scene 12", .next_button = true, .end_particles_delay = 2,
+    .completion_delay = 3.75});
 
 // Each part turns to stand upright as it hops.
 Flight wood_flight(float scale_amount) {

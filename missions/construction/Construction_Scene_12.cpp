@@ -13,15 +13,12 @@ namespace {
 constexpr int kStages = 2;
 constexpr int kFirstBrick[kStages + 1] = {0, 10, 19};  // the bricks of stage s: kFirstBrick[s] up to the next
 constexpr Vec3 kPickUp{600, -65, 0};
-constexpr float kWheelTurn = 360;
 
-// The scene's frame values: the completion is "Show_Congratulation" and hands over at once.
-const ConstructionFrame kFrame = {
-    .scene = 12, .tap_handler = "DropSide_Button_Func", .truck = 8, .counter_start = -1, .entry = {150, 4},
-    .wheels = {.entry_turn = kWheelTurn, .stop_at_arrival = true, .exit_turn = -kWheelTurn}, .exit = {1500, 4},
-    .exit_working_art = true, .unlock = LevelUnlock{7, 6}, .next_scene = "Construction Scene 13",
-    .end_particles_delay = 1.75, .completion_delay = 4, .hand_over_wait = std::nullopt,
-    .completion = "Show_Congratulation"};
+// The scene's frame values on the lifter scenes' shared ones: the completion is "Show_Congratulation"
+// and hands over at once.
+const ConstructionFrame kFrame = LifterTruckMission::lifter_frame({
+    .scene = 12, .unlock = LevelUnlock{7, 6}, .next_scene = "Construction Scene 13", .end_particles_delay = 1.75,
+    .completion_delay = 4, .hand_over_wait = std::nullopt, .completion = "Show_Congratulation"});
 
 // A brick's load item leaves as it is lifted; its hop is short and quick.
 Flight bricks_flight(float scale_amount) {

@@ -14,14 +14,11 @@ constexpr int kParts = 8;
 constexpr Vec3 kPickUp{110, -75, 0};
 constexpr Vec3 kPickUpSize{0.4f, 0.4f, 0};
 constexpr float kTitleY = 115;
-constexpr float kWheelTurn = 360;
 
-// The scene's frame values.
-const ConstructionFrame kFrame = {
-    .scene = 13, .tap_handler = "DropSide_Button_Func", .truck = 8, .counter_start = -1, .entry = {150, 4},
-    .wheels = {.entry_turn = kWheelTurn, .stop_at_arrival = true, .exit_turn = -kWheelTurn}, .exit = {1500, 4},
-    .exit_working_art = true, .next_scene = "Construction Scene 14", .next_button = true, .end_particles_delay = 2,
-    .completion_delay = 3.75};
+// The scene's frame values on the lifter scenes' shared ones.
+const ConstructionFrame kFrame = LifterTruckMission::lifter_frame({
+    .scene = 13, .next_scene = "Construction Scene 14", .next_button = true, .end_particles_delay = 2,
+    .completion_delay = 3.75});
 
 // The parts wait small and grow to their full size on the way instead of shrinking back.
 Flight mirrors_flight(float scale_amount) {

@@ -8,8 +8,20 @@ using mission_steps::ScaleStep;
 namespace {
 
 constexpr float kStillArtSize = 0.8f;
+constexpr float kWheelTurn = 360;
 
 }  // namespace
+
+ConstructionFrame LifterTruckMission::lifter_frame(ConstructionFrame own) {
+  own.tap_handler = "DropSide_Button_Func";
+  own.truck = 8;
+  own.counter_start = -1;
+  own.entry = {150, 4};
+  own.wheels = {.entry_turn = kWheelTurn, .stop_at_arrival = true, .exit_turn = -kWheelTurn};
+  own.exit = {1500, 4};
+  own.exit_working_art = true;
+  return own;
+}
 
 LifterTruckMission::LifterTruckMission(ConstructionFrame frame, int stages, int parts, const Ref<AudioSource>& prompt,
                                        GateOpens gate)

@@ -17,6 +17,12 @@ class LifterTruckMission : public LoadedTruckMission, public LifterPlatform {
   part_placement::PartList Static_Truck_Bricks_Array, Animation_Truck_Bricks_Array;  // the load, one item a part
   float scale_amount = 0.6f;  // what a part gains (or grows by) while it is lifted
 
+  // The frame values every lifter scene shares, set on the scene's own: truck 8 with its
+  // "DropSide_Button_Func", the counter from -1, the drive in to x 150 over 4 s and out to x 1500 over
+  // 4 s on the animated art, its wheels turning a full turn forward on the way in, standing at the stop
+  // and turning back on the way out.
+  [[nodiscard]] static ConstructionFrame lifter_frame(ConstructionFrame own);
+
  protected:
   enum class GateOpens { AtTheRaisesStart, WhenThePlatformIsUp };
   // `parts` is the size of the part list and of the load; `prompt` the scene's field of the sound

@@ -31,9 +31,9 @@ void turn(GameObject& part, float z, double seconds, Ease ease, std::function<vo
 }  // namespace
 
 Destruction_Scene_01::Destruction_Scene_01()
-    : DestructionMission({.number = 1, .level_keys = {2}, .truck_at_start = 0,
-                          .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
-                          .finale_step = "Show_Completion_Screen"}) {
+    : Registered({.number = 1, .level_keys = {2}, .truck_at_start = 0,
+                  .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
+                  .finale_step = "Show_Completion_Screen"}) {
   expose("DemolishingCrane_Button_Func", &Destruction_Scene_01::DemolishingCrane_Button_Func);
   expose("Play_Vibration_01", &Destruction_Scene_01::Play_Vibration_01);
   expose("Play_Vibration_02", &Destruction_Scene_01::Play_Vibration_02);
@@ -67,23 +67,13 @@ Machine Destruction_Scene_01::crane() const {
   return {DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation, Hand_Indication};
 }
 
-void Destruction_Scene_01::register_instance() {
-  if (!instance) instance = this;
-}
-
 void Destruction_Scene_01::Start_01() {
   show_working(crane(), true);
   Vehicle_Come_In_Scene();
 }
 
 void Destruction_Scene_01::Vehicle_Come_In_Scene() {
-  drive_in(crane(), kArrivalX, kArrivalSeconds, [this] {
-    settle(crane(), 0.75, [this] {
-      set_gate(crane(), true);
-      Hand_Indication->set_active(true);
-      start_prompt(Tap_On_Ball_Sound, 0, kFirstPromptPeriod);
-    });
-  });
+  arrive_and_wait_for_tap(crane(), kArrivalX, kArrivalSeconds, 0.75, Tap_On_Ball_Sound, kFirstPromptPeriod);
 }
 
 void Destruction_Scene_01::Effecting_Building() { Vehicle_Come_In_Scene(); }
@@ -144,9 +134,7 @@ void Destruction_Scene_01::end_of_first_tap() {
     show_working(crane(), false);
     Truck_Sound->stop();
     settle_after_stage(crane(), [this] {
-      set_gate(crane(), true);
-      Hand_Indication->set_active(true);
-      start_prompt(Tap_Again_Sound, kTapAgainDelay, kTapAgainPeriod);
+      wait_for_the_next_tap(crane(), std::nullopt, kTapAgainDelay, kTapAgainPeriod);
     });
   });
 }

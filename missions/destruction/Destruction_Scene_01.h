@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "missions/Registered.h"
 #include "missions/destruction/destruction_frame.h"
 #include "platform/core/math.h"
 
 // "Destruction Scene 01": a wrecking crane drives in; each of two taps plays three swings of its ball
 // against a building, each throwing stones and breaking off more pieces; after the sixth the building
 // falls apart, the crane drives out and the progress screen shows one third.
-class Destruction_Scene_01 : public DestructionMission {
+class Destruction_Scene_01 : public Registered<Destruction_Scene_01, DestructionMission> {
  public:
   struct Swing {
     float rod_angle;
@@ -22,8 +23,6 @@ class Destruction_Scene_01 : public DestructionMission {
       {{{-80, 0, 3, {-35, 210, 0}, 0.7}, {-60, 4, 6, {-35, 110, 0}, 0.7}, {-40, 7, 10, {25, -25, 0}, 1}}},
       {{{-80, 11, 14, {-370, 210, 0}, 0.7}, {-60, 15, 18, {-350, 100, 0}, 0.6}, {-40, 19, 20, {-270, -25, 0}, 0.7}}},
   }};
-
-  static inline engine::Ref<Destruction_Scene_01> instance;
 
   engine::Ref<engine::GameObject> DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation;
   engine::Ref<engine::GameObject> Base_of_Rod, Moving_Rod;
@@ -45,7 +44,6 @@ class Destruction_Scene_01 : public DestructionMission {
   void Effecting_Building();
 
  protected:
-  void register_instance() override;
   std::vector<Machine> machines() const override { return {crane()}; }
   std::string level_chain_and_next_scene() override { return "Washing"; }
 

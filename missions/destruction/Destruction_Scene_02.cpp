@@ -44,8 +44,8 @@ const std::array<D::Target, 5> D::kTargets = {{
 }};
 
 Destruction_Scene_02::Destruction_Scene_02()
-    : DestructionMission({.number = 2, .level_keys = {3}, .truck_at_start = 1,
-                          .next_button_target = "Destruction Scene 02", .completion_percentage = 0}) {
+    : Registered({.number = 2, .level_keys = {3}, .truck_at_start = 1,
+                  .next_button_target = "Destruction Scene 02", .completion_percentage = 0}) {
   expose("DemolishingCrane_Button_Func", &Destruction_Scene_02::DemolishingCrane_Button_Func);
   require_fields<GameObject>({{"DemolishingCrane_Holder", DemolishingCrane_Holder},
                               {"DemolishingCrane_Static", DemolishingCrane_Static},
@@ -83,25 +83,16 @@ ParticleSystem& Destruction_Scene_02::crushing(const Target& target) const {
   return target.pillar ? *Pillar_Crushing_Particles : *Stone_Crushing_Particles;
 }
 
-void Destruction_Scene_02::register_instance() {
-  if (!instance) instance = this;
-}
-
 void Destruction_Scene_02::Start_01() {
   show_working(arm(), true);
   Vehicle_Come_In_Scene();
 }
 
 void Destruction_Scene_02::Vehicle_Come_In_Scene() {
-  drive_in(arm(), kArrivalX, kArrivalSeconds, [this] {
-    settle(arm(), 0.75, [this] {
-      set_gate(arm(), true);
-      FillBar_Bg->game_object().set_active(true);
-      tween::fade(*FillBar_Bg, 1, kBarFadeSeconds);
-      FillBar_Filling->set_fill_amount(0);
-      Hand_Indication->set_active(true);
-      start_prompt(Tap_To_Crush_Sound, 0, kFirstPromptPeriod);
-    });
+  arrive_and_wait_for_tap(arm(), kArrivalX, kArrivalSeconds, 0.75, Tap_To_Crush_Sound, kFirstPromptPeriod, [this] {
+    FillBar_Bg->game_object().set_active(true);
+    tween::fade(*FillBar_Bg, 1, kBarFadeSeconds);
+    FillBar_Filling->set_fill_amount(0);
   });
 }
 
@@ -163,9 +154,7 @@ void Destruction_Scene_02::move_on(int target) {
     DemolishingCrane_Static->set_active(true);
     settle_after_stage(arm(), [this] {
       DemolishingCrane_Animation->set_active(false);
-      set_gate(arm(), true);
-      show_hint_after(Hand_Indication, kHintDelay);
-      start_prompt(Tap_Again_Sound, kTapAgainDelay, kTapAgainPeriod);
+      wait_for_the_next_tap(arm(), kHintDelay, kTapAgainDelay, kTapAgainPeriod);
     });
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "missions/Registered.h"
 #include "missions/destruction/destruction_frame.h"
 #include "platform/media/sprite.h"
 #include "platform/ui/widgets/image.h"
@@ -11,7 +12,7 @@
 // "Destruction Scene 02": a machine with a demolition arm drives in and breaks five targets, one per
 // tap: the arm hammers the target while it shakes, the target breaks into falling pieces, a bar grows by
 // a fifth and the machine moves on; after the fifth it drives out.
-class Destruction_Scene_02 : public DestructionMission {
+class Destruction_Scene_02 : public Registered<Destruction_Scene_02, DestructionMission> {
  public:
   using Pieces = std::vector<engine::Ref<engine::GameObject>>;
   // One target in the order of the taps: the object, its pieces, whether it is a pillar (else a stone
@@ -25,8 +26,6 @@ class Destruction_Scene_02 : public DestructionMission {
     std::optional<float> next_y;
   };
   static const std::array<Target, 5> kTargets;
-
-  static inline engine::Ref<Destruction_Scene_02> instance;
 
   engine::Ref<engine::GameObject> DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation;
   engine::Ref<engine::GameObject> Moving_Rod_01, Moving_Rod_02, Moving_Rod_03, Moving_Rod_ToFro;
@@ -44,7 +43,6 @@ class Destruction_Scene_02 : public DestructionMission {
   void DemolishingCrane_Button_Func();
 
  protected:
-  void register_instance() override;
   std::vector<Machine> machines() const override { return {arm()}; }
   std::string level_chain_and_next_scene() override;
 

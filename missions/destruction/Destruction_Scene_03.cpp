@@ -11,19 +11,15 @@ const std::vector<LoaderTrip> Destruction_Scene_03::kTrips = {
 };
 
 Destruction_Scene_03::Destruction_Scene_03()
-    : ShredderMission({.number = 3, .level_keys = {4}, .truck_at_start = 2,
-                       .next_button_target = "Destruction Scene 03", .completion_percentage = 2,
-                       .finale_step = "Show_Completion_Screen"},
-                      {.shredder_taps = 2, .crawl_seconds = 25, .praise_after_crawl = false, .leave_delay = 0.5},
-                      kTrips, {.bucket_scale = 0.55f, .first_bite_plain_ease = true}) {
+    : Registered({.number = 3, .level_keys = {4}, .truck_at_start = 2,
+                  .next_button_target = "Destruction Scene 03", .completion_percentage = 2,
+                  .finale_step = "Show_Completion_Screen"},
+                 {.shredder_taps = 2, .crawl_seconds = 25, .praise_after_crawl = false, .leave_delay = 0.5},
+                 kTrips, {.bucket_scale = 0.55f, .first_bite_plain_ease = true}) {
   require_field("DebrisLayer_01", DebrisLayer_01);
   require_fields<ParticleSystem>({{"Loader_Smoke_Particles", Loader_Smoke_Particles},
                                   {"Debris_Smoke_Particles", Debris_Smoke_Particles}});
   require_field("Tap_to_Collect_Sound", Tap_to_Collect_Sound);
-}
-
-void Destruction_Scene_03::register_instance() {
-  if (!instance) instance = this;
 }
 
 void Destruction_Scene_03::stop_start_effects() {

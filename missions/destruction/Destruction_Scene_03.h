@@ -1,15 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "missions/Registered.h"
 #include "missions/destruction/shredder_mission.h"
 
 // "Destruction Scene 03": the shredder crawls over the debris and crushes it into one pile; the loader
 // carries the pile to the drop-side truck in three trips, and the progress screen shows two thirds.
-class Destruction_Scene_03 : public ShredderMission {
+class Destruction_Scene_03 : public Registered<Destruction_Scene_03, ShredderMission> {
  public:
   static const std::vector<LoaderTrip> kTrips;
-
-  static inline engine::Ref<Destruction_Scene_03> instance;
 
   engine::Ref<engine::GameObject> DebrisLayer_01;  // the shredded pile
   engine::Ref<engine::ParticleSystem> Loader_Smoke_Particles, Debris_Smoke_Particles;
@@ -24,6 +23,5 @@ class Destruction_Scene_03 : public ShredderMission {
   engine::ParticleSystem& loader_dust() override { return *Loader_Smoke_Particles; }
   engine::GameObject& pile(int) override { return *DebrisLayer_01; }
   std::string level_chain_and_next_scene() override { return "Washing"; }
-  void register_instance() override;
   void stop_start_effects() override;
 };

@@ -49,10 +49,10 @@ const std::vector<LoaderTrip> Destruction_Scene_04::kTrips = {
 // The mission stores the level key of its own card and that of the card after it, so that finishing it
 // opens the next card.
 Destruction_Scene_04::Destruction_Scene_04()
-    : ShredderMission({.number = 4, .level_keys = {4, 5}, .truck_at_start = 3,
-                       .next_button_target = "Destruction Scene 03", .completion_percentage = 0},
-                      {.shredder_taps = 3, .crawl_seconds = 15, .praise_after_crawl = true, .leave_delay = 0.75},
-                      kTrips, {.bucket_scale = 1.2f, .first_bite_plain_ease = false}) {
+    : Registered({.number = 4, .level_keys = {4, 5}, .truck_at_start = 3,
+                  .next_button_target = "Destruction Scene 03", .completion_percentage = 0},
+                 {.shredder_taps = 3, .crawl_seconds = 15, .praise_after_crawl = true, .leave_delay = 0.75},
+                 kTrips, {.bucket_scale = 1.2f, .first_bite_plain_ease = false}) {
   expose("Start_00", &Destruction_Scene_04::Start_00);
   expose("Vehicle_Come_In_Scene_00", &Destruction_Scene_04::Vehicle_Come_In_Scene_00);
   expose("TreeExtractor_Button_Func", &Destruction_Scene_04::TreeExtractor_Button_Func);
@@ -83,10 +83,6 @@ Machine Destruction_Scene_04::extractor() const {
 }
 
 std::vector<Machine> Destruction_Scene_04::machines() const { return {shredder(), loader(), extractor()}; }
-
-void Destruction_Scene_04::register_instance() {
-  if (!instance) instance = this;
-}
 
 void Destruction_Scene_04::stop_start_effects() {
   stop_all({Debris_Dust_Particles_01, Debris_Dust_Particles_02, Debris_Falling_Particles, Stone_Crushing_Particles,
@@ -141,13 +137,8 @@ void Destruction_Scene_04::Start_00() {
 }
 
 void Destruction_Scene_04::Vehicle_Come_In_Scene_00() {
-  drive_in(extractor(), kExtractorArrivalX, kExtractorArrivalSeconds, [this] {
-    settle(extractor(), 0, [this] {
-      set_gate(extractor(), true);
-      Hand_Indication_TreeExtractor->set_active(true);
-      start_prompt(Tap_to_Pluck_Bush_Sound, 0, kPromptPeriod);
-    });
-  });
+  arrive_and_wait_for_tap(extractor(), kExtractorArrivalX, kExtractorArrivalSeconds, 0, Tap_to_Pluck_Bush_Sound,
+                          kPromptPeriod);
 }
 
 void Destruction_Scene_04::TreeExtractor_Button_Func() {

@@ -1,18 +1,17 @@
 #pragma once
 #include <vector>
 
+#include "missions/Registered.h"
 #include "missions/destruction/shredder_mission.h"
 #include "platform/media/sprite.h"
 
 // "Destruction Scene 04": the shredder crawls over the bushes and crushes them into two piles, one tap
 // each; the loader carries both piles to the drop-side truck in four trips, and the level moves on. A
 // tree extractor that pulls out a standing tree first is there for a scene that calls Start_00.
-class Destruction_Scene_04 : public ShredderMission {
+class Destruction_Scene_04 : public Registered<Destruction_Scene_04, ShredderMission> {
  public:
   static const std::vector<LoaderTrip> kTrips;
   static constexpr float kPileScale = 1.5f;
-
-  static inline engine::Ref<Destruction_Scene_04> instance;
 
   engine::Ref<engine::GameObject> DebrisLayer_Bush_01, DebrisLayer_Bush_02;
   engine::Ref<engine::ParticleSystem> Debris_Dust_Particles_01, Debris_Dust_Particles_02, Loader_Dust_Particles;
@@ -37,7 +36,6 @@ class Destruction_Scene_04 : public ShredderMission {
   engine::ParticleSystem& loader_dust() override { return *Loader_Dust_Particles; }
   engine::GameObject& pile(int index) override { return index == 0 ? *DebrisLayer_Bush_01 : *DebrisLayer_Bush_02; }
   std::string level_chain_and_next_scene() override;
-  void register_instance() override;
   void stop_start_effects() override;
   std::vector<Machine> machines() const override;
 

@@ -33,9 +33,9 @@ void show_and_play(const Ref<ParticleSystem>& particles) {
 }  // namespace
 
 Destruction_Scene_05::Destruction_Scene_05()
-    : DestructionMission({.number = 5, .level_keys = {5}, .truck_at_start = std::nullopt,
-                          .next_button_target = "Destruction Scene 03", .completion_percentage = 3,
-                          .end_particles_delay = 9, .completion_delay = 11.5}) {
+    : Registered({.number = 5, .level_keys = {5}, .truck_at_start = std::nullopt,
+                  .next_button_target = "Destruction Scene 03", .completion_percentage = 3,
+                  .end_particles_delay = 9, .completion_delay = 11.5}) {
   expose("Bulldozer_Button_Func", &Destruction_Scene_05::Bulldozer_Button_Func);
   expose("RoadRoller_Button_Func", &Destruction_Scene_05::RoadRoller_Button_Func);
   expose("RoadRoller_Working_Start", &Destruction_Scene_05::RoadRoller_Working_Start);
@@ -71,10 +71,6 @@ Machine Destruction_Scene_05::roller() const {
   return {RoadRoller_Holder, RoadRoller_Static, RoadRoller_Animation, Hand_Indication_RoadRoller};
 }
 
-void Destruction_Scene_05::register_instance() {
-  if (!instance) instance = this;
-}
-
 void Destruction_Scene_05::stop_start_effects() {
   for (const Ref<ParticleSystem>& p : {Bricks_Falling_Particles, Grass_Falling_Particles, End_Particles_01, End_Particles_02,
                                        RoadRoller_Dust_Particles, RoadRoller_Mud_Particles})
@@ -98,10 +94,16 @@ void Destruction_Scene_05::Vehicle_Come_In_Scene() {
   });
 }
 
-void Destruction_Scene_05::Bulldozer_Button_Func() {
-  if (!take_tap(bulldozer(), 2)) return;
-  show_working(bulldozer(), true);
+// A tap on either machine starts one of its two passes, working and with its engine sound.
+bool Destruction_Scene_05::start_pass(const Machine& machine) {
+  if (!take_tap(machine, 2)) return false;
+  show_working(machine, true);
   Truck_Sound->play();
+  return true;
+}
+
+void Destruction_Scene_05::Bulldozer_Button_Func() {
+  if (!start_pass(bulldozer())) return;
   if (Button_Press_Counter == 1) first_clearing_pass();
   else second_clearing_pass();
 }
@@ -121,9 +123,7 @@ void Destruction_Scene_05::first_clearing_pass() {
       Truck_Sound->stop();
       tween::set_time_scale(1);  // whatever an earlier scene left it at
       show_working(bulldozer(), false);
-      set_gate(bulldozer(), true);
-      Hand_Indication_Bulldozer->set_active(true);
-      start_prompt(Tap_Again_Sound, kTapAgainDelay, kTapAgainPeriod);
+      wait_for_the_next_tap(bulldozer(), std::nullopt, kTapAgainDelay, kTapAgainPeriod);
     });
   });
 }
@@ -161,9 +161,7 @@ Routine Destruction_Scene_05::RoadRoller_Working_Start() {
 }
 
 void Destruction_Scene_05::RoadRoller_Button_Func() {
-  if (!take_tap(roller(), 2)) return;
-  show_working(roller(), true);
-  Truck_Sound->play();
+  if (!start_pass(roller())) return;
   if (Button_Press_Counter == 1) first_rolling_pass();
   else last_rolling_pass();
 }
@@ -178,9 +176,7 @@ void Destruction_Scene_05::first_rolling_pass() {
       RoadRoller_Holder->transform().set_local_scale({-1, 1, 1});
       drive(*RoadRoller_Holder, -325, 0.5, [this] {
         show_working(roller(), false);
-        set_gate(roller(), true);
-        show_hint_after(Hand_Indication_RoadRoller, kRollerHintDelay);
-        start_prompt(Tap_Again_Sound, kTapAgainDelay, kTapAgainPeriod);
+        wait_for_the_next_tap(roller(), kRollerHintDelay, kTapAgainDelay, kTapAgainPeriod);
       });
     });
   });

@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
+#include "missions/Registered.h"
 #include "missions/destruction/destruction_frame.h"
 
 // "Destruction Scene 05": a bulldozer clears a strip of land in two passes, uncovering mud and rolling up
 // the grass; a road roller then smooths the mud in two passes, which finishes the destruction set, and
 // the game goes back to the menu, where the progress screen shows the whole set.
-class Destruction_Scene_05 : public DestructionMission {
+class Destruction_Scene_05 : public Registered<Destruction_Scene_05, DestructionMission> {
  public:
-  static inline engine::Ref<Destruction_Scene_05> instance;
 
   engine::Ref<engine::GameObject> Bulldozer_Holder, Bulldozer_Static, Bulldozer_Animation, Hand_Indication_Bulldozer;
   engine::Ref<engine::GameObject> RoadRoller_Holder, RoadRoller_Static, RoadRoller_Animation, Hand_Indication_RoadRoller;
@@ -27,7 +27,6 @@ class Destruction_Scene_05 : public DestructionMission {
   engine::Routine RoadRoller_Working_Start();
 
  protected:
-  void register_instance() override;
   void stop_start_effects() override;
   std::vector<Machine> machines() const override { return {bulldozer(), roller()}; }
   std::string level_chain_and_next_scene() override { return "MainMenu"; }
@@ -35,6 +34,7 @@ class Destruction_Scene_05 : public DestructionMission {
  private:
   [[nodiscard]] Machine bulldozer() const;
   [[nodiscard]] Machine roller() const;
+  bool start_pass(const Machine& machine);
   void first_clearing_pass();
   void second_clearing_pass();
   void first_rolling_pass();

@@ -74,6 +74,27 @@ void DestructionMission::drive_in(const Machine& machine, float x, double second
   });
 }
 
+void DestructionMission::arrive_and_wait_for_tap(const Machine& machine, float x, double seconds, double settle_delay,
+                                                 const Ref<AudioSource>& prompt, double period,
+                                                 std::function<void()> at_the_gate) {
+  drive_in(machine, x, seconds, [this, machine, settle_delay, prompt, period, at_the_gate = std::move(at_the_gate)] {
+    settle(machine, settle_delay, [this, machine, prompt, period, at_the_gate] {
+      set_gate(machine, true);
+      if (at_the_gate) at_the_gate();
+      machine.hand->set_active(true);
+      start_prompt(prompt, 0, period);
+    });
+  });
+}
+
+void DestructionMission::wait_for_the_next_tap(const Machine& machine, std::optional<double> hint_delay,
+                                               double prompt_delay, double period) {
+  set_gate(machine, true);
+  if (hint_delay) show_hint_after(machine.hand, *hint_delay);
+  else machine.hand->set_active(true);
+  start_prompt(Tap_Again_Sound, prompt_delay, period);
+}
+
 void DestructionMission::settle(const Machine& machine, double first_delay, std::function<void()> controls_back) {
   Ref<GameObject> h = machine.holder;
   keep_scale(*h, kSettleSteps[0]).set_delay(first_delay).on_complete([h, controls_back = std::move(controls_back)] {

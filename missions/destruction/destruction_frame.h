@@ -1,14 +1,16 @@
 #pragma once
 // The destruction mission frame on the mission base. A controller of "Destruction Scene 0N" derives from
-// DestructionMission (the two shredder missions from ShredderMission), gives its scene's numbers in a
-// DestructionValues, names its machines, registers itself in its own static `instance`, and writes its
-// stages with the steps below: a machine drives in and settles, each tap passes the gate and runs one
-// stage, each stage ends with praise and the controls back, and the finale leads to the completion.
+// DestructionMission (the two shredder missions from ShredderMission) through Registered, which gives
+// it its static `instance`; it gives its scene's numbers in a DestructionValues, names its machines,
+// and writes its stages with the steps below: a machine drives in and settles, each tap passes the gate
+// and runs one stage, each stage ends with praise and the controls back, and the finale leads to the
+// completion.
 //
+//   class Destruction_Scene_01 : public Registered<Destruction_Scene_01, DestructionMission> { ... };
 //   Destruction_Scene_01::Destruction_Scene_01()
-//       : DestructionMission({.number = 1, .level_keys = {2}, .truck_at_start = 0,
-//                             .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
-//                             .finale_step = "Show_Completion_Screen"}) { ... }
+//       : Registered({.number = 1, .level_keys = {2}, .truck_at_start = 0,
+//                     .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
+//                     .finale_step = "Show_Completion_Screen"}) { ... }
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +63,15 @@ class DestructionMission : public MissionBase {
 
   // The machine drives to local x with its engine sound and working picture, and rests when it arrives.
   void drive_in(const Machine& machine, float x, double seconds, std::function<void()> arrived);
+  // The arrival most machines make: the machine drives in and settles after `settle_delay`; then its
+  // gate opens, `at_the_gate` runs, its hand shows and `prompt` plays at once and every `period` seconds.
+  void arrive_and_wait_for_tap(const Machine& machine, float x, double seconds, double settle_delay,
+                               const engine::Ref<engine::AudioSource>& prompt, double period,
+                               std::function<void()> at_the_gate = {});
+  // The controls back after a stage: the gate opens, the hand shows (after `hint_delay`, when given)
+  // and Tap_Again_Sound plays after `prompt_delay` and every `period` seconds.
+  void wait_for_the_next_tap(const Machine& machine, std::optional<double> hint_delay, double prompt_delay,
+                             double period);
   // Four scale tweens that keep the holder's look; `controls_back` runs when the third ends.
   void settle(const Machine& machine, double first_delay, std::function<void()> controls_back);
   // Two scale tweens after a stage (0.15 s, then 0.18 s), then `done`.

@@ -7,6 +7,7 @@
 #include "minigames/dragdrop/DragDropManager.h"
 #include "minigames/dragdrop/ObjectSettings.h"
 #include "minigames/dragdrop/PanelSettings.h"
+#include "minigames/minigame_scene_fixture.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/core/facades.h"
 #include "platform/ui/event_system.h"
@@ -16,6 +17,7 @@
 #include "shell/loadingScene.h"
 #include "shell/progression_keys.h"
 #include "shell/skip_routes.h"
+#include "support/screens.h"
 #include "support/test_engine.h"
 
 namespace scenes {
@@ -27,18 +29,9 @@ namespace keys = progression;
 
 namespace {
 
-// The real "Assembling" scene beside stand-ins for the scenes it leads to; the child's drags take
-// the real pointer path.
-class AssemblingSceneTest : public testing_support::EngineTest {
+class AssemblingSceneTest : public testing_support::MinigameSceneTest {
  protected:
-  void SetUp() override {
-    AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false;
-    engine.system<EventSystem>();
-    for (const char* scene : {"LoadingScene", "MainMenu", "Fueling", "Washing"})
-      engine.scenes().register_scene(scene, [](Engine&) {});
-    table.register_only(engine, {"Assembling"});
-  }
-  void TearDown() override { AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false; }
+  AssemblingSceneTest() : MinigameSceneTest("Assembling", {"LoadingScene", "MainMenu", "Fueling", "Washing"}) {}
 
   void open_construction(int truck = 1) {
     AdsIdsDef::Is_Construction = true;
@@ -54,19 +47,16 @@ class AssemblingSceneTest : public testing_support::EngineTest {
     engine.step_frame();
     assembling = assembleScene::instance.get();
   }
-  ScriptedTouches& touches() { return engine.system<EventSystem>().scripted(); }
   void drag(const std::string& from, const std::string& to) {
     ASSERT_TRUE(touches().drag(from, to)) << from;
-    engine.run_until([&] { return !touches().busy(); }, 5);
+    finish_gesture();
   }
-  void play_plan() {
+  // Plays the child plan while the scene lasts; every part the plan drags is there to take.
+  void play_plan_checking_drags() {
     for (const scenes::ChildStep& step : *table.child_plan("Assembling")) {
-      if (Scenes::active_name() != "Assembling") return;
-      using K = scenes::ChildStep::Kind;
-      if (step.kind == K::Wait) run(step.seconds);
-      if (step.kind == K::WaitForObject) engine.run_until([&] { return engine.find(step.target); }, step.seconds);
-      if (step.kind == K::Drag) drag(step.target, step.drag_to);
-      if (step.kind == K::Tap && touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
+      if (!in_scene()) return;
+      const bool aimed = play_step(step);
+      if (step.kind == scenes::ChildStep::Kind::Drag) ASSERT_TRUE(aimed) << step.target;
     }
   }
   [[nodiscard]] float bar() { return assembling->progressBar->get_component<Image>()->fill_amount(); }
@@ -75,7 +65,6 @@ class AssemblingSceneTest : public testing_support::EngineTest {
            loadingScene::sceneToBeLoad == scene;
   }
 
-  scenes::SceneTable table;
   assembleScene* assembling = nullptr;
   bool booted_ = false;
 };
@@ -124,33 +113,26 @@ TEST_F(AssemblingSceneTest, TheChildFitsEveryPartAndTheTruckDrivesOffToFueling) 
 
 TEST_F(AssemblingSceneTest, TheChildsPlanPlaysTheSceneToFueling) {
   open_construction(6);
-  play_plan();
+  play_plan_checking_drags();
   EXPECT_EQ(Scenes::active_name(), "LoadingScene");
   EXPECT_EQ(loadingScene::sceneToBeLoad, "Fueling");
 }
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
 // The camera keeps the world's height in view: narrower screens lose the sides, smaller ones put more
 // world units in a pixel. Every part and slot stays in reach and the plan still plays to Fueling.
-class AssemblingOnScreens : public AssemblingSceneTest, public testing::WithParamInterface<Screen> {};
+class AssemblingOnScreens : public testing_support::OnScreens<AssemblingSceneTest> {};
 
 TEST_P(AssemblingOnScreens, TheChildsPlanPlaysTheSceneToFueling) {
-  engine.device().set_screen_size(GetParam().width, GetParam().height);
   open_construction(6);
-  play_plan();
+  play_plan_checking_drags();
   EXPECT_EQ(Scenes::active_name(), "LoadingScene");
   EXPECT_EQ(loadingScene::sceneToBeLoad, "Fueling");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AssemblingOnScreens,
-                         testing::Values(Screen{"Wide", 2400, 1080}, Screen{"FiveByFour", 1280, 1024},
-                                         Screen{"FourByThree", 800, 600}),
-                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         testing::Values(testing_support::kWide, testing_support::kFiveByFour,
+                                         testing_support::kFourByThree),
+                         testing_support::screen_name);
 
 struct TruckCase {
   const char* name;

@@ -6,6 +6,7 @@
 
 #include "minigames/fueling/FuelScene.h"
 #include "minigames/fueling/TruckItems.h"
+#include "minigames/minigame_scene_fixture.h"
 #include "minigames/ropes/RopeBridge.h"
 #include "minigames/tools/collisionScript.h"
 #include "minigames/vehicle/CarController.h"
@@ -21,6 +22,7 @@
 #include "shell/Game_AdsManager_Values.h"
 #include "shell/loadingScene.h"
 #include "shell/progression_keys.h"
+#include "support/screens.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -29,18 +31,10 @@ using FuelTruck = FuelScene::truckItems;
 
 namespace {
 
-// The real "Fueling" scene beside stand-ins for the scenes it leads to; the child's taps and drags take
-// the real pointer path.
-class FuelingSceneTest : public testing_support::EngineTest {
+class FuelingSceneTest : public testing_support::MinigameSceneTest {
  protected:
-  void SetUp() override {
-    AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false;
-    engine.system<EventSystem>();
-    for (const char* scene : {"LoadingScene", "MainMenu", "Construction Scene 01", "Destruction Scene 01"})
-      engine.scenes().register_scene(scene, [](Engine&) {});
-    table.register_only(engine, {"Fueling"});
-  }
-  void TearDown() override { AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false; }
+  FuelingSceneTest()
+      : MinigameSceneTest("Fueling", {"LoadingScene", "MainMenu", "Construction Scene 01", "Destruction Scene 01"}) {}
 
   // Boots the scene for a stored truck; `before_start` changes the scene data once it is built.
   void open(bool construction, int truck, const std::function<void(FuelScene&)>& before_start = {}) {
@@ -54,14 +48,13 @@ class FuelingSceneTest : public testing_support::EngineTest {
   }
   void open_construction(int truck = 0) { open(true, truck); }
 
-  ScriptedTouches& touches() { return engine.system<EventSystem>().scripted(); }
   void tap(const std::string& target) {
     ASSERT_TRUE(touches().tap(target)) << target;
-    engine.run_until([&] { return !touches().busy(); }, 5);
+    finish_gesture();
   }
   bool drag(const std::string& from, const std::string& to) {
     if (!touches().drag(from, to)) return false;
-    engine.run_until([&] { return !touches().busy(); }, 5);
+    finish_gesture();
     return true;
   }
   void wait_for_the_stop() {
@@ -89,26 +82,6 @@ class FuelingSceneTest : public testing_support::EngineTest {
     run(3);
   }
 
-  // Plays the scene's child plan as the autoplay child would, while the scene lasts.
-  void play_the_plan() {
-    using scenes::ChildStep;
-    for (const ChildStep& step : *table.child_plan("Fueling")) {
-      if (Scenes::active_name() != "Fueling") return;
-      switch (step.kind) {
-        case ChildStep::Kind::Wait: run(step.seconds); break;
-        case ChildStep::Kind::WaitForObject:
-          engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds);
-          break;
-        case ChildStep::Kind::Drag: drag(step.target, step.drag_to); break;
-        case ChildStep::Kind::Tap:
-          if (touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
-          break;
-        case ChildStep::Kind::BackKey:
-        case ChildStep::Kind::Hold: break;  // the fueling child neither presses back nor holds
-      }
-    }
-  }
-
   [[nodiscard]] CarController& car() { return *fueling->carMainBody->get_component<CarController>(); }
   [[nodiscard]] Button& pump_button() { return *fueling->fuelPushBtn->get_component<Button>(); }
   [[nodiscard]] TruckItems& tank() { return *Objects::find_object_of_type<TruckItems>(); }
@@ -120,7 +93,6 @@ class FuelingSceneTest : public testing_support::EngineTest {
            loadingScene::sceneToBeLoad == scene;
   }
 
-  scenes::SceneTable table;
   FuelScene* fueling = nullptr;
 };
 
@@ -170,7 +142,7 @@ class FuelingPlanTest : public FuelingSceneTest, public testing::WithParamInterf
 TEST_P(FuelingPlanTest, TheChildsPlanFuelsAndCleansTheTruckAndTheLevelGoesOn) {
   const PlanCase& c = GetParam();
   open(c.construction, c.stored);
-  play_the_plan();
+  play_plan();
   ASSERT_EQ(Scenes::active_name(), "LoadingScene");
   EXPECT_EQ(keys::read_int("Fuelingstart"), 1) << "the level-complete sequence ran";
   EXPECT_EQ(loadingScene::sceneToBeLoad, c.mission) << "not home: the child's last step is never reached";
@@ -181,23 +153,18 @@ INSTANTIATE_TEST_SUITE_P(Plans, FuelingPlanTest,
                                          PlanCase{"Body", false, 3, "Destruction Scene 01"}),
                          [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
 void PrintTo(const PlanCase& plan, std::ostream* out) { *out << plan.name; }
 
 // The camera keeps the world's height in view: narrower screens lose the sides, smaller ones put more
 // world units in a pixel. The plan still fuels and cleans the truck, window or body.
 class FuelingOnScreens : public FuelingSceneTest,
-                         public testing::WithParamInterface<std::tuple<PlanCase, Screen>> {};
+                         public testing::WithParamInterface<std::tuple<PlanCase, testing_support::Screen>> {};
 
 TEST_P(FuelingOnScreens, TheChildsPlanFuelsAndCleansTheTruckAndTheLevelGoesOn) {
   const auto& [c, screen] = GetParam();
   engine.device().set_screen_size(screen.width, screen.height);
   open(c.construction, c.stored);
-  play_the_plan();
+  play_plan();
   ASSERT_EQ(Scenes::active_name(), "LoadingScene");
   EXPECT_EQ(keys::read_int("Fuelingstart"), 1) << "the level-complete sequence ran";
   EXPECT_EQ(loadingScene::sceneToBeLoad, c.mission);
@@ -206,9 +173,9 @@ TEST_P(FuelingOnScreens, TheChildsPlanFuelsAndCleansTheTruckAndTheLevelGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Screens, FuelingOnScreens,
                          testing::Combine(testing::Values(PlanCase{"Window", true, 0, "Construction Scene 01"},
                                                           PlanCase{"Body", false, 3, "Destruction Scene 01"}),
-                                          testing::Values(Screen{"Wide", 2400, 1080}, Screen{"FiveByFour", 1280, 1024},
-                                                          Screen{"FourByThree", 800, 600})),
-                         [](const testing::TestParamInfo<std::tuple<PlanCase, Screen>>& info) {
+                                          testing::Values(testing_support::kWide, testing_support::kFiveByFour,
+                                                          testing_support::kFourByThree)),
+                         [](const testing::TestParamInfo<std::tuple<PlanCase, testing_support::Screen>>& info) {
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "minigames/minigame_scene_fixture.h"
 #include "minigames/tools/DragScript.h"
 #include "minigames/tools/collisionScript.h"
 #include "minigames/vehicle/CarController.h"
@@ -19,6 +20,7 @@
 #include "shell/Game_AdsManager_Values.h"
 #include "shell/loadingScene.h"
 #include "shell/progression_keys.h"
+#include "support/screens.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -26,18 +28,10 @@ namespace keys = progression;
 
 namespace {
 
-// The real "Washing" scene beside stand-ins for the scenes it leads to; the child's drags take the
-// real pointer path.
-class WashingSceneTest : public testing_support::EngineTest {
+class WashingSceneTest : public testing_support::MinigameSceneTest {
  protected:
-  void SetUp() override {
-    AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false;
-    engine.system<EventSystem>();
-    for (const char* scene : {"LoadingScene", "MainMenu", "Assembling", "Fueling", "Destruction Scene 02"})
-      engine.scenes().register_scene(scene, [](Engine&) {});
-    table.register_only(engine, {"Washing"});
-  }
-  void TearDown() override { AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false; }
+  WashingSceneTest()
+      : MinigameSceneTest("Washing", {"LoadingScene", "MainMenu", "Assembling", "Fueling", "Destruction Scene 02"}) {}
 
   // A construction level that heads to the first level's second mission, with its truck stored.
   void open_construction_wash(int truck = 1, const char* level = "Construction Scene 01") {
@@ -50,44 +44,9 @@ class WashingSceneTest : public testing_support::EngineTest {
     washing = washingScene::instance.get();
   }
 
-  ScriptedTouches& touches() { return engine.system<EventSystem>().scripted(); }
-  // Drags `from` so that its `tool` ends over `to`, aimed frame by frame as the autoplay child does.
-  bool drag_onto(const std::string& from, const std::string& tool, const std::string& to) {
-    scenes::AimedDrag aimed(engine, engine.system<EventSystem>());
-    if (!aimed.begin(from, tool, to)) return false;
-    return engine.run_until([&] { return aimed.advance(); }, 5);
-  }
-  // Plays one step of the scene's child plan as the autoplay child would.
-  void play(const scenes::ChildStep& step) {
-    using scenes::ChildStep;
-    switch (step.kind) {
-      case ChildStep::Kind::Wait: run(step.seconds); break;
-      case ChildStep::Kind::WaitForObject:
-        engine.run_until([&] { return engine.find(step.target) != nullptr; }, step.seconds);
-        break;
-      case ChildStep::Kind::Drag:
-        // As the autoplay child: a tool that has gone (the dryer after the wash) is not dragged.
-        if (!step.tool.empty()) drag_onto(step.target, step.tool, step.drag_to);
-        else if (touches().drag(step.target, step.drag_to)) engine.run_until([&] { return !touches().busy(); }, 5);
-        break;
-      case ChildStep::Kind::Tap:
-        if (touches().tap(step.target)) engine.run_until([&] { return !touches().busy(); }, 5);
-        break;
-      case ChildStep::Kind::BackKey:
-      case ChildStep::Kind::Hold:
-      case ChildStep::Kind::TapIfShown:
-      case ChildStep::Kind::SkipIfPlayed: break;  // only the menu's child chooses what to play
-    }
-  }
-  // Plays the plan's steps [from, to).
-  void play_plan(std::size_t from, std::size_t to) {
-    const scenes::ChildPlan& plan = *table.child_plan("Washing");
-    for (std::size_t i = from; i < std::min(to, plan.size()) && Scenes::active_name() == "Washing"; ++i) play(plan[i]);
-  }
   [[nodiscard]] CarController& car() { return *washing->carMainBody->get_component<CarController>(); }
   [[nodiscard]] float bar() { return washing->progressBar->get_component<Image>()->fill_amount(); }
 
-  scenes::SceneTable table;
   washingScene* washing = nullptr;
 };
 
@@ -337,20 +296,10 @@ TEST_F(WashingSceneTest, TheMaskWayEndsAfterItsStampsAndDrivesOffWithoutShowerOr
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
 // The camera keeps the world's height in view: narrower screens lose the sides, smaller ones put more
 // world units in a pixel.
-class WashingOnScreens : public WashingSceneTest, public testing::WithParamInterface<Screen> {
+class WashingOnScreens : public testing_support::OnScreens<WashingSceneTest> {
  protected:
-  void SetUp() override {
-    WashingSceneTest::SetUp();
-    engine.device().set_screen_size(GetParam().width, GetParam().height);
-  }
   [[nodiscard]] bool on_screen(const std::string& name) {
     const GameObject* object = engine.find(name);
     if (!object) return false;
@@ -361,9 +310,9 @@ class WashingOnScreens : public WashingSceneTest, public testing::WithParamInter
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, WashingOnScreens,
-                         testing::Values(Screen{"FullHd", 1920, 1080}, Screen{"Wide", 2400, 1080},
-                                         Screen{"FiveByFour", 1280, 1024}, Screen{"FourByThree", 800, 600}),
-                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         testing::Values(testing_support::kFullHd, testing_support::kWide,
+                                         testing_support::kFiveByFour, testing_support::kFourByThree),
+                         testing_support::screen_name);
 
 // Each tool is on the screen when its stage begins, and the child's plan washes the truck to the
 // hand-over to the next mini-game.

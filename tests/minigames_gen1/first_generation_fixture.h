@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "minigames_gen1/FirstGenerationGame.h"
+#include "minigames_gen1/assembling/Assembling_BarHandler.h"
+#include "minigames_gen1/fueling/Fueling.h"
+#include "minigames_gen1/washing/Washing.h"
 #include "platform/core/facades.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
@@ -66,6 +70,10 @@ class FirstGenerationTest : public AdsFixture {
   bool run_until(const std::function<bool()>& condition, double seconds = 30) {
     return engine.run_until(condition, seconds);
   }
+  // Runs until the object named is shown (active in the scene), for at most this much unscaled time.
+  bool until_shown(const std::string& name, double seconds) {
+    return run_until([&] { return engine.find(name) != nullptr; }, seconds);
+  }
   // Scaled seconds of the scene's own clock, or until `unless` holds.
   void wait(double scaled_seconds, const std::function<bool()>& unless = [] { return false; }) {
     const double until = engine.clock().time() + scaled_seconds;
@@ -112,6 +120,12 @@ class FirstGenerationTest : public AdsFixture {
         case ChildStep::Kind::SkipIfPlayed: break;  // only the menu's child chooses what to play
       }
     }
+  }
+  // The controller of the named scene, once it has started.
+  [[nodiscard]] static FirstGenerationGame& controller(const std::string& scene) {
+    if (scene == "Washing") return *Washing::instance;
+    if (scene == "Fueling") return *Fueling::instance;
+    return *Assembling_BarHandler::instance;
   }
   // The hub has opened and named its target.
   [[nodiscard]] bool handed_over_to(const std::string& target) const {

@@ -23,7 +23,7 @@ class FuelingTest : public testing_support::FirstGenerationTest {
     open("Fueling", Category::Construction, truck, "Construction Scene 03", "Construction Scene 03");
     fueling = Fueling::instance.get();
   }
-  void wait_for_nozzle() { ASSERT_TRUE(run_until([] { return Objects::find("Fuel_Nozzle") != nullptr; }, 2)); }
+  void wait_for_nozzle() { ASSERT_TRUE(until_shown("Fuel_Nozzle", 2)); }
   [[nodiscard]] Fuel_Working& pump() { return *Fuel_Working::instance; }
   [[nodiscard]] Button& pedal() { return *pump().Fuel_Pedal_Button->get_component<Button>(); }
   [[nodiscard]] GameObject& lid() { return *fueling->chosen_truck()->child(0); }

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "first_generation_fixture.h"
-#include "minigames_gen1/assembling/Assembling_BarHandler.h"
-#include "minigames_gen1/washing/Washing.h"
 
 using namespace engine;
 using testing_support::Category;
@@ -62,9 +60,7 @@ TEST_P(RouteTest, TheHandOverMovesTheChainOnAndLeadsToTheTablesTarget) {
   const std::string_view truck_key =
       r.category == Category::Destruction ? keys::Selected_Destruction_Truck : keys::Selected_Construction_Truck;
   Prefs::delete_key(truck_key);
-  FirstGenerationGame& game = r.scene == std::string("Washing") ? static_cast<FirstGenerationGame&>(*Washing::instance)
-                                                                 : *Assembling_BarHandler::instance;
-  game.Next_Button_Func();
+  controller(r.scene).Next_Button_Func();
   engine.step_frame();
   EXPECT_TRUE(handed_over_to(r.target)) << loadingScene::sceneToBeLoad;
   EXPECT_EQ(keys::read_string(keys::Next_Scene_Automatically), r.level_after);

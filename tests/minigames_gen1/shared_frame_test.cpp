@@ -44,11 +44,6 @@ class FrameTest : public testing_support::FirstGenerationTest {
     EXPECT_TRUE(run_until([] { return Time::time_scale() == FirstGenerationGame::kPlayingTimeScale; }, 5));
     return controller(c.scene);
   }
-  static FirstGenerationGame& controller(const std::string& scene) {
-    if (scene == "Washing") return *Washing::instance;
-    if (scene == "Fueling") return *Fueling::instance;
-    return *Assembling_BarHandler::instance;
-  }
 };
 
 class EachScene : public FrameTest, public testing::WithParamInterface<SceneCase> {};

@@ -12,6 +12,7 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/image.h"
 #include "scenes/scene_kit.h"
+#include "support/screens.h"
 
 using namespace engine;
 using testing_support::Category;
@@ -26,7 +27,7 @@ class WashingTest : public testing_support::FirstGenerationTest {
     washing = Washing::instance.get();
   }
   // Runs until the water handle shows: the water stage has begun.
-  void start_water_stage() { ASSERT_TRUE(run_until([] { return Objects::find("WaterPipe Handle") != nullptr; }, 5)); }
+  void start_water_stage() { ASSERT_TRUE(until_shown("WaterPipe Handle", 5)); }
   // The stages before the rollers end without the child.
   void skip_to_rollers() {
     start_water_stage();
@@ -304,27 +305,14 @@ TEST_F(WashingTest, TheHoldersCountOfSpotsIsWrittenAfterItStartsAndATapOnTheTruc
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-
 // The camera keeps the height in view, so narrower screens lose the sides and smaller ones put more
 // world units in a pixel, while the handles keep their grab shift in pixels.
-class WashingOnScreens : public WashingTest, public testing::WithParamInterface<Screen> {
- protected:
-  void SetUp() override {
-    WashingTest::SetUp();
-    engine.device().set_screen_size(GetParam().width, GetParam().height);
-  }
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+class WashingOnScreens : public testing_support::OnScreens<WashingTest> {};
 
 INSTANTIATE_TEST_SUITE_P(Screens, WashingOnScreens,
-                         testing::Values(Screen{"FullHd", 1920, 1080}, Screen{"Wide", 2400, 1080},
-                                         Screen{"FiveByFour", 1280, 1024}, Screen{"FourByThree", 800, 600}),
-                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         testing::Values(testing_support::kFullHd, testing_support::kWide,
+                                         testing_support::kFiveByFour, testing_support::kFourByThree),
+                         testing_support::screen_name);
 
 TEST_P(WashingOnScreens, TheShampooHandleIsInReachAndItsEndGoesWhereTheChildAims) {
   open_construction_wash(1);

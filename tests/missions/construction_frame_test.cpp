@@ -73,6 +73,14 @@ class ConstructionFrameTest : public testing_support::ConstructionMissionTest,
     engine.run_for(0.5);
     EXPECT_EQ(hub_loads(), 1) << "one hand-over";
   }
+  // Waits for the gate, then taps the video skip with a video ready; the reward comes when the test
+  // delivers it, not when the SDK's thread gets to it.
+  [[nodiscard]] bool tap_video_skip_holding_the_reward() {
+    run_until_gate_opens();
+    max->rewarded_loaded = true;
+    max->hold_events = true;
+    return tap("Skip_Button_02");
+  }
   // Plays the child's plan, then runs until the finale has hidden the skip buttons.
   void play_to_the_finale() {
     play_child_plan(scene());
@@ -196,10 +204,7 @@ TEST_P(ConstructionFrameTest, AFreeSkipCompletesTheSceneOnceAndItsTapGateStaysCl
 TEST_P(ConstructionFrameTest, AVideoSkipCompletesTheSceneWhenTheRewardArrives) {
   open(scene());
   if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
-  run_until_gate_opens();
-  max->rewarded_loaded = true;
-  max->hold_events = true;  // the reward comes when the test says, not when the SDK's thread gets to it
-  ASSERT_TRUE(tap("Skip_Button_02"));
+  ASSERT_TRUE(tap_video_skip_holding_the_reward());
   EXPECT_EQ(Prefs::get_string("Rewarded_Skip_Scene_Name"), scene());
   EXPECT_EQ(max->rewarded_shown, 1);
   EXPECT_TRUE(mission().Button_Sound[2]->is_playing());
@@ -276,10 +281,7 @@ TEST_P(ConstructionFrameTest, TheNextButtonLeavesAtOnceWithoutStoringTheSkipKey)
 TEST_P(ConstructionFrameTest, ALateRewardAfterAFreeSkipCompletesNothingMore) {
   open(scene());
   if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
-  run_until_gate_opens();
-  max->rewarded_loaded = true;
-  max->hold_events = true;
-  ASSERT_TRUE(tap("Skip_Button_02"));
+  ASSERT_TRUE(tap_video_skip_holding_the_reward());
   mission().Skip_Button_Clicked();
   const double completed = Time::time();
   const std::size_t keys = keys_stored();
@@ -292,10 +294,7 @@ TEST_P(ConstructionFrameTest, ALateRewardAfterAFreeSkipCompletesNothingMore) {
 TEST_P(ConstructionFrameTest, ARewardDuringTheFinaleCancelsItsPendingCompletionAndConfetti) {
   open(scene());
   if (!skip_completes()) GTEST_SKIP() << scene() << " leaves uncompleted at a skip; its own tests cover it";
-  run_until_gate_opens();
-  max->rewarded_loaded = true;
-  max->hold_events = true;
-  ASSERT_TRUE(tap("Skip_Button_02"));
+  ASSERT_TRUE(tap_video_skip_holding_the_reward());
   play_to_the_finale();
   EXPECT_TRUE(mission().is_invoking(mission().mission_frame().completion));
   max->deliver_held();

@@ -44,23 +44,8 @@ TEST_F(ConstructionScene06Test, TheTruckSwellsAndSettlesTwiceAtItsArrivalBeforeT
 TEST_F(ConstructionScene06Test, EachTapBuildsOnePillarWhosePartsHopToTheirPlaces) {
   open(kScene);
   Construction_Scene_06& t = truck();
-  const testing_support::TruckFields fields{
-      .parts = [&t](int stage) -> part_placement::PartList& {
-        part_placement::PartList* lists[] = {&t.Pillar_01, &t.Pillar_02, &t.Pillar_03, &t.Pillar_04};
-        return *lists[stage];
-      },
-      .burst = [&t](int stage) -> ParticleSystem* {
-        const Ref<ParticleSystem>* bursts[] = {&t.Hit_01, &t.Hit_02, &t.Hit_03};
-        return stage < 3 ? bursts[stage]->get() : nullptr;
-      },
-      .sound = [&t](const std::string& name) -> AudioSource& {
-        return name == "Tap_Again_Sound" ? *t.Tap_Again_Sound : *t.Tap_To_Apply_SteelRods_Sound;
-      },
-      .still_load = &t.Static_Truck_Rods_Array,
-      .driving_load = &t.Animation_Truck_Rods_Array,
-      .Pillar_Index = &t.Pillar_Index,
-      .Inner_Rods_In_Truck_Counter = &t.Inner_Rods_In_Truck_Counter,
-      .lying_parts = 2};
+  const testing_support::TruckFields fields = testing_support::pillar_fields(
+      t, t.Tap_To_Apply_SteelRods_Sound, t.Static_Truck_Rods_Array, t.Animation_Truck_Rods_Array, 2);
   play_stages(fields, {{{1000, -260, 0}, 90, 0.3, 1.2, 1.45, "Tap_Again_Sound"},
                        {{540, -260, 0}, 90, 0.3, 1.2, 5.45, "Tap_To_Apply_SteelRods_Sound", Vec3{-190, -235, 0}},
                        {{-550, -260, 0}, 90, 0.3, 1.2, 1.45, "Tap_Again_Sound"},

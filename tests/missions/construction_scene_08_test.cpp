@@ -19,22 +19,8 @@ class ConstructionScene08Test : public testing_support::TruckStagesTest {
   [[nodiscard]] Construction_Scene_08& truck() { return *Construction_Scene_08::instance; }
   [[nodiscard]] testing_support::TruckFields fields() {
     Construction_Scene_08& t = truck();
-    return {.parts = [&t](int stage) -> part_placement::PartList& {
-              part_placement::PartList* pillars[] = {&t.Pillar_01, &t.Pillar_02, &t.Pillar_03, &t.Pillar_04};
-              return *pillars[stage];
-            },
-            .burst = [&t](int stage) -> ParticleSystem* {
-              const Ref<ParticleSystem>* bursts[] = {&t.Hit_01, &t.Hit_02, &t.Hit_03};
-              return stage < 3 ? bursts[stage]->get() : nullptr;
-            },
-            .sound = [&t](const std::string& name) -> AudioSource& {
-              return name == "Tap_Again_Sound" ? *t.Tap_Again_Sound : *t.Tap_To_Apply_Bricks_Sound;
-            },
-            .still_load = &t.Static_Truck_Bricks_Array,
-            .driving_load = &t.Animation_Truck_Bricks_Array,
-            .Pillar_Index = &t.Pillar_Index,
-            .Inner_Rods_In_Truck_Counter = &t.Inner_Rods_In_Truck_Counter,
-            .lying_parts = 0};
+    return testing_support::pillar_fields(t, t.Tap_To_Apply_Bricks_Sound, t.Static_Truck_Bricks_Array,
+                                          t.Animation_Truck_Bricks_Array, 0);
   }
 };
 

@@ -47,20 +47,9 @@ TEST_F(ConstructionScene09Test, TheTruckPausesASecondLaterThanTheFrameBeforeTheF
 TEST_F(ConstructionScene09Test, EachTapBuildsOneRodPillarWhoseRodsHopToTheirPlacesAndPoses) {
   open(kScene);
   Construction_Scene_09& t = truck();
-  const testing_support::TruckFields fields{
-      .parts = [this](int stage) -> part_placement::PartList& { return pillar(stage); },
-      .burst = [&t](int stage) -> ParticleSystem* {
-        const Ref<ParticleSystem>* bursts[] = {&t.Hit_01, &t.Hit_02, &t.Hit_03};
-        return bursts[stage]->get();
-      },
-      .sound = [&t](const std::string& name) -> AudioSource& {
-        return name == "Tap_Again_Sound" ? *t.Tap_Again_Sound : *t.Tap_To_Apply_SteelRods_Sound;
-      },
-      .still_load = &t.Static_Truck_Bricks_Array,
-      .driving_load = &t.Animation_Truck_Bricks_Array,
-      .Pillar_Index = &t.Pillar_Index,
-      .Inner_Rods_In_Truck_Counter = &t.Inner_Rods_In_Truck_Counter,
-      .lying_parts = part_placement::kAllParts};
+  const testing_support::TruckFields fields =
+      testing_support::pillar_fields(t, t.Tap_To_Apply_SteelRods_Sound, t.Static_Truck_Bricks_Array,
+                                     t.Animation_Truck_Bricks_Array, part_placement::kAllParts);
   play_stages(fields, {{{675, -285, 0}, 90, 0.35, 0, 1.95, "Tap_Again_Sound"},
                        {{675, -285, 0}, 90, 0.35, 0, 7.45, "Tap_To_Apply_SteelRods_Sound", Vec3{-190, -158, 0}},
                        {{250, -275, 0}, 0, 0.35, 0, -1, ""}});

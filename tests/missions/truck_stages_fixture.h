@@ -38,6 +38,31 @@ struct TruckFields {
   int lying_parts;  // of the stages whose parts lie
 };
 
+// The fields of a truck scene whose stages build Pillar_01 .. Pillar_04, with the bursts Hit_01 .. Hit_03
+// after the first three; `side_change_prompt` is the sound other than "Tap_Again_Sound" that a stage
+// end plays, `still_load` and `driving_load` the load on the truck's two arts.
+template <class Truck>
+TruckFields pillar_fields(Truck& t, engine::Ref<engine::AudioSource>& side_change_prompt,
+                          part_placement::PartList& still_load, part_placement::PartList& driving_load,
+                          int lying_parts) {
+  return {.parts = [&t](int stage) -> part_placement::PartList& {
+            part_placement::PartList* pillars[] = {&t.Pillar_01, &t.Pillar_02, &t.Pillar_03, &t.Pillar_04};
+            return *pillars[stage];
+          },
+          .burst = [&t](int stage) -> engine::ParticleSystem* {
+            const engine::Ref<engine::ParticleSystem>* bursts[] = {&t.Hit_01, &t.Hit_02, &t.Hit_03};
+            return stage < 3 ? bursts[stage]->get() : nullptr;
+          },
+          .sound = [&t, &side_change_prompt](const std::string& name) -> engine::AudioSource& {
+            return name == "Tap_Again_Sound" ? *t.Tap_Again_Sound : *side_change_prompt;
+          },
+          .still_load = &still_load,
+          .driving_load = &driving_load,
+          .Pillar_Index = &t.Pillar_Index,
+          .Inner_Rods_In_Truck_Counter = &t.Inner_Rods_In_Truck_Counter,
+          .lying_parts = lying_parts};
+}
+
 // A batch of the lifter scenes: the parts first .. end - 1 of the one list, and their rhythm.
 struct Batch {
   int first, end;

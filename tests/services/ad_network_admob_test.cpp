@@ -263,18 +263,14 @@ TEST_P(RewardedShow, TheRewardRunsAtMostOnceOnTheMainThreadAndTheAdReloadsOnClos
   boot_started();
   sdk().simulate(AdKind::Rewarded).show_script = GetParam().events;
   ASSERT_TRUE(manager->HasRewarded());
-  int grants = 0;
-  manager->ShowRewarded([&] {
-    EXPECT_EQ(std::this_thread::get_id(), main_thread);
-    ++grants;
-  }, "Construction Scene 04");
+  show_rewarded("Construction Scene 04");
   run(1);
-  EXPECT_EQ(grants, GetParam().expected_grants);
+  EXPECT_EQ(rewards_granted, GetParam().expected_grants);
   const auto closes = std::count(GetParam().events.begin(), GetParam().events.end(), FullScreenEvent::Closed);
   EXPECT_EQ(sdk().load_count(AdKind::Rewarded), 1 + closes) << "each close reloads";
   run(1);
   EXPECT_TRUE(manager->HasRewarded());
-  EXPECT_EQ(grants, GetParam().expected_grants);
+  EXPECT_EQ(rewards_granted, GetParam().expected_grants);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "platform/core/facades.h"
 #include "platform/device/android_bridge.h"
 #include "platform/sdk/applovin_max.h"
+#include "services/ad_adapter_fixture.h"
 #include "services/ads/AdNetworkAppLovin.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads_test_fixture.h"
@@ -20,14 +21,9 @@ using engine::MaxShowEvent;
 constexpr const char* kSdkKey = "max-sdk-key-secret";
 constexpr const char* kAdvertisingId = "aaaa-advertising-id";
 
-class AppLovinAdapter : public ::testing::Test {
+class AppLovinAdapter : public testing_support::AdAdapterFixture {
  protected:
-  AppLovinAdapter() { testing_support::reset_game_statics(); }
-
-  engine::Engine engine;
-  AdsManager* manager = nullptr;
   AdNetworkAppLovin* max = nullptr;
-  const std::thread::id main_thread = std::this_thread::get_id();
   int banner_loaded_swaps = 0;
   int banner_failed_swaps = 0;
 
@@ -35,21 +31,18 @@ class AppLovinAdapter : public ::testing::Test {
 
   void boot(const std::function<void(AdsManager&)>& configure = {}) {
     engine.system<engine::AndroidBridge>().set_advertising_id(kAdvertisingId);
-    engine.scenes().register_scene("StartUp", [this, configure](engine::Engine& e) {
-      engine::GameObject& ads = e.create_object("AdsManager");
-      manager = &ads.add_component<AdsManager>();
-      max = &ads.add_component<AdNetworkAppLovin>();
-      manager->Applovin = max;
-      manager->MaxSDKKey = kSdkKey;
-      manager->MaxInterstitial = "max/interstitial";
-      manager->MaxRewarded = "max/rewarded";
-      manager->MaxBanner = "max/banner";
-      manager->OnMaxBannerLoaded = [this] { ++banner_loaded_swaps; };
-      manager->OnMaxBannerFailed = [this] { ++banner_failed_swaps; };
-      if (configure) configure(*manager);
-    });
-    engine.boot("StartUp");
-    engine.step_frame();
+    boot_start_up(
+        [this](engine::GameObject& ads) {
+          max = &ads.add_component<AdNetworkAppLovin>();
+          manager->Applovin = max;
+          manager->MaxSDKKey = kSdkKey;
+          manager->MaxInterstitial = "max/interstitial";
+          manager->MaxRewarded = "max/rewarded";
+          manager->MaxBanner = "max/banner";
+          manager->OnMaxBannerLoaded = [this] { ++banner_loaded_swaps; };
+          manager->OnMaxBannerFailed = [this] { ++banner_failed_swaps; };
+        },
+        configure);
   }
 
   // Starts MAX and runs frames until its start has reached the main thread.
@@ -61,7 +54,6 @@ class AppLovinAdapter : public ::testing::Test {
     boot(configure);
     start_max();
   }
-  void run(double seconds) { engine.run_for(seconds); }
   bool run_until(const std::function<bool()>& condition, double max_seconds = 10) {
     return engine.run_until(condition, max_seconds);
   }
@@ -395,13 +387,9 @@ TEST_P(MaxRewardedShow, TheRewardRunsAtMostOnceOnTheMainThreadAndTheHiddenAdRelo
   sdk().simulate(MaxAdFormat::Rewarded).show_script = GetParam().events;
   run(6);
   ASSERT_TRUE(manager->HasRewarded());
-  int grants = 0;
-  manager->ShowRewarded([&] {
-    EXPECT_EQ(std::this_thread::get_id(), main_thread);
-    ++grants;
-  }, "Construction Scene 04");
+  show_rewarded("Construction Scene 04");
   run(1);
-  EXPECT_EQ(grants, GetParam().expected_grants);
+  EXPECT_EQ(rewards_granted, GetParam().expected_grants);
   EXPECT_EQ(placements(), std::vector<std::string>{R"({"Rewarded":"Construction Scene 04"})"});
   EXPECT_EQ(sdk().load_count(MaxAdFormat::Rewarded), 2);
 }

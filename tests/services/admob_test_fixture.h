@@ -14,21 +14,17 @@
 #include "platform/sdk/consent_information.h"
 #include "platform/sdk/mobile_ads.h"
 #include "services/ads/AdNetworkAdmob.h"
+#include "services/ad_adapter_fixture.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads_test_fixture.h"
 #include "services/consent/AdmobConsentController.h"
 
 namespace testing_support {
 
-class AdmobFixture : public ::testing::Test {
+class AdmobFixture : public AdAdapterFixture {
  protected:
-  AdmobFixture() { reset_game_statics(); }
-
-  engine::Engine engine;
-  AdsManager* manager = nullptr;
   AdNetworkAdmob* admob = nullptr;
   AdmobConsentController* consent = nullptr;
-  const std::thread::id main_thread = std::this_thread::get_id();
 
   [[nodiscard]] engine::MobileAds& sdk() { return engine.system<engine::MobileAds>(); }
   [[nodiscard]] engine::ConsentInformation& consent_sdk() { return engine.system<engine::ConsentInformation>(); }
@@ -38,22 +34,19 @@ class AdmobFixture : public ::testing::Test {
 
   // Boots "StartUp" with the manager, the adapter and the controller; `configure` sets scene data.
   void boot(const std::function<void(AdsManager&)>& configure = {}) {
-    engine.scenes().register_scene("StartUp", [this, configure](engine::Engine& e) {
-      engine::GameObject& ads = e.create_object("AdsManager");
-      manager = &ads.add_component<AdsManager>();
-      admob = &ads.add_component<AdNetworkAdmob>();
-      consent = &ads.add_component<AdmobConsentController>();
-      manager->Admob = admob;
-      manager->ConsentSettings = consent;
-      manager->BannerID = "unit/banner";
-      manager->MrecID = "unit/mrec";
-      manager->InterstitialID = "unit/interstitial";
-      manager->RewardedID = "unit/rewarded";
-      manager->AppOpenID = "unit/app-open";
-      if (configure) configure(*manager);
-    });
-    engine.boot("StartUp");
-    engine.step_frame();
+    boot_start_up(
+        [this](engine::GameObject& ads) {
+          admob = &ads.add_component<AdNetworkAdmob>();
+          consent = &ads.add_component<AdmobConsentController>();
+          manager->Admob = admob;
+          manager->ConsentSettings = consent;
+          manager->BannerID = "unit/banner";
+          manager->MrecID = "unit/mrec";
+          manager->InterstitialID = "unit/interstitial";
+          manager->RewardedID = "unit/rewarded";
+          manager->AppOpenID = "unit/app-open";
+        },
+        configure);
   }
 
   // Starts the SDK through the adapter and runs frames until its start has reached the main thread.
@@ -66,7 +59,6 @@ class AdmobFixture : public ::testing::Test {
   bool run_until(const std::function<bool()>& condition, double max_seconds = 5) {
     return engine.run_until(condition, max_seconds);
   }
-  void run(double seconds) { engine.run_for(seconds); }
 
   [[nodiscard]] std::vector<engine::JournalEntry> journal(const std::string& type) {
     return engine.journal().of_type(type);

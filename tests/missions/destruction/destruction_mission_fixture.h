@@ -43,4 +43,11 @@ class DestructionMissionTest : public ConstructionMissionTest {
   [[nodiscard]] static double tween_time_scale() { return engine::tween::time_scale(); }
 };
 
+// The fixture of one scene's own tests: its controller, live once the scene has started.
+template <class Controller>
+class DestructionSceneTest : public DestructionMissionTest {
+ protected:
+  [[nodiscard]] Controller& mission() { return *Controller::instance; }
+};
+
 }  // namespace testing_support

@@ -18,9 +18,8 @@ namespace {
 
 constexpr const char* kScene = "Destruction Scene 01";
 
-class DestructionScene01Test : public testing_support::DestructionMissionTest {
+class DestructionScene01Test : public testing_support::DestructionSceneTest<Destruction_Scene_01> {
  protected:
-  Destruction_Scene_01& mission() { return *Destruction_Scene_01::instance; }
   void tap_crane() { tap_when_ready("Hand_Indication", "DemolishingCrane_Holder"); }
   [[nodiscard]] int shown_pieces() {
     int n = 0;

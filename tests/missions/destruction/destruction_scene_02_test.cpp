@@ -17,9 +17,8 @@ namespace {
 constexpr const char* kScene = "Destruction Scene 02";
 using D = Destruction_Scene_02;
 
-class DestructionScene02Test : public testing_support::DestructionMissionTest {
+class DestructionScene02Test : public testing_support::DestructionSceneTest<D> {
  protected:
-  D& mission() { return *D::instance; }
   void tap_arm() { tap_when_ready("Hand_Indication", "DemolishingCrane_Holder"); }
   [[nodiscard]] bool broken(int target) {
     const D::Target& t = D::kTargets[static_cast<std::size_t>(target)];

@@ -15,9 +15,8 @@ namespace {
 
 constexpr const char* kScene = "Destruction Scene 05";
 
-class DestructionScene05Test : public testing_support::DestructionMissionTest {
+class DestructionScene05Test : public testing_support::DestructionSceneTest<Destruction_Scene_05> {
  protected:
-  Destruction_Scene_05& mission() { return *Destruction_Scene_05::instance; }
   void tap_bulldozer() { tap_when_ready("Hand_Indication_Bulldozer", "Bulldozer_Holder"); }
   void tap_roller() { tap_when_ready("Hand_Indication_RoadRoller", "RoadRoller_Holder"); }
   [[nodiscard]] float fill_of(const Ref<GameObject>& mask) { return mask->get_component<Image>()->fill_amount(); }

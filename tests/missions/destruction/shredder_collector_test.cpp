@@ -75,6 +75,14 @@ class ShredderCollectorTest : public testing_support::EngineTest {
   bool until_taken(int count) {
     return engine.run_until([&] { return collector->counter_01 >= count; }, 1);
   }
+  // Lets a frame pass with the item still away from the trigger, then puts it in; true once the
+  // collector has taken it, within a second.
+  bool feed_after_a_frame(GameObject& it) {
+    const int taken = collector->counter_01;
+    engine.step_frame();
+    feed(it);
+    return until_taken(taken + 1);
+  }
 
   [[nodiscard]] std::vector<std::string> stone_names() const {
     std::vector<std::string> names;
@@ -130,9 +138,7 @@ TEST_F(ShredderCollectorTest, TheCrushingNoiseStartsAtTheFirstItemAndPlaysOnAcro
   build("Destruction Scene 03");
   GameObject& first = item("Item_1");
   GameObject& second = item("Item_2");
-  engine.step_frame();
-  feed(first);
-  ASSERT_TRUE(until_taken(1));
+  ASSERT_TRUE(feed_after_a_frame(first));
   const AudioSource& noise = *collector->Truck_StoneCrush_Sound;
   EXPECT_TRUE(noise.is_playing());
   engine.run_for(0.5);
@@ -147,9 +153,7 @@ TEST_F(ShredderCollectorTest, ACollectorWithoutItsCrushingNoiseStillTakesItems) 
   options.with_crush_noise = false;
   build("Destruction Scene 03", options);
   GameObject& it = item("Item");
-  engine.step_frame();
-  feed(it);
-  ASSERT_TRUE(until_taken(1));
+  ASSERT_TRUE(feed_after_a_frame(it));
   engine.run_for(0.5);
   EXPECT_EQ(stones->child_count(), 1);
 }
@@ -200,9 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ShredderStonesPerScene,
 TEST_F(ShredderCollectorTest, AStoneAppearsAtTheSpillPointOneFrameAfterTheContact) {
   build("Destruction Scene 03");
   GameObject& it = item("Item");
-  engine.step_frame();
-  feed(it);
-  ASSERT_TRUE(until_taken(1));
+  ASSERT_TRUE(feed_after_a_frame(it));
   EXPECT_EQ(collector->stone_counter, 1) << "counted at once";
   EXPECT_EQ(stones->child_count(), 0) << "made on the next frame";
   engine.step_frame();
@@ -227,9 +229,7 @@ TEST_F(ShredderCollectorTest, TwoItemsInOneFrameCountBeforeEitherStoneIsNamed) {
 TEST_F(ShredderCollectorTest, TheFirstJumpRunsAtNormalSpeedAndEverythingAfterItAtTwoAndAHalf) {
   build("Destruction Scene 03");
   GameObject& it = item("Item");
-  engine.step_frame();
-  feed(it);
-  ASSERT_TRUE(until_taken(1));
+  ASSERT_TRUE(feed_after_a_frame(it));
   const double taken_at = Time::time();
   const Vec3 mouth{kHolderAt.x - 225, kHolderAt.y - 135, 1};
   engine.run_until([&] { return Time::time() - taken_at >= 0.2; }, 1);

@@ -21,6 +21,21 @@ class ContactsTest : public testing_support::EngineTest {
   }
   long count(const std::string& line) const { return std::count(trace.begin(), trace.end(), line); }
   PhysicsWorld& world() { return engine.system<PhysicsWorld>(); }
+  // A trigger, recorded as "tool", 200 units left of the origin.
+  GameObject& add_recorded_tool(Engine& e) {
+    GameObject& tool = e.create_object("Tool");
+    tool.transform().set_position({-200, 0});
+    add_box(tool, {50, 50}, true);
+    tool.add_component<ContactRecorder>(&trace, "tool");
+    return tool;
+  }
+  // Moves the tool 10 units right in each of 40 frames, across whatever stands at the origin.
+  void sweep(GameObject& tool) {
+    for (int frame = 0; frame < 40; ++frame) {
+      tool.transform().translate({10, 0, 0});
+      engine.step_frame();
+    }
+  }
 };
 
 // How the moving trigger travels across the still target in each case.
@@ -133,16 +148,10 @@ TEST_F(ContactsTest, ColliderDestroyedInItsOwnCallbackIsGoneAfterTheStep) {
     auto& t = e.create_object("Target");
     add_box(t, {100, 100});
     target = &t.add_component<SelfDestruct>();
-    tool = &e.create_object("Tool");
-    tool->transform().set_position({-200, 0});
-    add_box(*tool, {50, 50}, true);
-    tool->add_component<ContactRecorder>(&trace, "tool");
+    tool = &add_recorded_tool(e);
   });
   const std::size_t colliders_before = world().collider_count();
-  for (int frame = 0; frame < 40; ++frame) {
-    tool->transform().translate({10, 0, 0});
-    engine.step_frame();
-  }
+  sweep(*tool);
   EXPECT_EQ(target->enters, 1);
   EXPECT_EQ(world().collider_count(), colliders_before - 1);
   EXPECT_EQ(engine.find("Target")->get_component<Collider2D>(), nullptr);
@@ -163,15 +172,9 @@ TEST_F(ContactsTest, ObjectDestroyedInItsCallbackEndsContactsWithoutCrashing) {
       };
       t.add_component<Vanish>();
     }
-    tool = &e.create_object("Tool");
-    tool->transform().set_position({-200, 0});
-    add_box(*tool, {50, 50}, true);
-    tool->add_component<ContactRecorder>(&trace, "tool");
+    tool = &add_recorded_tool(e);
   });
-  for (int frame = 0; frame < 40; ++frame) {
-    tool->transform().translate({10, 0, 0});
-    engine.step_frame();
-  }
+  sweep(*tool);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Target" + std::to_string(i);
     EXPECT_EQ(count("tool:trigger_enter:" + name), 1);
@@ -193,15 +196,9 @@ TEST_F(ContactsTest, ColliderDisabledByAnotherCallbackGetsNoMoreNotificationsThi
       void on_trigger_enter_2d(Collider2D&) override { engine().find("B")->get_component<Collider2D>()->set_enabled(false); }
     };
     a.add_component<DisableB>();
-    tool = &e.create_object("Tool");
-    tool->transform().set_position({-200, 0});
-    add_box(*tool, {50, 50}, true);
-    tool->add_component<ContactRecorder>(&trace, "tool");
+    tool = &add_recorded_tool(e);
   });
-  for (int frame = 0; frame < 40; ++frame) {
-    tool->transform().translate({10, 0, 0});
-    engine.step_frame();
-  }
+  sweep(*tool);
   // A's collider was registered first, so its enter runs first and switches B off before B's enter.
   EXPECT_EQ(count("tool:trigger_enter:A"), 1);
   EXPECT_EQ(count("tool:trigger_enter:B"), count("tool:trigger_exit:B")) << "no exit without an enter";
