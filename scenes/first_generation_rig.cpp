@@ -68,6 +68,17 @@ MissionRig first_generation_rig(Engine& e, FirstGenerationGame& game, const std:
   return rig;
 }
 
+void first_generation_trucks(FirstGenerationGame& game, const TruckBuilder& build) {
+  for (int i = 0; i < 9; ++i) game.Construction_Truck_Array.emplace_back(build(numbered("C", i), false));
+  for (int i = 0; i < 6; ++i) game.Destruction_Truck_Array.emplace_back(build(numbered("D", i), true));
+}
+
+void first_generation_sounds(Engine& e, const MissionRig& rig, FirstGenerationGame& game) {
+  game.Tool_Pick_Sound = &sound(e, "Tool_Pick_Sound", *rig.sounds, 0.5);
+  game.Engine_Start_Sound = &sound(e, "Engine_Start_Sound", *rig.sounds, 1.5);
+  game.Truck_Sound = rig.truck_sound;
+}
+
 SpriteRenderer& world_picture(Engine& e, const std::string& name, GameObject* parent, Vec3 at, float alpha) {
   GameObject& object = placed_object(e, name, parent, at);
   auto& picture = object.add_component<SpriteRenderer>();

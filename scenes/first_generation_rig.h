@@ -3,13 +3,13 @@
 // world of one unit per pixel of a 1920 × 1080 screen, the mission rig's canvas, buttons, panels,
 // confetti, sounds and praise pop-up, the controller's frame fields and bindings, the optional video's
 // panels where the scene offers one, and small builders for the world's pictures and colliders.
+#include <functional>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/shape_colliders_2d.h"
 #include "scenes/mission_rig.h"
-#include "scenes/scene_kit.h"
 
 class FirstGenerationGame;
 
@@ -21,18 +21,10 @@ MissionRig first_generation_rig(engine::Engine& e, FirstGenerationGame& game, co
 
 // The trucks of a first-generation scene: nine construction trucks "C00".."C08", then six destruction
 // trucks "D00".."D05", each made by build(label, destruction) and kept in the game's array of its category.
-template <class Game, class Build>
-void first_generation_trucks(Game& game, Build build) {
-  for (int i = 0; i < 9; ++i) game.Construction_Truck_Array.emplace_back(build(numbered("C", i), false));
-  for (int i = 0; i < 6; ++i) game.Destruction_Truck_Array.emplace_back(build(numbered("D", i), true));
-}
+using TruckBuilder = std::function<engine::GameObject&(const std::string& label, bool destruction)>;
+void first_generation_trucks(FirstGenerationGame& game, const TruckBuilder& build);
 // The sounds every first-generation game has: a tool picked up, the engine starting and the rig's truck.
-template <class Game>
-void first_generation_sounds(engine::Engine& e, const MissionRig& rig, Game& game) {
-  game.Tool_Pick_Sound = &sound(e, "Tool_Pick_Sound", *rig.sounds, 0.5);
-  game.Engine_Start_Sound = &sound(e, "Engine_Start_Sound", *rig.sounds, 1.5);
-  game.Truck_Sound = rig.truck_sound;
-}
+void first_generation_sounds(engine::Engine& e, const MissionRig& rig, FirstGenerationGame& game);
 
 // A picture in the world, at `at` of its parent.
 engine::SpriteRenderer& world_picture(engine::Engine& e, const std::string& name, engine::GameObject* parent,
