@@ -13,6 +13,19 @@ constexpr double kEpsilon = FrameClock::kEpsilon;
 
 int total_loops(const TweenRecord& t) { return t.loops < 0 ? -1 : std::max(1, t.loops); }
 
+// The loop a tween is in at a time: floor((elapsed + epsilon) / duration). Mostly it is the loop it was
+// last found in, which two products confirm with a margin far wider than their rounding; only near a
+// loop's bounds does it divide. Either way the answer is the division's, to the bit.
+int loop_at(TweenRecord& t, double elapsed) {
+  constexpr double kBelowOne = 1 - 1e-12, kAboveOne = 1 + 1e-12;
+  const double x = elapsed + kEpsilon;
+  const int hint = t.loop_hint;
+  if (x < t.duration * (hint + 1.0) * kBelowOne && (hint == 0 ? x >= 0 : x >= t.duration * hint * kAboveOne))
+    return hint;
+  t.loop_hint = static_cast<int>(std::floor(x / t.duration));
+  return t.loop_hint;
+}
+
 // The local setters of a transform are written here directly; the rest go through the general writer.
 void write_value(const TweenRecord& t, Vec3 v) {
   if (t.axes == 0b111) {
@@ -34,7 +47,7 @@ bool advance_within_loops(TweenRecord& t, double dt) {
   const int loops = total_loops(t);
   if (loops > 0 && elapsed + kEpsilon >= t.duration * loops) return false;
   t.elapsed = elapsed;
-  const int loop = static_cast<int>(std::floor((elapsed + kEpsilon) / t.duration));
+  const int loop = loop_at(t, elapsed);
   const double progress = std::clamp((elapsed - loop * t.duration) / t.duration, 0.0, 1.0);
   write_value(t, straight_value_at(t, loop, static_cast<float>(progress)));
   return true;
@@ -195,14 +208,14 @@ void TweenManager::start(TweenRecord& record, TweenDetails& details) {
 }
 
 void TweenManager::evaluate(std::size_t index) {
-  const TweenRecord& t = running_[index];
+  TweenRecord& t = running_[index];
   const int loops = total_loops(t);
   if (t.duration <= 0 || (loops > 0 && t.elapsed + kEpsilon >= t.duration * loops)) {
     apply(t, std::max(loops, 1) - 1, 1);
     finish(index, std::max(0.0, t.elapsed - t.duration * std::max(loops, 1)));
     return;
   }
-  const int loop = static_cast<int>(std::floor((t.elapsed + kEpsilon) / t.duration));
+  const int loop = loop_at(t, t.elapsed);
   const double progress = std::clamp((t.elapsed - loop * t.duration) / t.duration, 0.0, 1.0);
   apply(t, loop, static_cast<float>(progress));
 }

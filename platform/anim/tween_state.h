@@ -39,6 +39,7 @@ struct TweenRecord {
   long hold_frame = -1;      // created or restarted in this frame: it first advances in the next one
   std::uint32_t slot = 0;    // its slot: where its details are and what handles name
   int loops = 1;             // -1: endless
+  int loop_hint = 0;         // the loop it was last found in: where the next frame looks first
   TweenProperty property = TweenProperty::LocalPosition;
   Ease ease = kDefaultEase;
   LoopType loop_type = LoopType::Restart;
