@@ -26,17 +26,20 @@ int loop_at(TweenRecord& t, double elapsed) {
   return t.loop_hint;
 }
 
-// The local setters of a transform are written here directly; the rest go through the general writer.
-void write_value(const TweenRecord& t, Vec3 v) {
-  if (t.axes == 0b111) {
-    switch (t.property) {
-      case TweenProperty::LocalPosition: t.target.transform->set_local_position(v); return;
-      case TweenProperty::LocalScale: t.target.transform->set_local_scale(v); return;
-      case TweenProperty::LocalRotation: t.target.transform->set_local_euler_angles(v); return;
-      default: break;
-    }
+// The local setters of a transform, which most tweens write, are called here directly; false for the
+// rest, which go through the general writer.
+bool write_local(const TweenRecord& t, Vec3 v) {
+  if (t.axes != 0b111) return false;
+  switch (t.property) {
+    case TweenProperty::LocalPosition: t.target.transform->set_local_position(v); return true;
+    case TweenProperty::LocalScale: t.target.transform->set_local_scale(v); return true;
+    case TweenProperty::LocalRotation: t.target.transform->set_local_euler_angles(v); return true;
+    default: return false;
   }
-  write_tween_value(t, v);
+}
+
+void write_value(const TweenRecord& t, Vec3 v) {
+  if (!write_local(t, v)) write_tween_value(t, v);
 }
 
 // The common case of a frame, kept inline: a straight tween past its start that stays within its loops.
