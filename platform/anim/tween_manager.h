@@ -22,7 +22,7 @@ struct TweenFilter {
 };
 
 // One tween a handle reaches: its record, its details, and where the record is in the dense array.
-// The references and the index hold until the frame's pass ends.
+// The references and the index hold until killed tweens are next released, at the end of a frame's pass.
 struct TweenRef {
   TweenRecord& record;
   TweenDetails& details;
