@@ -107,7 +107,7 @@ TEST_F(TweenTimingTest, EndlessRestartLoopsStartOverAndNeverComplete) {
 // The share of its loop an endless tween writes each frame is the one worked out from its whole time
 // by division, to the bit, also on the frames that cross a loop's bounds and after a restart.
 TEST_F(TweenTimingTest, EndlessLoopsWriteTheExactShareOfTheirLoopEveryFrame) {
-  for (double duration : {1.0 / 60, 0.05, 0.1, 0.25, 7.0 / 60, 1.0 / 3, 1.5}) {
+  for (double duration : {1.0 / 60, 0.05, 0.1, 0.123, 0.25, 7.0 / 60, 1.0 / 3, 0.37, 1.5, 2.9}) {
     SCOPED_TRACE("duration " + std::to_string(duration));
     tween::kill(*box);
     tr().set_local_position({});
