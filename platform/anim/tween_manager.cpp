@@ -20,8 +20,7 @@ int loop_at(TweenRecord& t, double elapsed) {
   constexpr double kBelowOne = 1 - 1e-12, kAboveOne = 1 + 1e-12;
   const double x = elapsed + kEpsilon;
   const int hint = t.loop_hint;
-  if (x < t.duration * (hint + 1.0) * kBelowOne && (hint == 0 ? x >= 0 : x >= t.duration * hint * kAboveOne))
-    return hint;
+  if (x < t.duration * (hint + 1.0) * kBelowOne && x >= t.duration * hint * kAboveOne) return hint;
   t.loop_hint = static_cast<int>(std::floor(x / t.duration));
   return t.loop_hint;
 }
