@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -6,7 +7,7 @@ namespace engine {
 
 // The standard easing curves. Each maps the share of a tween's time (0..1) to the share of its change;
 // back and elastic overshoot, so their values leave 0..1 on the way.
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear,
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,

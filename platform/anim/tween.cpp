@@ -19,23 +19,20 @@ constexpr unsigned kX = 1, kY = 2, kZ = 4, kAll = 7;
 TweenManager& manager_of(const GameObject& object) { return tween_manager(object.engine()); }
 TweenManager& current_manager() { return tween_manager(Engine::current()); }
 
-TweenState transform_tween(Transform& transform, TweenProperty property, Vec3 to, double duration,
-                                            unsigned axes = kAll) {
-  TweenState t;
+NewTween transform_tween(Transform& transform, TweenProperty property, Vec3 to, double duration, unsigned axes = kAll) {
+  NewTween t;
   GameObject& owner = transform.game_object();
-  t.target = &owner;
-  t.life = owner.life_token();
-  t.transform = &transform;
-  t.property = property;
-  t.end = to;
-  t.axes = axes;
-  t.duration = duration;
+  t.details.target = &owner;
+  t.details.life = owner.life_token();
+  t.details.end = to;
+  t.record.target.transform = &transform;
+  t.record.property = property;
+  t.record.axes = static_cast<std::uint8_t>(axes);
+  t.record.duration = duration;
   return t;
 }
 
-TweenHandle add(Transform& transform, TweenState t) {
-  return manager_of(transform.game_object()).add(std::move(t));
-}
+TweenHandle add(Transform& transform, NewTween t) { return manager_of(transform.game_object()).add(std::move(t)); }
 
 TweenHandle transform_tween_handle(Transform& transform, TweenProperty property, Vec3 to, double duration,
                                    unsigned axes = kAll) {
@@ -44,25 +41,25 @@ TweenHandle transform_tween_handle(Transform& transform, TweenProperty property,
 
 // A component tween: identity is the owning object, life is the component's own.
 template <class Animatable>
-TweenState component_tween(Animatable& target, TweenProperty property, float to, double duration) {
+NewTween component_tween(Animatable& target, TweenProperty property, float to, double duration) {
   auto* component = dynamic_cast<Component*>(&target);
   if (!component) throw EngineError(std::string("A tween target of type ") + readable_type_name(typeid(target).name()) +
                                     " is not a component of a scene object");
-  TweenState t;
-  t.target = &component->game_object();
-  t.life = component->life_token();
-  t.property = property;
-  t.end = {to, 0, 0};
-  t.axes = kX;
-  t.duration = duration;
+  NewTween t;
+  t.details.target = &component->game_object();
+  t.details.life = component->life_token();
+  t.details.end = {to, 0, 0};
+  t.record.property = property;
+  t.record.axes = kX;
+  t.record.duration = duration;
   return t;
 }
 
 TweenHandle jump_tween(Transform& transform, TweenProperty property, Vec3 to, float power, int jumps, double duration) {
   auto t = transform_tween(transform, property, to, duration);
-  t.shape = TweenShape::Jump;
-  t.jump_power = power;
-  t.jump_count = std::max(1, jumps);
+  t.record.shape = TweenShape::Jump;
+  t.details.jump_power = power;
+  t.details.jump_count = std::max(1, jumps);
   return add(transform, std::move(t));
 }
 
@@ -93,12 +90,12 @@ TweenHandle local_move_z(Transform& tr, float to, double d) {
 
 TweenHandle rotate(Transform& tr, Vec3 to, double d, RotateMode mode) {
   auto t = transform_tween(tr, TweenProperty::Rotation, to, d);
-  t.rotate_mode = mode;
+  t.details.rotate_mode = mode;
   return add(tr, std::move(t));
 }
 TweenHandle local_rotate(Transform& tr, Vec3 to, double d, RotateMode mode) {
   auto t = transform_tween(tr, TweenProperty::LocalRotation, to, d);
-  t.rotate_mode = mode;
+  t.details.rotate_mode = mode;
   return add(tr, std::move(t));
 }
 
@@ -128,12 +125,12 @@ TweenHandle local_jump(Transform& tr, Vec3 to, float power, int jumps, double d)
 TweenHandle shake_position(Transform& tr, double d, Vec3 strength, int vibrato, float randomness, bool snapping,
                            bool fade_out) {
   auto t = transform_tween(tr, TweenProperty::LocalPosition, {}, d);
-  t.shape = TweenShape::Shake;
-  t.shake_strength = strength;
-  t.shake_vibrato = vibrato;
-  t.shake_randomness = randomness;
-  t.shake_snapping = snapping;
-  t.shake_fade_out = fade_out;
+  t.record.shape = TweenShape::Shake;
+  t.details.shake_strength = strength;
+  t.details.shake_vibrato = vibrato;
+  t.details.shake_randomness = randomness;
+  t.details.shake_snapping = snapping;
+  t.details.shake_fade_out = fade_out;
   return add(tr, std::move(t));
 }
 TweenHandle shake_position(Transform& tr, double d, float strength, int vibrato, float randomness, bool snapping,
@@ -143,18 +140,18 @@ TweenHandle shake_position(Transform& tr, double d, float strength, int vibrato,
 
 TweenHandle fade(AlphaAnimatable& target, float alpha, double d) {
   auto t = component_tween(target, TweenProperty::Alpha, alpha, d);
-  t.alpha = &target;
-  return manager_of(*t.target).add(std::move(t));
+  t.record.target.alpha = &target;
+  return manager_of(*t.details.target).add(std::move(t));
 }
 TweenHandle fill(FillAnimatable& target, float amount, double d) {
   auto t = component_tween(target, TweenProperty::Fill, amount, d);
-  t.fill = &target;
-  return manager_of(*t.target).add(std::move(t));
+  t.record.target.fill = &target;
+  return manager_of(*t.details.target).add(std::move(t));
 }
 TweenHandle fade_volume(VolumeAnimatable& target, float volume, double d) {
   auto t = component_tween(target, TweenProperty::Volume, volume, d);
-  t.volume = &target;
-  return manager_of(*t.target).add(std::move(t));
+  t.record.target.volume = &target;
+  return manager_of(*t.details.target).add(std::move(t));
 }
 
 int kill(TweenTarget target, bool complete) { return manager_of(target.object()).kill({&target.object(), {}}, complete); }

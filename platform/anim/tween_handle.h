@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/anim/ease.h"
@@ -11,7 +12,7 @@
 namespace engine {
 
 class TweenManager;
-struct TweenState;
+struct TweenRef;
 
 // A weak handle to one fluent tween. Setters chain and return the handle; once the tween has ended
 // (completed, killed, or its target destroyed) every call does nothing and the queries read false.
@@ -42,8 +43,8 @@ class TweenHandle {
   [[nodiscard]] int completed_loops() const;
 
  private:
-  [[nodiscard]] TweenState* record() const;  // killed or not, while the manager still holds it
-  [[nodiscard]] TweenState* live() const;
+  [[nodiscard]] std::optional<TweenRef> held() const;  // killed or not, while the manager still holds it
+  [[nodiscard]] std::optional<TweenRef> live() const;
 
   TweenManager* manager_ = nullptr;
   std::shared_ptr<LifeToken> manager_life_;

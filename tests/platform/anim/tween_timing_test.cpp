@@ -1,6 +1,10 @@
 // When fluent tweens start, where they are along the way, and on which frame they end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "anim_doubles.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
@@ -98,6 +102,31 @@ TEST_F(TweenTimingTest, EndlessRestartLoopsStartOverAndNeverComplete) {
   engine.run_frames(45);  // on a loop boundary: the start of the next turn
   EXPECT_NEAR(tr().local_rotation_z(), 0, 1e-3);
   EXPECT_FALSE(completed);
+}
+
+// The share of its loop an endless tween writes each frame is the one worked out from its whole time
+// by division, to the bit, also on the frames that cross a loop's bounds and after a restart.
+TEST_F(TweenTimingTest, EndlessLoopsWriteTheExactShareOfTheirLoopEveryFrame) {
+  for (double duration : {1.0 / 60, 0.05, 0.1, 0.123, 0.25, 7.0 / 60, 1.0 / 3, 0.37, 1.5, 2.9}) {
+    SCOPED_TRACE("duration " + std::to_string(duration));
+    tween::kill(*box);
+    tr().set_local_position({});
+    TweenHandle spin = tween::local_move_x(tr(), 1, duration).set_ease(Ease::Linear).set_loops(-1);
+    double elapsed = 0;
+    int mismatches = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+      if (frame == 250) {
+        spin.restart();
+        elapsed = 0;
+      }
+      engine.step_frame();
+      elapsed += engine.clock().delta_time();
+      const double loop = std::floor((elapsed + FrameClock::kEpsilon) / duration);
+      const auto share = static_cast<float>(std::clamp((elapsed - loop * duration) / duration, 0.0, 1.0));
+      if (x() != share && ++mismatches < 3) ADD_FAILURE() << "frame " << frame << ": " << x() << " for " << share;
+    }
+    EXPECT_EQ(mismatches, 0);
+  }
 }
 
 TEST_F(TweenTimingTest, YoyoOfTwentyLoopsGoesThereAndBackTenTimesAndEndsWhereItStarted) {
