@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/graphic.h"
 
+#include <cmath>
 #include <functional>
 
 #include "platform/core/engine.h"
@@ -74,5 +75,28 @@ bool Graphic::hit_test(Vec2 screen_pixel) const {
 }
 
 long Graphic::draw_order() const { return raycast_layout().draw_order; }
+
+bool Graphic::screen_bounds(ScreenBounds& out, std::vector<const Transform*>& moved_by) const {
+  const RectTransform* rt = rect_transform();
+  Canvas* nearest = raycast_layout().canvas.get_if_alive();
+  if (!rt || !nearest) return false;
+  // A mapping that folds the rectangle flat (a zero scale, a camera of no size) may take pixels far
+  // from the folded box back into the rectangle: such an element is asked every time.
+  const auto o = rt->local_to_screen({0, 0});
+  const auto x = rt->local_to_screen({1, 0});
+  const auto y = rt->local_to_screen({0, 1});
+  if (!o || !x || !y) return false;
+  const Vec2 dx = *x - *o, dy = *y - *o;
+  const float det = dx.x * dy.y - dx.y * dy.x;
+  if (!std::isfinite(det) || std::abs(det) < 1e-6f) return false;
+  out.box = rt->screen_rect();
+  out.canvas = nearest->root_canvas();
+  if (!std::isfinite(out.box.x) || !std::isfinite(out.box.y) || !std::isfinite(out.box.width) ||
+      !std::isfinite(out.box.height))
+    return false;
+  for (const GameObject* object = &game_object(); object; object = object->parent())
+    moved_by.push_back(&object->transform());
+  return true;
+}
 
 }  // namespace engine
