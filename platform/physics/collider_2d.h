@@ -13,6 +13,7 @@ class b2Shape;
 
 namespace engine {
 
+class Behaviour;
 class PhysicsWorld;
 class RigidBody2D;
 
@@ -87,6 +88,14 @@ class Collider2D : public Component {
   Vec3 body_scale_{};
   unsigned long static_synced_revision_ = ~0UL;
   unsigned long checked_revision_ = ~0UL;  // transform chain revision at the last check
+  // The behaviours told about its contacts: those on its object, then those on its rigid body's
+  // object; kept while the scene's structure and its body stay as they are.
+  struct Listeners {
+    unsigned long structure_revision = ~0UL;
+    const RigidBody2D* body = nullptr;
+    std::vector<Behaviour*> own, on_body;
+  };
+  Listeners listeners_;
 };
 
 }  // namespace engine

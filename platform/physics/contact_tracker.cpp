@@ -33,12 +33,16 @@ constexpr const char* kNotificationNames[2][3] = {
     {"on_collision_enter_2d", "on_collision_stay_2d", "on_collision_exit_2d"},
     {"on_trigger_enter_2d", "on_trigger_stay_2d", "on_trigger_exit_2d"}};
 
+// Who hears of one side of a contact now: the collider's cached listeners on objects still active and
+// not being destroyed. Copied out on the stack (for the usual few), so behaviours added or removed
+// by the notifications themselves change nothing until the next one.
 class Recipients {
  public:
-  explicit Recipients(const Collider2D& collider) {
-    add_from(collider.game_object());
-    if (const RigidBody2D* rb = collider.attached_rigidbody(); rb && &rb->game_object() != &collider.game_object())
-      add_from(rb->game_object());
+  Recipients(Collider2D& collider, unsigned long structure_revision) {
+    const auto& listeners = ContactTracker::listeners_of(collider, structure_revision);
+    add_from(collider.game_object(), listeners.own);
+    if (const RigidBody2D* rb = listeners.body; rb && &rb->game_object() != &collider.game_object())
+      add_from(rb->game_object(), listeners.on_body);
   }
   [[nodiscard]] bool empty() const { return count_ == 0 && more_.empty(); }
   template <class Fn>
@@ -50,10 +54,10 @@ class Recipients {
   }
 
  private:
-  void add_from(const GameObject& o) {
-    if (!o.active_in_hierarchy() || o.destroy_pending()) return;
-    for (const auto& c : o.components())
-      if (Behaviour* b = c->as_behaviour(); b && b->alive()) {
+  void add_from(const GameObject& o, const std::vector<Behaviour*>& behaviours) {
+    if (behaviours.empty() || !o.active_in_hierarchy() || o.destroy_pending()) return;
+    for (Behaviour* b : behaviours)
+      if (b->alive()) {
         if (count_ < few_.size()) few_[count_++] = b;
         else more_.push_back(b);
       }
@@ -63,7 +67,24 @@ class Recipients {
   std::vector<Behaviour*> more_;
 };
 
+void collect_behaviours(const GameObject& o, std::vector<Behaviour*>& out) {
+  out.clear();
+  for (const auto& c : o.components())
+    if (Behaviour* b = c->as_behaviour(); b && b->alive()) out.push_back(b);
+}
+
 }  // namespace
+
+const Collider2D::Listeners& ContactTracker::listeners_of(Collider2D& collider, unsigned long revision) {
+  Collider2D::Listeners& l = collider.listeners_;
+  if (l.structure_revision == revision && l.body == collider.rigidbody_) return l;
+  l.structure_revision = revision;
+  l.body = collider.rigidbody_;
+  collect_behaviours(collider.game_object(), l.own);
+  if (l.body && &l.body->game_object() != &collider.game_object()) collect_behaviours(l.body->game_object(), l.on_body);
+  else l.on_body.clear();
+  return l;
+}
 
 ContactTracker::Pair ContactTracker::make_pair(Collider2D* x, Collider2D* y, b2Contact* contact) {
   if (x->id_ > y->id_) std::swap(x, y);
@@ -100,6 +121,13 @@ void ContactTracker::gather_static_triggers(b2World& world, const std::vector<Co
       return true;
     }
   } candidates(candidates_);
+  // Nothing these pairs depend on moves on its own, so they are looked for again only after a change.
+  if (resting_revision_ == world_.resting_shapes_revision_) {
+    out.insert(out.end(), resting_pairs_.begin(), resting_pairs_.end());
+    return;
+  }
+  resting_revision_ = world_.resting_shapes_revision_;
+  resting_pairs_.clear();
   for (Collider2D* trigger : colliders) {
     if (!trigger->is_trigger() || trigger->fixtures_.empty()) continue;
     const b2Body* body = trigger->body_;
@@ -115,10 +143,11 @@ void ContactTracker::gather_static_triggers(b2World& world, const std::vector<Co
           for (int j = 0; j < g->GetShape()->GetChildCount() && !touching; ++j)
             touching = b2TestOverlap(f->GetShape(), i, g->GetShape(), j, f->GetBody()->GetTransform(),
                                      g->GetBody()->GetTransform());
-        if (touching) out.push_back(make_pair(trigger, other, nullptr));
+        if (touching) resting_pairs_.push_back(make_pair(trigger, other, nullptr));
       }
     }
   }
+  out.insert(out.end(), resting_pairs_.begin(), resting_pairs_.end());
 }
 
 Collision2D ContactTracker::describe(const Pair& pair, bool for_a) {
@@ -133,17 +162,7 @@ Collision2D ContactTracker::describe(const Pair& pair, bool for_a) {
   const Vec2 v_other = c.rigidbody ? c.rigidbody->velocity_before_step_ : Vec2{};
   const Vec2 v_own = own_rb ? own_rb->velocity_before_step_ : Vec2{};
   c.relative_velocity = v_other - v_own;
-  if (pair.contact) {
-    b2WorldManifold manifold;
-    pair.contact->GetWorldManifold(&manifold);
-    // Box2D's normal points from fixture A to fixture B; the receiver gets it pointing toward itself.
-    const bool own_is_fixture_a = collider_of(pair.contact->GetFixtureA()) == own;
-    const float sign = own_is_fixture_a ? -1.0f : 1.0f;
-    c.contact_count = std::min(pair.contact->GetManifold()->pointCount, static_cast<int>(c.contact_points.size()));
-    for (int i = 0; i < c.contact_count; ++i)
-      c.contact_points[static_cast<std::size_t>(i)] = {to_units(manifold.points[i]),
-                                                       {manifold.normal.x * sign, manifold.normal.y * sign}};
-  }
+  c.contact_source_ = pair.contact;
   return c;
 }
 
@@ -194,7 +213,7 @@ void ContactTracker::deliver(const std::vector<Event>& events) {
 void ContactTracker::notify_side(Phase phase, const Pair& pair, bool to_a) {
   Collider2D& own = to_a ? *pair.a : *pair.b;
   Collider2D& other = to_a ? *pair.b : *pair.a;
-  const Recipients recipients(own);
+  const Recipients recipients(own, world_.engine_.structure_revision());
   if (recipients.empty()) return;
   const Collision2D collision = pair.trigger ? Collision2D{} : describe(pair, to_a);
   recipients.for_each([&](Behaviour& b) {

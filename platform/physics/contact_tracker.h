@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/collider_2d.h"
 #include "platform/physics/collision_2d.h"
 
 class b2Contact;
@@ -26,6 +27,8 @@ class ContactTracker {
   // The collider leaves the world: its pairs end now and the other side of each is told.
   void end_pairs_of(const Collider2D& collider);
   [[nodiscard]] std::size_t pair_count() const { return pairs_.size(); }
+  // The collider's listeners, brought up to date with the scene's structure.
+  [[nodiscard]] static const Collider2D::Listeners& listeners_of(Collider2D& collider, unsigned long structure_revision);
 
  private:
   struct Pair {
@@ -55,6 +58,9 @@ class ContactTracker {
   std::vector<Pair> now_;    // buffers kept between steps
   std::vector<Event> events_, enters_, stays_;
   std::vector<b2Fixture*> candidates_;  // fixtures near a trigger, kept between steps
+  // Pairs of a static or kinematic trigger with other resting shapes, as of this revision of them.
+  std::vector<Pair> resting_pairs_;
+  unsigned long resting_revision_ = ~0UL;
 };
 
 }  // namespace engine
