@@ -166,15 +166,41 @@ Collision2D ContactTracker::describe(const Pair& pair, bool for_a) {
   return c;
 }
 
+// Box2D keeps its contact list in the same order from step to step until contacts come or go, so the
+// order the last sort found is tried first. One pair per key stays: one with a Box2D contact when
+// there is one (the first found), else the overlap pass's.
+void ContactTracker::sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2d) {
+  const bool same_keys = pairs.size() == last_keys_.size() && from_box2d == last_from_box2d_ &&
+                         std::equal(pairs.begin(), pairs.end(), last_keys_.begin(),
+                                    [](const Pair& p, std::uint64_t key) { return p.key == key; });
+  if (!same_keys) {
+    last_from_box2d_ = from_box2d;
+    last_keys_.clear();
+    for (const Pair& p : pairs) last_keys_.push_back(p.key);
+    order_.resize(pairs.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) {
+      const Pair& a = pairs[x];
+      const Pair& b = pairs[y];
+      if (a.key != b.key) return a.key < b.key;
+      if ((a.contact != nullptr) != (b.contact != nullptr)) return a.contact != nullptr;
+      return x < y;
+    });
+    order_.erase(std::unique(order_.begin(), order_.end(),
+                             [&](std::uint32_t x, std::uint32_t y) { return pairs[x].key == pairs[y].key; }),
+                 order_.end());
+  }
+  sorted_.clear();
+  for (std::uint32_t i : order_) sorted_.push_back(pairs[i]);
+  pairs.swap(sorted_);
+}
+
 void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& colliders) {
   now_.clear();
   gather_box2d(world, now_);
+  const std::size_t from_box2d = now_.size();
   gather_static_triggers(world, colliders, now_);
-  std::sort(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) {
-    return x.key != y.key ? x.key < y.key : (x.contact != nullptr) > (y.contact != nullptr);
-  });
-  now_.erase(std::unique(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-             now_.end());
+  sort_by_key(now_, from_box2d);
 
   events_.clear();  // exits first, then enters, then stays
   enters_.clear();
@@ -204,9 +230,8 @@ void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& coll
 
 void ContactTracker::deliver(const std::vector<Event>& events) {
   for (const Event& e : events) {
-    // A side whose collider left the world during earlier notifications of this step hears no more.
-    if (e.phase == Phase::Exit || taking_part(*e.pair.a)) notify_side(e.phase, e.pair, true);
-    if (e.phase == Phase::Exit || taking_part(*e.pair.b)) notify_side(e.phase, e.pair, false);
+    notify_side(e.phase, e.pair, true);
+    notify_side(e.phase, e.pair, false);
   }
 }
 
@@ -215,6 +240,8 @@ void ContactTracker::notify_side(Phase phase, const Pair& pair, bool to_a) {
   Collider2D& other = to_a ? *pair.b : *pair.a;
   const Recipients recipients(own, world_.engine_.structure_revision());
   if (recipients.empty()) return;
+  // A side whose collider left the world during earlier notifications of this step hears no more.
+  if (phase != Phase::Exit && !taking_part(own)) return;
   const Collision2D collision = pair.trigger ? Collision2D{} : describe(pair, to_a);
   recipients.for_each([&](Behaviour& b) {
     guarded_call(b.engine(), {&b, nullptr, kNotificationNames[pair.trigger ? 1 : 0][static_cast<int>(phase)]}, [&] {

@@ -47,6 +47,7 @@ class ContactTracker {
   void gather_box2d(b2World& world, std::vector<Pair>& out) const;
   void gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
                               std::vector<Pair>& out);
+  void sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2d);
   [[nodiscard]] static Pair make_pair(Collider2D* x, Collider2D* y, b2Contact* contact);
   [[nodiscard]] static Collision2D describe(const Pair& pair, bool for_a);
   void deliver(const std::vector<Event>& events);
@@ -56,6 +57,10 @@ class ContactTracker {
   PhysicsWorld& world_;
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
   std::vector<Pair> now_;    // buffers kept between steps
+  std::vector<Pair> sorted_;
+  std::vector<std::uint64_t> last_keys_;  // the keys of the last step's pairs as gathered
+  std::size_t last_from_box2d_ = 0;       // how many of them Box2D's contacts gave
+  std::vector<std::uint32_t> order_;      // the positions in that list of the sorted pairs kept
   std::vector<Event> events_, enters_, stays_;
   std::vector<b2Fixture*> candidates_;  // fixtures near a trigger, kept between steps
   // Pairs of a static or kinematic trigger with other resting shapes, as of this revision of them.

@@ -173,20 +173,12 @@ void PhysicsWorld::sync_collider(Collider2D& collider) {
   build_fixtures(collider);
 }
 
+// Parents come first, so a body's chain revision is read after every body above it has been written.
 void PhysicsWorld::write_back() {
   if (!bodies_sorted_) sort_bodies();
   for (RigidBody2D* b : bodies_) {
-    b2Body* body = b->body_;
-    if (body->GetType() == b2_staticBody || !body->IsEnabled() || !body->IsAwake()) continue;
-    Transform& t = b->transform();
-    const Vec2 p = to_units(body->GetPosition());
-    const float degrees = body->GetAngle() * kDegreesPerRadian;
-    const Vec3 old = t.position();
-    if (old.x != p.x || old.y != p.y) t.set_position({p.x, p.y, old.z});
-    const Vec3 euler = t.euler_angles();
-    if (euler.z != degrees) t.set_euler_angles({euler.x, euler.y, degrees});
-  }
-  for (RigidBody2D* b : bodies_) {
+    const b2Body* body = b->body_;
+    if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) write_pose(*b);
     const unsigned long revision = chain_revision(b->game_object());
     // A write-back moves only body objects, never the objects between a body and its colliders, so a
     // collider's chain revision grows by its body's; carried over, it spares the next sync a check that
@@ -195,6 +187,25 @@ void PhysicsWorld::write_back() {
       for (Collider2D* c : b->colliders_) c->checked_revision_ += moved;
     b->synced_revision_ = revision;
   }
+}
+
+void PhysicsWorld::write_pose(RigidBody2D& rb) {
+  const b2Body* body = rb.body_;
+  GameObject& object = rb.game_object();
+  Transform& t = object.transform();
+  const Vec2 p = to_units(body->GetPosition());
+  const float degrees = body->GetAngle() * kDegreesPerRadian;
+  if (!object.parent()) {  // a root's pose is its local one: the same writes without the parent walks
+    const Vec3 old = t.local_position();
+    if (old.x != p.x || old.y != p.y) t.set_local_position({p.x, p.y, old.z});
+    const Vec3 euler = t.local_euler_angles();
+    if (euler.z != degrees) t.set_local_euler_angles({euler.x, euler.y, degrees});
+    return;
+  }
+  const Vec3 old = t.position();
+  if (old.x != p.x || old.y != p.y) t.set_position({p.x, p.y, old.z});
+  const Vec3 euler = t.euler_angles();
+  if (euler.z != degrees) t.set_euler_angles({euler.x, euler.y, degrees});
 }
 
 void PhysicsWorld::sort_bodies() {

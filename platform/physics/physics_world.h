@@ -118,6 +118,7 @@ class PhysicsWorld : public EngineSystem {
   void sync_body(RigidBody2D& body);
   void sync_collider(Collider2D& collider);
   void write_back();
+  void write_pose(RigidBody2D& body);
   void sort_bodies();
 
   Engine& engine_;
