@@ -40,9 +40,16 @@ class Recipients {
  public:
   Recipients(Collider2D& collider, unsigned long structure_revision) {
     const auto& listeners = ContactTracker::listeners_of(collider, structure_revision);
-    add_from(collider.game_object(), listeners.own);
-    if (const RigidBody2D* rb = listeners.body; rb && &rb->game_object() != &collider.game_object())
-      add_from(rb->game_object(), listeners.on_body);
+    const RigidBody2D* rb = listeners.body;
+    const GameObject* body_object = rb && &rb->game_object() != &collider.game_object() ? &rb->game_object() : nullptr;
+    if (listeners.overflow) {
+      add_all_from(collider.game_object());
+      if (body_object) add_all_from(*body_object);
+      return;
+    }
+    const auto kept = listeners.kept.begin();
+    add_from(collider.game_object(), kept, kept + listeners.own_count);
+    if (body_object) add_from(*body_object, kept + listeners.own_count, kept + listeners.own_count + listeners.body_count);
   }
   [[nodiscard]] bool empty() const { return count_ == 0 && more_.empty(); }
   template <class Fn>
@@ -54,35 +61,52 @@ class Recipients {
   }
 
  private:
-  void add_from(const GameObject& o, const std::vector<Behaviour*>& behaviours) {
-    if (behaviours.empty() || !o.active_in_hierarchy() || o.destroy_pending()) return;
-    for (Behaviour* b : behaviours)
-      if (b->alive()) {
-        if (count_ < few_.size()) few_[count_++] = b;
-        else more_.push_back(b);
-      }
+  static bool listening(const GameObject& o) { return o.active_in_hierarchy() && !o.destroy_pending(); }
+  template <class It>
+  void add_from(const GameObject& o, It first, It last) {
+    if (first == last || !listening(o)) return;
+    for (It it = first; it != last; ++it)
+      if ((*it)->alive()) add(*it);
+  }
+  void add_all_from(const GameObject& o) {
+    if (!listening(o)) return;
+    for (const auto& c : o.components())
+      if (Behaviour* b = c->as_behaviour(); b && b->alive()) add(b);
+  }
+  void add(Behaviour* b) {
+    if (count_ < few_.size()) few_[count_++] = b;
+    else more_.push_back(b);
   }
   std::array<Behaviour*, 6> few_{};
   std::size_t count_ = 0;
   std::vector<Behaviour*> more_;
 };
 
-void collect_behaviours(const GameObject& o, std::vector<Behaviour*>& out) {
-  out.clear();
-  for (const auto& c : o.components())
-    if (Behaviour* b = c->as_behaviour(); b && b->alive()) out.push_back(b);
-}
 
 }  // namespace
+
+// Appends the object's live behaviours to the kept ones; false when they do not all fit.
+bool ContactTracker::keep_behaviours(const GameObject& o, Collider2D::Listeners& l, std::uint8_t& count) {
+  for (const auto& c : o.components())
+    if (Behaviour* b = c->as_behaviour(); b && b->alive()) {
+      const std::size_t at = l.own_count + l.body_count;
+      if (at == l.kept.size()) return false;
+      l.kept[at] = b;
+      ++count;
+    }
+  return true;
+}
 
 const Collider2D::Listeners& ContactTracker::listeners_of(Collider2D& collider, unsigned long revision) {
   Collider2D::Listeners& l = collider.listeners_;
   if (l.structure_revision == revision && l.body == collider.rigidbody_) return l;
   l.structure_revision = revision;
   l.body = collider.rigidbody_;
-  collect_behaviours(collider.game_object(), l.own);
-  if (l.body && &l.body->game_object() != &collider.game_object()) collect_behaviours(l.body->game_object(), l.on_body);
-  else l.on_body.clear();
+  l.own_count = l.body_count = 0;
+  const GameObject& own = collider.game_object();
+  l.overflow = !keep_behaviours(own, l, l.own_count);
+  if (!l.overflow && l.body && &l.body->game_object() != &own)
+    l.overflow = !keep_behaviours(l.body->game_object(), l, l.body_count);
   return l;
 }
 
@@ -202,7 +226,7 @@ void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& coll
   gather_static_triggers(world, colliders, now_);
   sort_by_key(now_, from_box2d);
 
-  events_.clear();  // exits first, then enters, then stays
+  events_.clear();  // the exits
   enters_.clear();
   stays_.clear();
   std::size_t i = 0, j = 0;
@@ -219,13 +243,21 @@ void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& coll
     }
   }
   pairs_.swap(now_);
-  events_.insert(events_.end(), enters_.begin(), enters_.end());
-  events_.insert(events_.end(), stays_.begin(), stays_.end());
-  std::vector<Event> events;
-  events.swap(events_);
-  deliver(events);
-  events.clear();
-  events_.swap(events);  // keeps the buffer for the next step
+  // Delivered from local vectors, so nothing the notifications do can touch them; the buffers are
+  // handed back for the next step.
+  std::vector<Event> exits, enters, stays;
+  exits.swap(events_);
+  enters.swap(enters_);
+  stays.swap(stays_);
+  deliver(exits);
+  deliver(enters);
+  deliver(stays);
+  exits.clear();
+  enters.clear();
+  stays.clear();
+  events_.swap(exits);
+  enters_.swap(enters);
+  stays_.swap(stays);
 }
 
 void ContactTracker::deliver(const std::vector<Event>& events) {

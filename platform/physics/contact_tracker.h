@@ -13,6 +13,7 @@ namespace engine {
 
 class Behaviour;
 class Collider2D;
+class GameObject;
 class PhysicsWorld;
 
 // Which colliders touch, step by step, and the enter / stay / exit notifications that follow.
@@ -47,6 +48,7 @@ class ContactTracker {
   void gather_box2d(b2World& world, std::vector<Pair>& out) const;
   void gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
                               std::vector<Pair>& out);
+  static bool keep_behaviours(const GameObject& object, Collider2D::Listeners& listeners, std::uint8_t& count);
   void sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2d);
   [[nodiscard]] static Pair make_pair(Collider2D* x, Collider2D* y, b2Contact* contact);
   [[nodiscard]] static Collision2D describe(const Pair& pair, bool for_a);
@@ -61,7 +63,7 @@ class ContactTracker {
   std::vector<std::uint64_t> last_keys_;  // the keys of the last step's pairs as gathered
   std::size_t last_from_box2d_ = 0;       // how many of them Box2D's contacts gave
   std::vector<std::uint32_t> order_;      // the positions in that list of the sorted pairs kept
-  std::vector<Event> events_, enters_, stays_;
+  std::vector<Event> events_, enters_, stays_;  // exits, enters and stays of the step, delivered in that order
   std::vector<b2Fixture*> candidates_;  // fixtures near a trigger, kept between steps
   // Pairs of a static or kinematic trigger with other resting shapes, as of this revision of them.
   std::vector<Pair> resting_pairs_;

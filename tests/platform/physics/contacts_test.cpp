@@ -348,6 +348,30 @@ TEST_F(ContactsTest, BehavioursAddedOrRemovedLaterHearOrStopHearingTheContacts) 
   EXPECT_EQ(on_body.stays, 10) << "the foot is static now: its contacts are no longer the body's";
 }
 
+TEST_F(ContactsTest, EveryBehaviourOnBothObjectsHearsHoweverManyThereAre) {
+  for (const int on_each : {1, 3, 6}) {
+    SCOPED_TRACE(on_each);
+    Engine local;
+    std::vector<std::string> log;
+    local.scenes().register_scene("Test", [&](Engine& e) {
+      make_ground(e);
+      auto& body = e.create_object("Body");
+      body.transform().set_position({0, 100});
+      body.add_component<RigidBody2D>();
+      auto& foot = e.create_object("Foot", &body);
+      add_box(foot, {40, 20});
+      for (int i = 0; i < on_each; ++i) {
+        body.add_component<ContactRecorder>(&log, "body").record_stay = false;
+        foot.add_component<ContactRecorder>(&log, "foot").record_stay = false;
+      }
+    });
+    local.boot("Test");
+    local.run_for(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "body:collision_enter:Ground/Floor"), on_each);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "foot:collision_enter:Ground/Floor"), on_each);
+  }
+}
+
 TEST_F(ContactsTest, ObjectsMovedByCodeMoveTheirColliders) {
   GameObject* holder = nullptr;
   boot_scene([&](Engine& e) {
