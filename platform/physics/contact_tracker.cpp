@@ -82,7 +82,6 @@ class Recipients {
   std::vector<Behaviour*> more_;
 };
 
-
 }  // namespace
 
 // Appends the object's live behaviours to the kept ones; false when they do not all fit.
