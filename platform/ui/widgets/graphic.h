@@ -45,6 +45,7 @@ class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget
     unsigned long revision = 0;
     bool known = false;
     Ref<Canvas> canvas;
+    Ref<Canvas> root_canvas;
     long draw_order = 0;
     bool blocks_raycasts = true;
   };
