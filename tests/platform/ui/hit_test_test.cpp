@@ -209,6 +209,27 @@ TEST_F(PointerHitTest, AnElementThatStopsTakingPointersLetsThemThroughInTheSameF
   EXPECT_EQ(hit(kCentre), nullptr) << "a disabled canvas";
 }
 
+TEST_F(PointerHitTest, AnElementThatStartsTakingPointersInTheSameFrameIsHit) {
+  const std::vector<PassThrough> cases = {
+      {"raycast target on", [](PointerHitTest& t) { t.image->set_raycast_target(true); }},
+      {"object active", [](PointerHitTest& t) { t.image_object().set_active(true); }},
+      {"component enabled", [](PointerHitTest& t) { t.image->set_enabled(true); }},
+  };
+  const std::vector<PassThrough> stops = {
+      {"raycast target off", [](PointerHitTest& t) { t.image->set_raycast_target(false); }},
+      {"object inactive", [](PointerHitTest& t) { t.image_object().set_active(false); }},
+      {"component disabled", [](PointerHitTest& t) { t.image->set_enabled(false); }},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    stops[i].apply(*this);
+    engine.step_frame();
+    ASSERT_EQ(hit(kCentre), &below->game_object());
+    cases[i].apply(*this);
+    EXPECT_EQ(hit(kCentre), &image_object());
+  }
+}
+
 struct Move {
   const char* what;
   std::function<void(PointerHitTest&)> apply;
