@@ -188,8 +188,9 @@ BENCHMARK(BM_HitTestTap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetit
 
 // A menu of 20 panels under one canvas, each with a canvas group and 20 overlapping buttons' images;
 // one tap's hit test. The baseline is the same test over the elements' screen rectangles and draw
-// orders, kept by hand in a vector.
+// orders, kept by hand in a vector. Argument 1 measures the first hit test of each frame.
 void BM_UiHitTest(benchmark::State& state) {
+  const bool first_of_frame = state.range(0) == 1;
   Engine e;
   e.scenes().register_scene("Bench", [](Engine& engine) {
     GameObject& canvas = engine.create_object("Canvas");
@@ -230,10 +231,13 @@ void BM_UiHitTest(benchmark::State& state) {
         for (const RawElement& element : raw)
           if (element.rect.contains({x + 50, 500}) && (!best || element.order >= best->order)) best = &element;
         benchmark::DoNotOptimize(best);
+      },
+      [&] {
+        if (first_of_frame) e.step_frame();
       });
   benchmark::DoNotOptimize(hit);
   state.counters["elements"] = static_cast<double>(raw.size());
 }
-BENCHMARK(BM_UiHitTest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UiHitTest)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

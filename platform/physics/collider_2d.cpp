@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_units.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body_2d.h"
 
 namespace engine {
 
@@ -20,7 +21,10 @@ void Collider2D::on_disable() {
   if (auto* world = engine().find_system<PhysicsWorld>()) world->collider_state_changed(*this);
 }
 
-bool Collider2D::in_world() const { return !fixtures_.empty() && body_ && body_->IsEnabled(); }
+// A rigid body's Box2D body is enabled exactly while it is simulated; a static collider's own always is.
+bool Collider2D::in_world() const {
+  return !fixtures_.empty() && body_ && (!rigidbody_ || rigidbody_->simulated());
+}
 
 void Collider2D::shape_changed() { shape_dirty_ = true; }
 

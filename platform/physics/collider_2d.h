@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,7 @@ class b2Shape;
 
 namespace engine {
 
+class Behaviour;
 class PhysicsWorld;
 class RigidBody2D;
 
@@ -87,6 +90,17 @@ class Collider2D : public Component {
   Vec3 body_scale_{};
   unsigned long static_synced_revision_ = ~0UL;
   unsigned long checked_revision_ = ~0UL;  // transform chain revision at the last check
+  // The behaviours told about its contacts: those on its object, then those on its rigid body's
+  // object; kept while the scene's structure and its body stay as they are.
+  struct Listeners {
+    static constexpr std::size_t kKept = 4;
+    unsigned long structure_revision = ~0UL;
+    const RigidBody2D* body = nullptr;
+    std::array<Behaviour*, kKept> kept{};  // those on its own object first
+    std::uint8_t own_count = 0, body_count = 0;
+    bool overflow = false;  // more than kKept: they are looked up afresh for every notification
+  };
+  Listeners listeners_;
 };
 
 }  // namespace engine

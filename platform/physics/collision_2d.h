@@ -4,6 +4,8 @@
 
 #include "platform/core/math.h"
 
+class b2Contact;
+
 namespace engine {
 
 class Collider2D;
@@ -21,11 +23,27 @@ struct Collision2D {
   Collider2D* other_collider = nullptr;  // the receiving side's own collider
   RigidBody2D* rigidbody = nullptr;      // the other collider's body; null when it is static
   Vec2 relative_velocity;  // the other body's velocity minus the own one before the step, units per second
-  std::array<ContactPoint2D, 2> contact_points{};  // the first contact_count are set; none on exit
-  int contact_count = 0;
 
-  [[nodiscard]] std::span<const ContactPoint2D> contacts() const { return {contact_points.data(), std::size_t(contact_count)}; }
+  // Where the two touch (at most two points); none on exit. Worked out from the physics contact when
+  // first asked for, so notifications that never ask cost nothing; a copy made during the
+  // notification keeps them.
+  [[nodiscard]] std::span<const ContactPoint2D> contacts() const;
   [[nodiscard]] GameObject& game_object() const;  // the other collider's object
+
+  Collision2D() = default;
+  Collision2D(const Collision2D& other);
+  Collision2D& operator=(const Collision2D& other);
+  Collision2D(Collision2D&&) noexcept = default;
+  Collision2D& operator=(Collision2D&&) noexcept = default;
+  ~Collision2D() = default;
+
+ private:
+  friend class ContactTracker;
+  void read_contact() const;
+
+  mutable b2Contact* contact_source_ = nullptr;  // until read; valid during the notification only
+  mutable std::array<ContactPoint2D, 2> contact_points_{};
+  mutable int contact_count_ = 0;
 };
 
 // The nearest hit of a ray; false when nothing was hit.

@@ -33,12 +33,23 @@ constexpr const char* kNotificationNames[2][3] = {
     {"on_collision_enter_2d", "on_collision_stay_2d", "on_collision_exit_2d"},
     {"on_trigger_enter_2d", "on_trigger_stay_2d", "on_trigger_exit_2d"}};
 
+// Who hears of one side of a contact now: the collider's cached listeners on objects still active and
+// not being destroyed. Copied out on the stack (for the usual few), so behaviours added or removed
+// by the notifications themselves change nothing until the next one.
 class Recipients {
  public:
-  explicit Recipients(const Collider2D& collider) {
-    add_from(collider.game_object());
-    if (const RigidBody2D* rb = collider.attached_rigidbody(); rb && &rb->game_object() != &collider.game_object())
-      add_from(rb->game_object());
+  Recipients(Collider2D& collider, unsigned long structure_revision) {
+    const auto& listeners = ContactTracker::listeners_of(collider, structure_revision);
+    const RigidBody2D* rb = listeners.body;
+    const GameObject* body_object = rb && &rb->game_object() != &collider.game_object() ? &rb->game_object() : nullptr;
+    if (listeners.overflow) {
+      add_all_from(collider.game_object());
+      if (body_object) add_all_from(*body_object);
+      return;
+    }
+    const auto kept = listeners.kept.begin();
+    add_from(collider.game_object(), kept, kept + listeners.own_count);
+    if (body_object) add_from(*body_object, kept + listeners.own_count, kept + listeners.own_count + listeners.body_count);
   }
   [[nodiscard]] bool empty() const { return count_ == 0 && more_.empty(); }
   template <class Fn>
@@ -50,13 +61,21 @@ class Recipients {
   }
 
  private:
-  void add_from(const GameObject& o) {
-    if (!o.active_in_hierarchy() || o.destroy_pending()) return;
+  static bool listening(const GameObject& o) { return o.active_in_hierarchy() && !o.destroy_pending(); }
+  template <class It>
+  void add_from(const GameObject& o, It first, It last) {
+    if (first == last || !listening(o)) return;
+    for (It it = first; it != last; ++it)
+      if ((*it)->alive()) add(*it);
+  }
+  void add_all_from(const GameObject& o) {
+    if (!listening(o)) return;
     for (const auto& c : o.components())
-      if (Behaviour* b = c->as_behaviour(); b && b->alive()) {
-        if (count_ < few_.size()) few_[count_++] = b;
-        else more_.push_back(b);
-      }
+      if (Behaviour* b = c->as_behaviour(); b && b->alive()) add(b);
+  }
+  void add(Behaviour* b) {
+    if (count_ < few_.size()) few_[count_++] = b;
+    else more_.push_back(b);
   }
   std::array<Behaviour*, 6> few_{};
   std::size_t count_ = 0;
@@ -64,6 +83,31 @@ class Recipients {
 };
 
 }  // namespace
+
+// Appends the object's live behaviours to the kept ones; false when they do not all fit.
+bool ContactTracker::keep_behaviours(const GameObject& o, Collider2D::Listeners& l, std::uint8_t& count) {
+  for (const auto& c : o.components())
+    if (Behaviour* b = c->as_behaviour(); b && b->alive()) {
+      const std::size_t at = l.own_count + l.body_count;
+      if (at == l.kept.size()) return false;
+      l.kept[at] = b;
+      ++count;
+    }
+  return true;
+}
+
+const Collider2D::Listeners& ContactTracker::listeners_of(Collider2D& collider, unsigned long revision) {
+  Collider2D::Listeners& l = collider.listeners_;
+  if (l.structure_revision == revision && l.body == collider.rigidbody_) return l;
+  l.structure_revision = revision;
+  l.body = collider.rigidbody_;
+  l.own_count = l.body_count = 0;
+  const GameObject& own = collider.game_object();
+  l.overflow = !keep_behaviours(own, l, l.own_count);
+  if (!l.overflow && l.body && &l.body->game_object() != &own)
+    l.overflow = !keep_behaviours(l.body->game_object(), l, l.body_count);
+  return l;
+}
 
 ContactTracker::Pair ContactTracker::make_pair(Collider2D* x, Collider2D* y, b2Contact* contact) {
   if (x->id_ > y->id_) std::swap(x, y);
@@ -100,6 +144,13 @@ void ContactTracker::gather_static_triggers(b2World& world, const std::vector<Co
       return true;
     }
   } candidates(candidates_);
+  // Nothing these pairs depend on moves on its own, so they are looked for again only after a change.
+  if (resting_revision_ == world_.resting_shapes_revision_) {
+    out.insert(out.end(), resting_pairs_.begin(), resting_pairs_.end());
+    return;
+  }
+  resting_revision_ = world_.resting_shapes_revision_;
+  resting_pairs_.clear();
   for (Collider2D* trigger : colliders) {
     if (!trigger->is_trigger() || trigger->fixtures_.empty()) continue;
     const b2Body* body = trigger->body_;
@@ -115,10 +166,11 @@ void ContactTracker::gather_static_triggers(b2World& world, const std::vector<Co
           for (int j = 0; j < g->GetShape()->GetChildCount() && !touching; ++j)
             touching = b2TestOverlap(f->GetShape(), i, g->GetShape(), j, f->GetBody()->GetTransform(),
                                      g->GetBody()->GetTransform());
-        if (touching) out.push_back(make_pair(trigger, other, nullptr));
+        if (touching) resting_pairs_.push_back(make_pair(trigger, other, nullptr));
       }
     }
   }
+  out.insert(out.end(), resting_pairs_.begin(), resting_pairs_.end());
 }
 
 Collision2D ContactTracker::describe(const Pair& pair, bool for_a) {
@@ -133,31 +185,47 @@ Collision2D ContactTracker::describe(const Pair& pair, bool for_a) {
   const Vec2 v_other = c.rigidbody ? c.rigidbody->velocity_before_step_ : Vec2{};
   const Vec2 v_own = own_rb ? own_rb->velocity_before_step_ : Vec2{};
   c.relative_velocity = v_other - v_own;
-  if (pair.contact) {
-    b2WorldManifold manifold;
-    pair.contact->GetWorldManifold(&manifold);
-    // Box2D's normal points from fixture A to fixture B; the receiver gets it pointing toward itself.
-    const bool own_is_fixture_a = collider_of(pair.contact->GetFixtureA()) == own;
-    const float sign = own_is_fixture_a ? -1.0f : 1.0f;
-    c.contact_count = std::min(pair.contact->GetManifold()->pointCount, static_cast<int>(c.contact_points.size()));
-    for (int i = 0; i < c.contact_count; ++i)
-      c.contact_points[static_cast<std::size_t>(i)] = {to_units(manifold.points[i]),
-                                                       {manifold.normal.x * sign, manifold.normal.y * sign}};
-  }
+  c.contact_source_ = pair.contact;
   return c;
+}
+
+// Box2D keeps its contact list in the same order from step to step until contacts come or go, so the
+// order the last sort found is tried first. One pair per key stays: one with a Box2D contact when
+// there is one (the first found), else the overlap pass's.
+void ContactTracker::sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2d) {
+  const bool same_keys = pairs.size() == last_keys_.size() && from_box2d == last_from_box2d_ &&
+                         std::equal(pairs.begin(), pairs.end(), last_keys_.begin(),
+                                    [](const Pair& p, std::uint64_t key) { return p.key == key; });
+  if (!same_keys) {
+    last_from_box2d_ = from_box2d;
+    last_keys_.clear();
+    for (const Pair& p : pairs) last_keys_.push_back(p.key);
+    order_.resize(pairs.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) {
+      const Pair& a = pairs[x];
+      const Pair& b = pairs[y];
+      if (a.key != b.key) return a.key < b.key;
+      if ((a.contact != nullptr) != (b.contact != nullptr)) return a.contact != nullptr;
+      return x < y;
+    });
+    order_.erase(std::unique(order_.begin(), order_.end(),
+                             [&](std::uint32_t x, std::uint32_t y) { return pairs[x].key == pairs[y].key; }),
+                 order_.end());
+  }
+  sorted_.clear();
+  for (std::uint32_t i : order_) sorted_.push_back(pairs[i]);
+  pairs.swap(sorted_);
 }
 
 void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& colliders) {
   now_.clear();
   gather_box2d(world, now_);
+  const std::size_t from_box2d = now_.size();
   gather_static_triggers(world, colliders, now_);
-  std::sort(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) {
-    return x.key != y.key ? x.key < y.key : (x.contact != nullptr) > (y.contact != nullptr);
-  });
-  now_.erase(std::unique(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-             now_.end());
+  sort_by_key(now_, from_box2d);
 
-  events_.clear();  // exits first, then enters, then stays
+  events_.clear();  // the exits
   enters_.clear();
   stays_.clear();
   std::size_t i = 0, j = 0;
@@ -174,28 +242,37 @@ void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& coll
     }
   }
   pairs_.swap(now_);
-  events_.insert(events_.end(), enters_.begin(), enters_.end());
-  events_.insert(events_.end(), stays_.begin(), stays_.end());
-  std::vector<Event> events;
-  events.swap(events_);
-  deliver(events);
-  events.clear();
-  events_.swap(events);  // keeps the buffer for the next step
+  // Delivered from local vectors, so nothing the notifications do can touch them; the buffers are
+  // handed back for the next step.
+  std::vector<Event> exits, enters, stays;
+  exits.swap(events_);
+  enters.swap(enters_);
+  stays.swap(stays_);
+  deliver(exits);
+  deliver(enters);
+  deliver(stays);
+  exits.clear();
+  enters.clear();
+  stays.clear();
+  events_.swap(exits);
+  enters_.swap(enters);
+  stays_.swap(stays);
 }
 
 void ContactTracker::deliver(const std::vector<Event>& events) {
   for (const Event& e : events) {
-    // A side whose collider left the world during earlier notifications of this step hears no more.
-    if (e.phase == Phase::Exit || taking_part(*e.pair.a)) notify_side(e.phase, e.pair, true);
-    if (e.phase == Phase::Exit || taking_part(*e.pair.b)) notify_side(e.phase, e.pair, false);
+    notify_side(e.phase, e.pair, true);
+    notify_side(e.phase, e.pair, false);
   }
 }
 
 void ContactTracker::notify_side(Phase phase, const Pair& pair, bool to_a) {
   Collider2D& own = to_a ? *pair.a : *pair.b;
   Collider2D& other = to_a ? *pair.b : *pair.a;
-  const Recipients recipients(own);
+  const Recipients recipients(own, world_.engine_.structure_revision());
   if (recipients.empty()) return;
+  // A side whose collider left the world during earlier notifications of this step hears no more.
+  if (phase != Phase::Exit && !taking_part(own)) return;
   const Collision2D collision = pair.trigger ? Collision2D{} : describe(pair, to_a);
   recipients.for_each([&](Behaviour& b) {
     guarded_call(b.engine(), {&b, nullptr, kNotificationNames[pair.trigger ? 1 : 0][static_cast<int>(phase)]}, [&] {

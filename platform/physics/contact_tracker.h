@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/collider_2d.h"
 #include "platform/physics/collision_2d.h"
 
 class b2Contact;
@@ -12,6 +13,7 @@ namespace engine {
 
 class Behaviour;
 class Collider2D;
+class GameObject;
 class PhysicsWorld;
 
 // Which colliders touch, step by step, and the enter / stay / exit notifications that follow.
@@ -26,6 +28,8 @@ class ContactTracker {
   // The collider leaves the world: its pairs end now and the other side of each is told.
   void end_pairs_of(const Collider2D& collider);
   [[nodiscard]] std::size_t pair_count() const { return pairs_.size(); }
+  // The collider's listeners, brought up to date with the scene's structure.
+  [[nodiscard]] static const Collider2D::Listeners& listeners_of(Collider2D& collider, unsigned long structure_revision);
 
  private:
   struct Pair {
@@ -44,6 +48,8 @@ class ContactTracker {
   void gather_box2d(b2World& world, std::vector<Pair>& out) const;
   void gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
                               std::vector<Pair>& out);
+  static bool keep_behaviours(const GameObject& object, Collider2D::Listeners& listeners, std::uint8_t& count);
+  void sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2d);
   [[nodiscard]] static Pair make_pair(Collider2D* x, Collider2D* y, b2Contact* contact);
   [[nodiscard]] static Collision2D describe(const Pair& pair, bool for_a);
   void deliver(const std::vector<Event>& events);
@@ -53,8 +59,15 @@ class ContactTracker {
   PhysicsWorld& world_;
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
   std::vector<Pair> now_;    // buffers kept between steps
-  std::vector<Event> events_, enters_, stays_;
+  std::vector<Pair> sorted_;
+  std::vector<std::uint64_t> last_keys_;  // the keys of the last step's pairs as gathered
+  std::size_t last_from_box2d_ = 0;       // how many of them Box2D's contacts gave
+  std::vector<std::uint32_t> order_;      // the positions in that list of the sorted pairs kept
+  std::vector<Event> events_, enters_, stays_;  // exits, enters and stays of the step, delivered in that order
   std::vector<b2Fixture*> candidates_;  // fixtures near a trigger, kept between steps
+  // Pairs of a static or kinematic trigger with other resting shapes, as of this revision of them.
+  std::vector<Pair> resting_pairs_;
+  unsigned long resting_revision_ = ~0UL;
 };
 
 }  // namespace engine

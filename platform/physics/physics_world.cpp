@@ -102,7 +102,7 @@ std::size_t PhysicsWorld::contact_count() const { return contacts_->pair_count()
 
 void PhysicsWorld::step() {
   sync_transforms();
-  for (RigidBody2D* b : bodies_) b->velocity_before_step_ = to_units(b->body_->GetLinearVelocity());
+  note_velocities_before_step();
   // Without a dynamic or kinematic body Box2D has nothing to move and no pair to touch (it pairs static
   // shapes with nothing), so the step, its timers and its broad phase are left out.
   if (has_movable_body())
@@ -112,6 +112,20 @@ void PhysicsWorld::step() {
   contacts_->update(*world_, colliders_);
   --lock_depth_;
   flush_deferred();
+}
+
+// Also notices a kinematic body about to move, which may carry a trigger onto other resting shapes.
+void PhysicsWorld::note_velocities_before_step() {
+  bool kinematic_moves = false;
+  for (RigidBody2D* b : bodies_) {
+    const b2Body* body = b->body_;
+    const b2Vec2 velocity = body->GetLinearVelocity();
+    b->velocity_before_step_ = to_units(velocity);
+    if (body->GetType() == b2_kinematicBody && body->IsAwake() && body->IsEnabled() &&
+        (velocity.x != 0 || velocity.y != 0 || body->GetAngularVelocity() != 0))
+      kinematic_moves = true;
+  }
+  if (kinematic_moves) resting_shapes_changed();
 }
 
 bool PhysicsWorld::has_movable_body() const {
@@ -136,6 +150,7 @@ void PhysicsWorld::sync_body(RigidBody2D& body) {
   if (pose.p == now.p && pose.q.GetAngle() == now.q.GetAngle()) return;
   body.body_->SetTransform(pose.p, pose.q.GetAngle());
   body.body_->SetAwake(true);
+  if (body.body_->GetType() != b2_dynamicBody) resting_shapes_changed();
 }
 
 void PhysicsWorld::sync_collider(Collider2D& collider) {
@@ -148,6 +163,7 @@ void PhysicsWorld::sync_collider(Collider2D& collider) {
     collider.static_synced_revision_ = revision;
     const b2Transform pose = pose_of(own);
     collider.body_->SetTransform(pose.p, pose.q.GetAngle());
+    resting_shapes_changed();
   }
   const GameObject& body_object = collider.rigidbody_ ? collider.rigidbody_->game_object() : own;
   const unsigned long below = collider.rigidbody_ ? revision_below(own, body_object) : 0;
@@ -157,20 +173,12 @@ void PhysicsWorld::sync_collider(Collider2D& collider) {
   build_fixtures(collider);
 }
 
+// Parents come first, so a body's chain revision is read after every body above it has been written.
 void PhysicsWorld::write_back() {
   if (!bodies_sorted_) sort_bodies();
   for (RigidBody2D* b : bodies_) {
-    b2Body* body = b->body_;
-    if (body->GetType() == b2_staticBody || !body->IsEnabled() || !body->IsAwake()) continue;
-    Transform& t = b->transform();
-    const Vec2 p = to_units(body->GetPosition());
-    const float degrees = body->GetAngle() * kDegreesPerRadian;
-    const Vec3 old = t.position();
-    if (old.x != p.x || old.y != p.y) t.set_position({p.x, p.y, old.z});
-    const Vec3 euler = t.euler_angles();
-    if (euler.z != degrees) t.set_euler_angles({euler.x, euler.y, degrees});
-  }
-  for (RigidBody2D* b : bodies_) {
+    const b2Body* body = b->body_;
+    if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) write_pose(*b);
     const unsigned long revision = chain_revision(b->game_object());
     // A write-back moves only body objects, never the objects between a body and its colliders, so a
     // collider's chain revision grows by its body's; carried over, it spares the next sync a check that
@@ -179,6 +187,25 @@ void PhysicsWorld::write_back() {
       for (Collider2D* c : b->colliders_) c->checked_revision_ += moved;
     b->synced_revision_ = revision;
   }
+}
+
+void PhysicsWorld::write_pose(RigidBody2D& rb) {
+  const b2Body* body = rb.body_;
+  GameObject& object = rb.game_object();
+  Transform& t = object.transform();
+  const Vec2 p = to_units(body->GetPosition());
+  const float degrees = body->GetAngle() * kDegreesPerRadian;
+  if (!object.parent()) {  // a root's pose is its local one: the same writes without the parent walks
+    const Vec3 old = t.local_position();
+    if (old.x != p.x || old.y != p.y) t.set_local_position({p.x, p.y, old.z});
+    const Vec3 euler = t.local_euler_angles();
+    if (euler.z != degrees) t.set_local_euler_angles({euler.x, euler.y, degrees});
+    return;
+  }
+  const Vec3 old = t.position();
+  if (old.x != p.x || old.y != p.y) t.set_position({p.x, p.y, old.z});
+  const Vec3 euler = t.euler_angles();
+  if (euler.z != degrees) t.set_euler_angles({euler.x, euler.y, degrees});
 }
 
 void PhysicsWorld::sort_bodies() {
@@ -243,6 +270,7 @@ void PhysicsWorld::add_body(RigidBody2D& rb) {
   def.angularVelocity = rb.pending_angular_velocity_ * kRadiansPerDegree;
   rb.body_ = world_->CreateBody(&def);
   rb.world_ = this;
+  resting_shapes_changed();
   rb.synced_revision_ = chain_revision(rb.game_object());
   bodies_.push_back(&rb);
   bodies_sorted_ = false;
@@ -261,6 +289,7 @@ void PhysicsWorld::remove_body(RigidBody2D& rb) {
   const std::vector<Collider2D*> moved = rb.colliders_;
   for (Collider2D* c : moved) detach(*c);
   world_->DestroyBody(rb.body_);  // its joints go with it; the destruction listener clears them
+  resting_shapes_changed();
   rb.body_ = nullptr;
   rb.world_ = nullptr;
   std::erase(bodies_, &rb);
@@ -324,6 +353,7 @@ void PhysicsWorld::build_fixtures(Collider2D& collider) {
   collider.shape_revision_ = collider.rigidbody_ ? revision_below(collider.game_object(), body_object) : 0;
   collider.body_scale_ = body_object.transform().lossy_scale();
   collider.shape_dirty_ = false;
+  resting_shapes_changed();
   const b2Transform& xf = collider.body_->GetTransform();
   std::vector<std::unique_ptr<b2Shape>> shapes;
   collider.build_shapes({&collider, xf.p, xf.q.GetAngle()}, shapes);
@@ -341,6 +371,7 @@ void PhysicsWorld::build_fixtures(Collider2D& collider) {
 }
 
 void PhysicsWorld::destroy_fixtures(Collider2D& collider) {
+  resting_shapes_changed();
   for (b2Fixture* f : collider.fixtures_) collider.body_->DestroyFixture(f);
   collider.fixtures_.clear();
 }

@@ -112,9 +112,13 @@ class PhysicsWorld : public EngineSystem {
   void destroy_joint(WheelJoint2D& joint);
 
   [[nodiscard]] bool has_movable_body() const;
+  void note_velocities_before_step();
+  // Static and kinematic shapes moved, came, went or changed: what a trigger on them meets may change.
+  void resting_shapes_changed() { ++resting_shapes_revision_; }
   void sync_body(RigidBody2D& body);
   void sync_collider(Collider2D& collider);
   void write_back();
+  void write_pose(RigidBody2D& body);
   void sort_bodies();
 
   Engine& engine_;
@@ -126,6 +130,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider2D*> colliders_;
   std::vector<WheelJoint2D*> joints_;
   std::uint32_t next_collider_id_ = 1;
+  // Grows whenever a shape is built or destroyed, or a body that gravity does not move is moved,
+  // enabled, disabled or changes type, and at every step a kinematic body moves.
+  unsigned long resting_shapes_revision_ = 0;
   int lock_depth_ = 0;
   struct Deferred {
     enum class Kind { Body, Collider, Joint } kind;

@@ -32,12 +32,15 @@ void RigidBody2D::set_body_type(RigidbodyType2D type) {
   type_ = type;
   if (!body_) return;
   body_->SetType(box2d_type(type));
+  world_->resting_shapes_changed();
   apply_mass();
 }
 
 void RigidBody2D::set_simulated(bool on) {
   simulated_ = on;
-  if (body_) body_->SetEnabled(on);
+  if (!body_) return;
+  body_->SetEnabled(on);
+  world_->resting_shapes_changed();
 }
 
 void RigidBody2D::set_gravity_scale(float scale) {

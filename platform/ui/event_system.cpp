@@ -16,6 +16,7 @@ namespace engine {
 EventSystem::EventSystem(Engine& engine)
     : engine_(engine),
       input_(engine.system<InputSystem>()),  // its input-stage hook runs before ours
+      ui_targets_(engine.system<UiTargetRegistry>()),
       scripted_(std::make_unique<ScriptedTouches>(engine, *this, input_)) {
   engine_.add_stage_hook(FrameStage::Input, [this] { process(); });
   engine_.set_touch_injector(scripted_.get());
@@ -27,21 +28,9 @@ EventSystem::~EventSystem() {
 
 // ---- hit testing ----
 
-const std::vector<std::pair<UiRaycastTarget*, Ref<Component>>>& EventSystem::ui_targets() const {
-  return engine_.system<UiTargetRegistry>().entries();
-}
-
 EventSystem::Hit EventSystem::hit_test(Vec2 pixel) const {
   Hit hit;
-  long best_order = 0;
-  for (const auto& [target, component] : ui_targets()) {
-    if (!component.alive() || !target->hit_test(pixel)) continue;
-    const long order = target->draw_order();
-    if (!hit.ui || order >= best_order) {
-      hit.ui = target;
-      best_order = order;
-    }
-  }
+  hit.ui = ui_hits_.top_at(engine_, ui_targets_, pixel);
   if (hit.ui) {
     hit.object = &hit.ui->raycast_object();
     return hit;

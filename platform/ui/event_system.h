@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/ref.h"
 #include "platform/ui/pointer_event_data.h"
+#include "platform/ui/ui_hit_list.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ class Collider2D;
 class InputSystem;
 class ScriptedTouches;
 class UiRaycastTarget;
+class UiTargetRegistry;
 
 // Turns the frame's touches and mouse into pointer events and mouse notifications. Created on first
 // use (engine.system<EventSystem>()), with the input system, and installs the touch injector.
@@ -88,14 +90,14 @@ class EventSystem : public EngineSystem {
                             const std::function<bool(const GameObject&)>& eligible = {});
   static void notify_mouse(GameObject& object, void (Behaviour::*notification)());
 
-  [[nodiscard]] const std::vector<std::pair<UiRaycastTarget*, Ref<Component>>>& ui_targets() const;
-
   Engine& engine_;
   InputSystem& input_;
+  UiTargetRegistry& ui_targets_;
   std::unique_ptr<ScriptedTouches> scripted_;
   std::map<int, Pointer> pointers_;
   Ref<GameObject> mouse_target_;
   Ref<Collider2D> mouse_collider_;
+  mutable UiHitList ui_hits_;
 };
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/math.h"
+#include "platform/ui/widgets/rect.h"
 
 namespace engine {
 
+class Canvas;
 class GameObject;
+class Transform;
 
 // A UI element that the event system hit-tests before scene colliders: images and texts with their
 // raycast target on, and the widgets built on them. Implemented by the UI widgets, which put
@@ -18,6 +23,18 @@ class UiRaycastTarget {
   // Elements with a larger order are drawn, and so hit, on top (canvas sort order, then hierarchy order).
   [[nodiscard]] virtual long draw_order() const = 0;
   [[nodiscard]] virtual GameObject& raycast_object() const = 0;
+
+  // Where the element can be hit, so that a hit test can pass over elements far from the pointer: a
+  // screen box holding every pixel hit_test takes, valid while the transforms appended to moved_by,
+  // the UI layout (RectTransform::layout_revision) and the screen mapping of `canvas` stay as they
+  // are. False (the default) when unknown: the element is then asked at every hit test.
+  struct ScreenBounds {
+    Rect box;
+    const Canvas* canvas = nullptr;  // the root canvas whose mapping the box depends on
+  };
+  [[nodiscard]] virtual bool screen_bounds(ScreenBounds& /*out*/, std::vector<const Transform*>& /*moved_by*/) const {
+    return false;
+  }
 };
 
 }  // namespace engine

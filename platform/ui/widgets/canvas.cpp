@@ -35,7 +35,41 @@ Camera* Canvas::camera() const {
   return Camera::main(engine());
 }
 
-void Canvas::set_world_camera(Camera* camera) { world_camera_ = camera; }
+// The screen mapping's settings; screen rectangles cached against the layout revision follow them.
+void Canvas::set_world_camera(Camera* camera) {
+  world_camera_ = camera;
+  RectTransform::note_layout_change();
+}
+
+void Canvas::set_render_mode(RenderMode mode) {
+  render_mode_ = mode;
+  RectTransform::note_layout_change();
+}
+
+void Canvas::set_scale_mode(ScaleMode mode) {
+  scale_mode_ = mode;
+  RectTransform::note_layout_change();
+}
+
+void Canvas::set_reference_resolution(Vec2 resolution) {
+  reference_resolution_ = resolution;
+  RectTransform::note_layout_change();
+}
+
+void Canvas::set_match_width_or_height(float match) {
+  match_ = match;
+  RectTransform::note_layout_change();
+}
+
+void Canvas::set_constant_scale_factor(float factor) {
+  constant_scale_ = factor;
+  RectTransform::note_layout_change();
+}
+
+void Canvas::set_plane_distance(float distance) {
+  plane_distance_ = distance;
+  RectTransform::note_layout_change();
+}
 
 Vec2 Canvas::world_to_screen(Vec3 world) const {
   if (const Camera* eye = camera()) return eye->world_to_screen_point(world).xy();

@@ -21,7 +21,7 @@ class Canvas : public Component {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   [[nodiscard]] RenderMode render_mode() const { return render_mode_; }
-  void set_render_mode(RenderMode mode) { render_mode_ = mode; }
+  void set_render_mode(RenderMode mode);
   [[nodiscard]] int sort_order() const { return sort_order_; }
   void set_sort_order(int order);
   // A nested canvas draws with its own sort order only when it overrides sorting.
@@ -29,13 +29,13 @@ class Canvas : public Component {
   void set_override_sorting(bool on);
 
   [[nodiscard]] ScaleMode scale_mode() const { return scale_mode_; }
-  void set_scale_mode(ScaleMode mode) { scale_mode_ = mode; }
+  void set_scale_mode(ScaleMode mode);
   [[nodiscard]] Vec2 reference_resolution() const { return reference_resolution_; }
-  void set_reference_resolution(Vec2 resolution) { reference_resolution_ = resolution; }
+  void set_reference_resolution(Vec2 resolution);
   [[nodiscard]] float match_width_or_height() const { return match_; }
-  void set_match_width_or_height(float match) { match_ = match; }
+  void set_match_width_or_height(float match);
   [[nodiscard]] float constant_scale_factor() const { return constant_scale_; }
-  void set_constant_scale_factor(float factor) { constant_scale_ = factor; }
+  void set_constant_scale_factor(float factor);
 
   [[nodiscard]] float scale_factor() const;  // screen pixels per canvas unit
   [[nodiscard]] Vec2 screen_size() const;    // pixels
@@ -46,7 +46,7 @@ class Canvas : public Component {
   void set_world_camera(Camera* camera);
   // Depth in front of the camera at which a camera canvas turns screen points into world points.
   [[nodiscard]] float plane_distance() const { return plane_distance_; }
-  void set_plane_distance(float distance) { plane_distance_ = distance; }
+  void set_plane_distance(float distance);
   // A world point to screen pixels (origin bottom-left), and a pixel to a world point on the canvas.
   [[nodiscard]] Vec2 world_to_screen(Vec3 world) const;
   [[nodiscard]] Vec3 screen_to_world(Vec2 pixel) const;

@@ -1,6 +1,9 @@
 #include "platform/ui/widgets/graphic.h"
 
+#include <cmath>
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -55,10 +58,12 @@ const Graphic::RaycastLayout& Graphic::raycast_layout() const {
   layout_.canvas = nearest;
   layout_.blocks_raycasts = CanvasGroup::blocks_raycasts_for(game_object());
   layout_.draw_order = 0;
+  layout_.root_canvas = nullptr;
   if (nearest) {
     constexpr long kPerSortOrder = 1L << 32;
-    layout_.draw_order = nearest->effective_sort_order() * kPerSortOrder +
-                         preorder_index(game_object(), nearest->root_canvas()->game_object());
+    Canvas* root = nearest->root_canvas();
+    layout_.root_canvas = root;
+    layout_.draw_order = nearest->effective_sort_order() * kPerSortOrder + preorder_index(game_object(), root->game_object());
   }
   return layout_;
 }
@@ -74,5 +79,37 @@ bool Graphic::hit_test(Vec2 screen_pixel) const {
 }
 
 long Graphic::draw_order() const { return raycast_layout().draw_order; }
+
+bool Graphic::screen_bounds(ScreenBounds& out, std::vector<const Transform*>& moved_by) const {
+  // An element that takes no pointers now is cheap to ask at every hit test, should it come back.
+  if (!raycast_target_ || !is_active_and_enabled()) return false;
+  const RectTransform* rt = rect_transform();
+  const Canvas* root = raycast_layout().root_canvas.get_if_alive();
+  if (!rt || !root) return false;
+  // The element's space maps to the screen by an affine map (2D transforms, orthographic cameras):
+  // where its origin and unit axes land gives the rectangle's corners.
+  const Transform& t = transform();
+  const Vec2 o = root->world_to_screen(t.transform_point({0, 0, 0}));
+  const Vec2 dx = root->world_to_screen(t.transform_point({1, 0, 0})) - o;
+  const Vec2 dy = root->world_to_screen(t.transform_point({0, 1, 0})) - o;
+  // A map that folds the rectangle flat (a zero scale, a camera of no size) may take pixels far from
+  // the folded box back into the rectangle: such an element is asked every time.
+  const float det = dx.x * dy.y - dx.y * dy.x;
+  if (!std::isfinite(det) || std::abs(det) < 1e-6f) return false;
+  const Rect r = rt->rect();
+  Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const Vec2 corner : {r.min(), Vec2{r.x + r.width, r.y}, r.max(), Vec2{r.x, r.y + r.height}}) {
+    const Vec2 p = o + dx * corner.x + dy * corner.y;
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) return false;
+  out.box = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  out.canvas = root;
+  for (const GameObject* object = &game_object(); object; object = object->parent())
+    moved_by.push_back(&object->transform());
+  return true;
+}
 
 }  // namespace engine

@@ -36,6 +36,8 @@ class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget
   // Canvas sort order first, then the element's place in the canvas hierarchy (later draws on top).
   [[nodiscard]] long draw_order() const override;
   [[nodiscard]] GameObject& raycast_object() const override { return game_object(); }
+  // Its rectangle's screen box, moved by every transform from its object up to the scene root.
+  [[nodiscard]] bool screen_bounds(ScreenBounds& out, std::vector<const Transform*>& moved_by) const override;
 
  private:
   // What a hit test looks up above the element, kept until the scene's structure changes.
@@ -43,6 +45,7 @@ class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget
     unsigned long revision = 0;
     bool known = false;
     Ref<Canvas> canvas;
+    Ref<Canvas> root_canvas;
     long draw_order = 0;
     bool blocks_raycasts = true;
   };

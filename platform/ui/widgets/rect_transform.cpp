@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "platform/core/game_object.h"
 #include "platform/ui/widgets/canvas.h"
@@ -9,7 +10,11 @@
 namespace engine {
 namespace {
 Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+std::atomic<unsigned long> layout_changes{0};
 }  // namespace
+
+unsigned long RectTransform::layout_revision() { return layout_changes.load(std::memory_order_relaxed); }
+void RectTransform::note_layout_change() { layout_changes.fetch_add(1, std::memory_order_relaxed); }
 
 RectTransform& RectTransform::of(GameObject& object) {
   if (auto* existing = object.get_component<RectTransform>()) return *existing;
@@ -59,6 +64,7 @@ Rect RectTransform::rect() const {
 
 void RectTransform::set_size(Vec2 size) {
   size_delta_ = size - mul(anchor_max_ - anchor_min_, parent_rect().size());
+  note_layout_change();
 }
 
 Canvas* RectTransform::canvas() const {

@@ -23,13 +23,13 @@ class RectTransform : public Component {
   [[nodiscard]] Vec2 anchor_min() const { return anchor_min_; }
   [[nodiscard]] Vec2 anchor_max() const { return anchor_max_; }
   // Changing the anchors keeps the element where it is (its local position), as the editor does.
-  void set_anchor_min(Vec2 anchor) { anchor_min_ = anchor; }
-  void set_anchor_max(Vec2 anchor) { anchor_max_ = anchor; }
-  void set_anchors(Vec2 min, Vec2 max) { anchor_min_ = min; anchor_max_ = max; }
+  void set_anchor_min(Vec2 anchor) { anchor_min_ = anchor; note_layout_change(); }
+  void set_anchor_max(Vec2 anchor) { anchor_max_ = anchor; note_layout_change(); }
+  void set_anchors(Vec2 min, Vec2 max) { anchor_min_ = min; anchor_max_ = max; note_layout_change(); }
   [[nodiscard]] Vec2 pivot() const { return pivot_; }
-  void set_pivot(Vec2 pivot) { pivot_ = pivot; }
+  void set_pivot(Vec2 pivot) { pivot_ = pivot; note_layout_change(); }
   [[nodiscard]] Vec2 size_delta() const { return size_delta_; }
-  void set_size_delta(Vec2 delta) { size_delta_ = delta; }
+  void set_size_delta(Vec2 delta) { size_delta_ = delta; note_layout_change(); }
 
   [[nodiscard]] Vec2 anchored_position() const;
   void set_anchored_position(Vec2 position);
@@ -49,6 +49,11 @@ class RectTransform : public Component {
   // Bounding box of the element on screen, in pixels; empty under no canvas.
   [[nodiscard]] Rect screen_rect() const;
   [[nodiscard]] bool contains_screen_point(Vec2 pixel) const;
+
+  // Grows whenever a rectangle's layout or a canvas's screen mapping is set, in any engine of the
+  // process (transforms keep their own revisions); caches of screen rectangles compare it.
+  [[nodiscard]] static unsigned long layout_revision();
+  static void note_layout_change();
 
  private:
   [[nodiscard]] Vec2 anchor_reference() const;  // in the parent's space

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,114 @@ TEST_F(ContactsTest, OverlapsListTheTopMostFirst) {
   EXPECT_EQ(world().overlap_area({40, 40}, {200, 200})->name(), "Front");
   EXPECT_TRUE(world().overlap_area_all({60, 60}, {200, 200}).empty());
   EXPECT_EQ(world().overlap_point({500, 0}), nullptr);
+}
+
+// A trigger zone that gravity does not move, and a body resting in it or passing through it by
+// other means than a move by code; the trace the zone keeps.
+struct RestingZoneCase {
+  const char* what;
+  RigidbodyType2D visitor_type;
+  Vec2 visitor_at, visitor_velocity;
+  std::function<void(RigidBody2D& visitor)> change;  // half a second in
+  std::vector<std::string> expected;
+};
+
+TEST_F(ContactsTest, AZoneOfNoBodyFollowsWhatMovesOrChangesAmongTheShapesAtRest) {
+  const std::vector<RestingZoneCase> cases = {
+      {"a kinematic body carried through by its velocity", RigidbodyType2D::Kinematic, {-400, 0}, {800, 0}, {},
+       {"zone:trigger_enter:Visitor", "zone:trigger_exit:Visitor"}},
+      {"a body inside that turns kinematic", RigidbodyType2D::Dynamic, {0, 0}, {},
+       [](RigidBody2D& rb) { rb.set_body_type(RigidbodyType2D::Kinematic); }, {"zone:trigger_enter:Visitor"}},
+      {"a kinematic body inside that stops being simulated", RigidbodyType2D::Kinematic, {0, 0}, {},
+       [](RigidBody2D& rb) { rb.set_simulated(false); }, {"zone:trigger_enter:Visitor", "zone:trigger_exit:Visitor"}},
+      {"a kinematic body inside whose collider goes", RigidbodyType2D::Kinematic, {0, 0}, {},
+       [](RigidBody2D& rb) { rb.get_component<Collider2D>()->set_enabled(false); },
+       {"zone:trigger_enter:Visitor", "zone:trigger_exit:Visitor"}},
+      {"a kinematic body that grows into it", RigidbodyType2D::Kinematic, {0, 300}, {},
+       [](RigidBody2D& rb) { rb.get_component<BoxCollider2D>()->set_size({50, 500}); }, {"zone:trigger_enter:Visitor"}},
+  };
+  for (const RestingZoneCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine local;
+    std::vector<std::string> log;
+    RigidBody2D* visitor = nullptr;
+    local.scenes().register_scene("Test", [&](Engine& e) {
+      auto& zone = e.create_object("Zone");
+      add_box(zone, {200, 200}, true);
+      auto& recorder = zone.add_component<ContactRecorder>(&log, "zone");
+      recorder.record_stay = false;
+      auto& o = e.create_object("Visitor");
+      o.transform().set_position({c.visitor_at.x, c.visitor_at.y});
+      visitor = &o.add_component<RigidBody2D>();
+      visitor->set_body_type(c.visitor_type);
+      visitor->set_gravity_scale(0);
+      visitor->set_velocity(c.visitor_velocity);
+      add_box(o, {50, 50});
+    });
+    local.boot("Test");
+    local.run_for(0.5);
+    if (c.change) c.change(*visitor);
+    local.run_for(0.5);
+    EXPECT_EQ(log, c.expected);
+  }
+}
+
+TEST_F(ContactsTest, BehavioursAddedOrRemovedLaterHearOrStopHearingTheContacts) {
+  struct Normals : Behaviour {
+    void on_collision_stay_2d(const Collision2D& c) override {
+      if (!c.contacts().empty()) last_normal_y = c.contacts()[0].normal.y;
+      ++stays;
+    }
+    float last_normal_y = 0;
+    int stays = 0;
+  };
+  GameObject* body = nullptr;
+  boot_scene([&](Engine& e) {
+    make_ground(e);
+    body = &e.create_object("Body");
+    body->transform().set_position({0, 100});
+    body->add_component<RigidBody2D>();
+    auto& foot = e.create_object("Foot", body);
+    add_box(foot, {40, 20});
+  });
+  run(2);
+  auto& on_body = body->add_component<Normals>();
+  auto& on_foot = engine.find("Body/Foot")->add_component<Normals>();
+  run(0.1);
+  EXPECT_EQ(on_body.stays, 5) << "one a fixed step, on the rigid body's object";
+  EXPECT_EQ(on_foot.stays, 5);
+  EXPECT_NEAR(on_foot.last_normal_y, 1, 1e-3) << "read during the notification";
+  engine.destroy(on_foot);
+  run(0.1);
+  EXPECT_EQ(on_body.stays, 10);
+  body->get_component<RigidBody2D>()->set_enabled(false);
+  engine.find("Ground")->add_component<Normals>();
+  run(0.1);
+  EXPECT_EQ(on_body.stays, 10) << "the foot is static now: its contacts are no longer the body's";
+}
+
+TEST_F(ContactsTest, EveryBehaviourOnBothObjectsHearsHoweverManyThereAre) {
+  for (const int on_each : {1, 3, 6}) {
+    SCOPED_TRACE(on_each);
+    Engine local;
+    std::vector<std::string> log;
+    local.scenes().register_scene("Test", [&](Engine& e) {
+      make_ground(e);
+      auto& body = e.create_object("Body");
+      body.transform().set_position({0, 100});
+      body.add_component<RigidBody2D>();
+      auto& foot = e.create_object("Foot", &body);
+      add_box(foot, {40, 20});
+      for (int i = 0; i < on_each; ++i) {
+        body.add_component<ContactRecorder>(&log, "body").record_stay = false;
+        foot.add_component<ContactRecorder>(&log, "foot").record_stay = false;
+      }
+    });
+    local.boot("Test");
+    local.run_for(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "body:collision_enter:Ground/Floor"), on_each);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "foot:collision_enter:Ground/Floor"), on_each);
+  }
 }
 
 TEST_F(ContactsTest, ObjectsMovedByCodeMoveTheirColliders) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/core/camera.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/widgets/canvas_group.h"
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/text.h"
@@ -127,6 +129,167 @@ TEST_F(HitTestTest, FillAndNativeSizeOfAnImage) {
   image->set_sprite(Sprite{"icon", {64, 32}});
   image->set_native_size();
   EXPECT_EQ(image->rect_transform()->rect().size(), (Vec2{64, 32}));
+}
+
+}  // namespace
+
+// ---- which element a pointer hits, through the event system ----
+
+namespace {
+
+class PointerHitTest : public testing_support::EngineTest {
+ public:
+  GameObject* canvas = nullptr;
+  GameObject* panel = nullptr;
+  Image* below = nullptr;  // an earlier sibling, under the image everywhere
+  Image* image = nullptr;
+
+  void SetUp() override {
+    boot_scene([this](Engine& e) {
+      canvas = &make_canvas(e);
+      panel = &make_element(e, "Panel", *canvas, {400, 400});
+      below = &make_element(e, "Below", *panel, {1900, 1000}).add_component<Image>();
+      image = &make_element(e, "Nozzle", *panel, {100, 100}).add_component<Image>();
+    });
+  }
+  GameObject* hit(Vec2 pixel) { return engine.system<EventSystem>().hit_test(pixel).object; }
+  GameObject& image_object() const { return image->game_object(); }
+  Engine& eng() { return engine; }
+};
+
+TEST_F(PointerHitTest, TheElementDrawnOnTopTakesThePointer) {
+  EXPECT_EQ(hit(kCentre), &image_object());
+  EXPECT_EQ(hit({200, 200}), &below->game_object());
+  EXPECT_EQ(hit({2, 2}), nullptr) << "outside every element";
+
+  image_object().set_sibling_index(0);
+  EXPECT_EQ(hit(kCentre), &below->game_object()) << "now drawn first";
+
+  GameObject& popup = make_canvas(engine, "Popup");
+  Image& cover = make_element(engine, "Cover", popup, {10, 10}).add_component<Image>();
+  popup.get_component<Canvas>()->set_sort_order(1);
+  EXPECT_EQ(hit(kCentre), &cover.game_object()) << "a canvas sorted above";
+  popup.get_component<Canvas>()->set_sort_order(-1);
+  EXPECT_EQ(hit(kCentre), &below->game_object()) << "a canvas sorted below";
+
+  // Two elements on one object draw at one order: the one added later is on top.
+  Text& label = below->game_object().add_component<Text>();
+  EXPECT_EQ(engine.system<EventSystem>().hit_test(kCentre).ui, &label);
+}
+
+struct PassThrough {
+  const char* what;
+  std::function<void(PointerHitTest&)> apply;
+};
+
+TEST_F(PointerHitTest, AnElementThatStopsTakingPointersLetsThemThroughInTheSameFrame) {
+  const std::vector<PassThrough> cases = {
+      {"raycast target off", [](PointerHitTest& t) { t.image->set_raycast_target(false); }},
+      {"component disabled", [](PointerHitTest& t) { t.image->set_enabled(false); }},
+      {"object inactive", [](PointerHitTest& t) { t.image_object().set_active(false); }},
+      {"destroyed", [](PointerHitTest& t) { t.eng().destroy(*t.image); }},
+      {"object destroyed", [](PointerHitTest& t) { t.eng().destroy(t.image_object()); }},
+      {"group stops raycasts", [](PointerHitTest& t) {
+         t.image_object().add_component<CanvasGroup>().set_blocks_raycasts(false);
+       }},
+  };
+  for (const PassThrough& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* under = hit(kCentre);
+    image = &make_element(engine, "Fresh", *panel, {100, 100}).add_component<Image>();
+    ASSERT_EQ(hit(kCentre), &image_object());
+    c.apply(*this);
+    EXPECT_EQ(hit(kCentre), under);
+  }
+  panel->add_component<CanvasGroup>().set_blocks_raycasts(false);
+  EXPECT_EQ(hit(kCentre), nullptr) << "a group over both";
+  canvas->get_component<Canvas>()->set_enabled(false);
+  engine.step_frame();
+  panel->get_component<CanvasGroup>()->set_blocks_raycasts(true);
+  EXPECT_EQ(hit(kCentre), nullptr) << "a disabled canvas";
+}
+
+TEST_F(PointerHitTest, AnElementThatStartsTakingPointersInTheSameFrameIsHit) {
+  const std::vector<PassThrough> cases = {
+      {"raycast target on", [](PointerHitTest& t) { t.image->set_raycast_target(true); }},
+      {"object active", [](PointerHitTest& t) { t.image_object().set_active(true); }},
+      {"component enabled", [](PointerHitTest& t) { t.image->set_enabled(true); }},
+  };
+  const std::vector<PassThrough> stops = {
+      {"raycast target off", [](PointerHitTest& t) { t.image->set_raycast_target(false); }},
+      {"object inactive", [](PointerHitTest& t) { t.image_object().set_active(false); }},
+      {"component disabled", [](PointerHitTest& t) { t.image->set_enabled(false); }},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    stops[i].apply(*this);
+    engine.step_frame();
+    ASSERT_EQ(hit(kCentre), &below->game_object());
+    cases[i].apply(*this);
+    EXPECT_EQ(hit(kCentre), &image_object());
+  }
+}
+
+struct Move {
+  const char* what;
+  std::function<void(PointerHitTest&)> apply;
+  Vec2 now_covered;  // a pixel the image covers after the change, and not before
+};
+
+TEST_F(PointerHitTest, AnElementMovedOrResizedInTheSameFrameIsHitWhereItIsNow) {
+  const std::vector<Move> cases = {
+      {"its position", [](PointerHitTest& t) { t.image_object().transform().set_local_position({300, 0, 0}); },
+       {1260, 540}},
+      {"its anchored position", [](PointerHitTest& t) { t.image->rect_transform()->set_anchored_position({0, -200}); },
+       {960, 340}},
+      {"its parent's position", [](PointerHitTest& t) { t.panel->transform().set_local_position({-400, 0, 0}); },
+       {560, 540}},
+      {"its parent's scale", [](PointerHitTest& t) { t.panel->transform().set_local_scale({3, 3, 1}); }, {1100, 540}},
+      {"its rotation", [](PointerHitTest& t) { t.image_object().transform().set_local_euler_angles({0, 0, 45}); },
+       {960, 609}},
+      {"its size", [](PointerHitTest& t) { t.image->rect_transform()->set_size_delta({500, 100}); }, {1200, 540}},
+      {"its pivot", [](PointerHitTest& t) { t.image->rect_transform()->set_pivot({0, 0.5f}); }, {1050, 540}},
+      {"its anchors in a larger parent",
+       [](PointerHitTest& t) { t.image->rect_transform()->set_anchors({0, 0.5f}, {1, 0.5f}); }, {1100, 540}},
+      {"the canvas's scale", [](PointerHitTest& t) {
+         t.canvas->get_component<Canvas>()->set_reference_resolution({960, 540});
+       }, {1040, 540}},
+      {"the screen's size", [](PointerHitTest& t) { t.eng().device().set_screen_size(2400, 1080); }, {1250, 540}},
+  };
+  for (const Move& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine& e = engine;
+    e.device().set_screen_size(1920, 1080);
+    e.destroy(*canvas);
+    e.step_frame();
+    canvas = &make_canvas(e);
+    panel = &make_element(e, "Panel", *canvas, {400, 400});
+    image = &make_element(e, "Nozzle", *panel, {100, 100}).add_component<Image>();
+    ASSERT_EQ(hit(kCentre), &image_object());
+    ASSERT_EQ(hit(c.now_covered), nullptr);
+    c.apply(*this);
+    EXPECT_EQ(hit(c.now_covered), &image_object());
+    EXPECT_TRUE(image->hit_test(c.now_covered)) << "the event system agrees with the element";
+  }
+}
+
+TEST_F(PointerHitTest, ACameraCanvasFollowsItsCameraInTheSameFrame) {
+  auto& eye = engine.create_object("Main Camera");
+  eye.set_tag("MainCamera");
+  eye.transform().set_position({0, 0, -10});
+  auto& camera = eye.add_component<Camera>();
+  camera.set_orthographic_size(540);  // a unit is a pixel
+  GameObject& world = make_canvas(engine, "World");
+  world.get_component<Canvas>()->set_render_mode(Canvas::RenderMode::WorldSpace);
+  world.get_component<Canvas>()->set_sort_order(1);
+  GameObject& sign = make_element(engine, "Sign", world, {100, 100});
+  sign.add_component<Image>();
+  EXPECT_EQ(hit(kCentre), &sign);
+  eye.transform().set_position({300, 0, -10});
+  EXPECT_EQ(hit({660, 540}), &sign);
+  EXPECT_EQ(hit(kCentre), &image_object());
+  camera.set_orthographic_size(270);  // twice as near: the sign covers 200 pixels around (360, 540)
+  EXPECT_EQ(hit({290, 540}), &sign);
 }
 
 }  // namespace
