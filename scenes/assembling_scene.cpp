@@ -161,13 +161,9 @@ void truck_on_canvas(Engine& e, const std::string& label, GameObject& canvas, tr
 }  // namespace
 
 void build_assembling_scene(Engine& e) {
-  service_world(e, kGroundTop);
-
-  MissionRig rig = build_mission_rig(e, "Background_Garage", "Truck_Engine");
-  GameObject& canvas = *rig.canvas;
+  auto [rig, canvas, assembling] =
+      open_service_scene<assembleScene>(e, "Assembling_Controller", "Background_Garage", kGroundTop);
   GameObject& sounds = *rig.sounds;
-  auto& assembling = e.create_object("Assembling_Controller").add_component<assembleScene>();
-  attach_service_frame(rig, assembling);
   assembling.canvasGroup = &canvas.add_component<CanvasGroup>();
 
   Image& ramp = art(e, "Hydrolic_Ramp", canvas, {174.8f, -420, 0}, {700, 60});

@@ -28,9 +28,8 @@ GameObject& earth_mound(Engine& e, const char* name, GameObject& parent, Vec2 po
 }  // namespace
 
 void build_construction_scene_01(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Field", "Bulldozer_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& mission = e.create_object("Construction_Scene_01").add_component<Construction_Scene_01>();
+  auto [rig, root, mission] =
+      open_mission_scene<Construction_Scene_01>(e, "Construction_Scene_01", "Background_Field", "Bulldozer_Engine");
   mission.Upper_Layer = &ground_layer(e, "Upper_Layer", root, kGroundY - 20);
   mission.Layer_Middle = &ground_layer(e, "Layer_Middle", root, kGroundY - 110);
   mission.Down_Layer = &ground_layer(e, "Down_Layer", root, kGroundY - 200);

@@ -46,9 +46,8 @@ void swing(GameObject& hook) {
 }  // namespace
 
 void build_construction_scene_02(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "DumpTruck_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& truck = e.create_object("Construction_Scene_02").add_component<Construction_Scene_02>();
+  auto [rig, root, truck] =
+      open_mission_scene<Construction_Scene_02>(e, "Construction_Scene_02", "Background_Site", "DumpTruck_Engine");
   Ref<GameObject>* heaps[] = {&truck.Sand_01, &truck.Sand_02, &truck.Sand_03};
   Ref<ParticleSystem>* smokes[] = {&truck.Sand_Smoke_01, &truck.Sand_Smoke_02, &truck.Sand_Smoke_03};
   for (int i = 0; i < 3; ++i) {

@@ -26,9 +26,8 @@ GameObject& dirt_clump(Engine& e, GameObject& root, int hole, int clump, float h
 }  // namespace
 
 void build_construction_scene_04(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "TrenchDigger_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& digger = e.create_object("Construction_Scene_04").add_component<Construction_Scene_04>();
+  auto [rig, root, digger] =
+      open_mission_scene<Construction_Scene_04>(e, "Construction_Scene_04", "Background_Site", "TrenchDigger_Engine");
   std::vector<Ref<GameObject>>* clumps[] = {&digger.Small_Dirt_Clouds_Array_01, &digger.Small_Dirt_Clouds_Array_02,
                                             &digger.Small_Dirt_Clouds_Array_03, &digger.Small_Dirt_Clouds_Array_04};
   for (int h = 1; h <= 4; ++h) {

@@ -30,9 +30,8 @@ void add_pile(Engine& e, GameObject& root, Construction_Scene_05& driver, int pi
 }  // namespace
 
 void build_construction_scene_05(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "PillerDriver_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& driver = e.create_object("Construction_Scene_05").add_component<Construction_Scene_05>();
+  auto [rig, root, driver] =
+      open_mission_scene<Construction_Scene_05>(e, "Construction_Scene_05", "Background_Site", "PillerDriver_Engine");
   for (int p = 1; p <= 4; ++p) add_pile(e, root, driver, p, kPileX[p - 1] + 250);  // under the driver's hammer
 
   const Vehicle pile_driver = vehicle(e, "PillerDriver", root, {-1500, kGroundY}, {700, 460});

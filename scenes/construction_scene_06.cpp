@@ -28,9 +28,8 @@ void pillar(Engine& e, GameObject& root, int n, part_placement::PartList& parts)
 }  // namespace
 
 void build_construction_scene_06(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "SteelRods_Truck_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& truck = e.create_object("Construction_Scene_06").add_component<Construction_Scene_06>();
+  auto [rig, root, truck] = open_mission_scene<Construction_Scene_06>(e, "Construction_Scene_06",
+                                                                      "Background_Site", "SteelRods_Truck_Engine");
   build_pillars(truck, [&](int n, part_placement::PartList& parts) { pillar(e, root, n, parts); });
   hit_bursts(e, root, {&truck.Hit_01, &truck.Hit_02, &truck.Hit_03}, [](int n) { return Vec2{kPillarX[n - 1], -150}; });
 

@@ -27,9 +27,8 @@ GameObject& drum(Engine& e, GameObject& moving_art) {
 }  // namespace
 
 void build_construction_scene_07(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "CementMixer_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& mixer = e.create_object("Construction_Scene_07").add_component<Construction_Scene_07>();
+  auto [rig, root, mixer] =
+      open_mission_scene<Construction_Scene_07>(e, "Construction_Scene_07", "Background_Site", "CementMixer_Engine");
   Ref<GameObject>* layers[] = {&mixer.Cement_Layer_01, &mixer.Cement_Layer_02};
   Ref<GameObject>* small_layers[] = {&mixer.Cement_Small_Layer_01, &mixer.Cement_Small_Layer_02};
   for (int n = 1; n <= 2; ++n) {

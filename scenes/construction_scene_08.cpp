@@ -25,9 +25,8 @@ void brick_pillar(Engine& e, GameObject& root, int n, part_placement::PartList& 
 }  // namespace
 
 void build_construction_scene_08(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "Bricks_Truck_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& truck = e.create_object("Construction_Scene_08").add_component<Construction_Scene_08>();
+  auto [rig, root, truck] =
+      open_mission_scene<Construction_Scene_08>(e, "Construction_Scene_08", "Background_Site", "Bricks_Truck_Engine");
   build_pillars(truck, [&](int n, part_placement::PartList& bricks) { brick_pillar(e, root, n, bricks); });
   hit_bursts(e, root, {&truck.Hit_01, &truck.Hit_02, &truck.Hit_03}, [](int n) { return Vec2{kPillarX[n - 1], -100}; });
 

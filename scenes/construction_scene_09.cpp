@@ -27,9 +27,8 @@ void rod_pillar(Engine& e, GameObject& root, int n, part_placement::PartList& ro
 }  // namespace
 
 void build_construction_scene_09(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "SteelRods_Truck_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& truck = e.create_object("Construction_Scene_09").add_component<Construction_Scene_09>();
+  auto [rig, root, truck] = open_mission_scene<Construction_Scene_09>(e, "Construction_Scene_09",
+                                                                      "Background_Site", "SteelRods_Truck_Engine");
   std::vector<Vec3>* poses[] = {&truck.Rotation_Array_01, &truck.Rotation_Array_02, &truck.Rotation_Array_03};
   build_pillars(truck, [&](int n, part_placement::PartList& rods) {
     rod_pillar(e, root, n, rods);

@@ -11,18 +11,17 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kBuilding{-450, 110};  // so that the pick-up point in it lies on the raised platform
 constexpr int kBricks = 64;
 constexpr int kPerCourse = 8;
 
 }  // namespace
 
 void build_construction_scene_10(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& lifter = e.create_object("Construction_Scene_10").add_component<Construction_Scene_10>();
-  lifter_parts(e, root, lifter, "Building_Walls", kBuilding, {kBricks, kPerCourse, {-210, -330}, {60, 32}, {58, 30}});
-  lifter.Hit_01 = &burst(e, "Hit_01", root, {kBuilding.x, -100});
+  auto [rig, root, lifter] =
+      open_mission_scene<Construction_Scene_10>(e, "Construction_Scene_10", "Background_Site", "Lifter_Truck_Engine");
+  lifter_parts(e, root, lifter, "Building_Walls", kLiftedPartsPlace,
+               {kBricks, kPerCourse, {-210, -330}, {60, 32}, {58, 30}});
+  lifter.Hit_01 = &burst(e, "Hit_01", root, {kLiftedPartsPlace.x, -100});
 
   // The truck, its load on the platform: eight rows of eight bricks.
   lifter_truck(e, rig, lifter, "Brick", {kBricks, 8, {-100, 40}, {25, 10}, {24, 10}}, 2);

@@ -11,17 +11,15 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kTimberFrame{-450, 110};  // so that the pick-up point in it lies on the raised platform
 constexpr int kParts = 43;
 constexpr int kPerRow = 11;
 
 }  // namespace
 
 void build_construction_scene_11(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& lifter = e.create_object("Construction_Scene_11").add_component<Construction_Scene_11>();
-  lifter_parts(e, root, lifter, "Timber_Frame", kTimberFrame, {kParts, kPerRow, {-250, -330}, {45, 90}, {80, 20}});
+  auto [rig, root, lifter] =
+      open_mission_scene<Construction_Scene_11>(e, "Construction_Scene_11", "Background_Site", "Lifter_Truck_Engine");
+  lifter_parts(e, root, lifter, "Timber_Frame", kLiftedPartsPlace, {kParts, kPerRow, {-250, -330}, {45, 90}, {80, 20}});
   for (const auto& part : lifter.Pillar_01) part->transform().set_local_euler_angles({0, 0, 90});  // upright
   hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03, &lifter.Hit_04},
              [](int n) { return Vec2{-700.0f + 150 * n, -100}; });

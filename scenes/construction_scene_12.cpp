@@ -11,17 +11,16 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kWall{-450, 110};  // so that the pick-up point in it lies on the raised platform
 constexpr int kBricks = 19;
 constexpr int kPerCourse = 5;
 
 }  // namespace
 
 void build_construction_scene_12(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& lifter = e.create_object("Construction_Scene_12").add_component<Construction_Scene_12>();
-  lifter_parts(e, root, lifter, "Upper_Wall", kWall, {kBricks, kPerCourse, {-120, -60}, {60, 32}, {58, 30}});
+  auto [rig, root, lifter] =
+      open_mission_scene<Construction_Scene_12>(e, "Construction_Scene_12", "Background_Site", "Lifter_Truck_Engine");
+  lifter_parts(e, root, lifter, "Upper_Wall", kLiftedPartsPlace,
+               {kBricks, kPerCourse, {-120, -60}, {60, 32}, {58, 30}});
   hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03},
              [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
   set_level_lists(lifter);

@@ -26,9 +26,8 @@ GameObject& title_sign(Engine& e, GameObject& root) {
 }  // namespace
 
 void build_construction_scene_13(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Site", "Lifter_Truck_Engine");
-  GameObject& root = *rig.scene_holder;
-  auto& lifter = e.create_object("Construction_Scene_13").add_component<Construction_Scene_13>();
+  auto [rig, root, lifter] =
+      open_mission_scene<Construction_Scene_13>(e, "Construction_Scene_13", "Background_Site", "Lifter_Truck_Engine");
   for (const char* front : {"Mirror_Front_Left", "Mirror_Front_Right"}) {
     const float side = front == std::string("Mirror_Front_Left") ? -1.0f : 1.0f;
     lifter_parts(e, root, lifter, front, kFronts, {kPartsPerFront, 2, {side * 300, -200}, {side * 90, 130}, {80, 120}});

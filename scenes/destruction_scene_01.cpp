@@ -24,9 +24,8 @@ GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 po
 }  // namespace
 
 void build_destruction_scene_01(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_City", "Crane_Engine");
-  GameObject& root = demolition_site(rig, kGroundY);
-  auto& mission = e.create_object("Destruction_Scene_01").add_component<Destruction_Scene_01>();
+  auto [rig, root, mission] = open_demolition_scene<Destruction_Scene_01>(e, "Destruction_Scene_01",
+                                                                          "Background_City", "Crane_Engine", kGroundY);
 
   GameObject& building = ui_element(e, "Building", root, {-420, kGroundY + 330}, {700, 660});
   mission.Original_Building = &part(e, "Original_Building", building, {0, 0}, {700, 660}, true);

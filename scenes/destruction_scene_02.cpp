@@ -26,10 +26,8 @@ const TargetData kTargetData[] = {{"Pillar_02", 230, true}, {"Stone_01", 90, fal
 }  // namespace
 
 void build_destruction_scene_02(Engine& e) {
-  MissionRig rig = build_mission_rig(e, "Background_Quarry", "Arm_Engine");
-  GameObject& root = demolition_site(rig, kGroundY);
-
-  auto& mission = e.create_object("Destruction_Scene_02").add_component<Destruction_Scene_02>();
+  auto [rig, root, mission] = open_demolition_scene<Destruction_Scene_02>(e, "Destruction_Scene_02",
+                                                                          "Background_Quarry", "Arm_Engine", kGroundY);
   std::vector<Ref<ParticleSystem>> dust;
   for (std::size_t t = 0; t < std::size(kTargetData); ++t) {
     const TargetData& d = kTargetData[t];

@@ -40,6 +40,16 @@ void three_rod_arm(engine::Engine& e, const std::string& stem, engine::GameObjec
                    const std::array<engine::Ref<engine::GameObject>*, 3>& rods, bool pictured_tip = false);
 // The ground of a demolition site on the rig's art root, which shakes when a blow lands.
 engine::GameObject& demolition_site(const scenes::MissionRig& rig, float ground_y);
+// Opens a demolition scene: the rig over `background` (the machine's engine sound plays `truck_clip`),
+// the demolition site at `ground_y` that its art goes under, then the mission on its own object `name`.
+template <class Mission>
+scenes::OpenedScene<Mission> open_demolition_scene(engine::Engine& e, const std::string& name,
+                                                   const std::string& background, const std::string& truck_clip,
+                                                   float ground_y) {
+  scenes::MissionRig rig = scenes::build_mission_rig(e, background, truck_clip);
+  engine::GameObject& root = demolition_site(rig, ground_y);
+  return {rig, root, e.create_object(name).add_component<Mission>()};
+}
 // A pointing hand, hidden until the frame shows it.
 engine::GameObject& hand(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 position);
 // A hidden broken piece that waits, without collision or fall, until the scene lets it drop.

@@ -64,9 +64,9 @@ GameObject& bar(Engine& e, const std::string& label, GameObject& holder) {
 }  // namespace
 
 void build_first_generation_assembling(Engine& e) {
-  auto& assembling = e.create_object("Assembling_Controller").add_component<Assembling_BarHandler>();
-  MissionRig rig = first_generation_rig(e, assembling, "Background_Assembling", "Assembling_Truck_Engine");
-  GameObject& canvas = *rig.canvas;
+  auto [rig, canvas, assembling] =
+      open_first_generation_scene<Assembling_BarHandler>(e, "Assembling_Controller", "Background_Assembling",
+                                                         "Assembling_Truck_Engine");
   GameObject& sounds = *rig.sounds;
 
   // The truck's collider comes after the controller, whose start it reads.

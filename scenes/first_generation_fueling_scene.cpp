@@ -54,9 +54,8 @@ GameObject& canvas_hint(Engine& e, const std::string& name, GameObject& canvas, 
 }  // namespace
 
 void build_first_generation_fueling(Engine& e) {
-  auto& fueling = e.create_object("Fueling_Controller").add_component<Fueling>();
-  MissionRig rig = first_generation_rig(e, fueling, "Background_Fueling", "Fueling_Truck_Engine");
-  GameObject& canvas = *rig.canvas;
+  auto [rig, canvas, fueling] =
+      open_first_generation_scene<Fueling>(e, "Fueling_Controller", "Background_Fueling", "Fueling_Truck_Engine");
   GameObject& sounds = *rig.sounds;
   first_generation_trucks(fueling, [&](const std::string& label, bool) -> GameObject& { return truck(e, label); });
 

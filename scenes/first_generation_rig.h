@@ -18,6 +18,15 @@ namespace scenes {
 // The camera and the rig, with the frame's fields of `game` set and its buttons bound.
 MissionRig first_generation_rig(engine::Engine& e, FirstGenerationGame& game, const std::string& background,
                                 const std::string& truck_clip);
+// Opens a first-generation scene: the controller `Game` on its own object `name`, then the camera and
+// the rig, which set its frame's fields. Its art goes on the rig's canvas.
+template <class Game>
+OpenedScene<Game> open_first_generation_scene(engine::Engine& e, const std::string& name,
+                                              const std::string& background, const std::string& truck_clip) {
+  auto& game = e.create_object(name).add_component<Game>();
+  MissionRig rig = first_generation_rig(e, game, background, truck_clip);
+  return {rig, *rig.canvas, game};
+}
 
 // The trucks of a first-generation scene: nine construction trucks "C00".."C08", then six destruction
 // trucks "D00".."D05", each made by build(label, destruction) and kept in the game's array of its category.

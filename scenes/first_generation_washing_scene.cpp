@@ -111,9 +111,8 @@ GameObject& hint(Engine& e, const std::string& name, GameObject& canvas, Vec3 at
 }  // namespace
 
 void build_first_generation_washing(Engine& e) {
-  auto& washing = e.create_object("Washing_Controller").add_component<Washing>();
-  MissionRig rig = first_generation_rig(e, washing, "Background_Washing", "Washing_Truck_Engine");
-  GameObject& canvas = *rig.canvas;
+  auto [rig, canvas, washing] =
+      open_first_generation_scene<Washing>(e, "Washing_Controller", "Background_Washing", "Washing_Truck_Engine");
   GameObject& sounds = *rig.sounds;
 
   GameObject& tool_bar = placed_object(e, "Washing_Bar", nullptr, kToolBarPlace);

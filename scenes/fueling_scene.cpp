@@ -187,14 +187,10 @@ GameObject& cleaning_tool(Engine& e, const std::string& name, GameObject& tray, 
 }  // namespace
 
 void build_fueling_scene(Engine& e) {
-  service_world(e, kGroundTop);
-  stop_boundary(e, "stopBoundryForFuel", kStopBoundaryX, kGroundTop);
-
-  MissionRig rig = build_mission_rig(e, "Background_Fuel_Station", "Truck_Engine");
-  GameObject& canvas = *rig.canvas;
+  auto [rig, canvas, fueling] =
+      open_service_scene<FuelScene>(e, "Fueling_Controller", "Background_Fuel_Station", kGroundTop,
+                                    StopAt{"stopBoundryForFuel", kStopBoundaryX});
   GameObject& sounds = *rig.sounds;
-  auto& fueling = e.create_object("Fueling_Controller").add_component<FuelScene>();
-  attach_service_frame(rig, fueling);
 
   // The zoom root holds the station's art; the pump's two renderings.
   GameObject& zoom = ui_element(e, "Zoom_Root", *rig.scene_holder, {0, -148, 0}, kFullScreen);

@@ -55,6 +55,23 @@ MissionRig build_park_rig(engine::Engine& e, const std::string& background);
 // buttons to its handlers.
 void attach(const MissionRig& rig, MissionBase& mission);
 
+// A scene as its builder opens it: the rig, the root its art goes under, and its controller.
+template <class Controller>
+struct OpenedScene {
+  MissionRig rig;
+  engine::GameObject& root;
+  Controller& controller;
+};
+// Opens a mission scene: the rig over `background` (the truck's engine sound plays `truck_clip`), then
+// the mission on its own object `name`; its art goes under the rig's art root.
+template <class Mission>
+OpenedScene<Mission> open_mission_scene(engine::Engine& e, const std::string& name, const std::string& background,
+                                        const std::string& truck_clip) {
+  MissionRig rig = build_mission_rig(e, background, truck_clip);
+  engine::GameObject& root = *rig.scene_holder;
+  return {rig, root, e.create_object(name).add_component<Mission>()};
+}
+
 // The controls that the missions and the mini-games hold alike: the skip buttons, the no-video and quit
 // panels and the pop-up and button sounds; binds the skip, video-skip and home buttons to its handlers.
 template <class Game>
@@ -143,6 +160,9 @@ void attach_placing(engine::Engine& e, const MissionRig& rig, LoadedTruckMission
 // frame's fields and the placing sounds.
 void lifter_truck(engine::Engine& e, const MissionRig& rig, LifterTruckMission& mission, const std::string& item,
                   const LoadLayout& load, int task_sounds);
+// Where the building's parts stand in scenes 10 to 12, so that the pick-up point in them lies on the
+// lifter's raised platform at the truck's stop.
+inline constexpr engine::Vec2 kLiftedPartsPlace{-450, 110};
 // The parts a lifter truck places: a part holder (see part_holder) whose parts join the mission's one
 // list, each with its place.
 void lifter_parts(engine::Engine& e, engine::GameObject& root, LifterTruckMission& mission, const std::string& name,

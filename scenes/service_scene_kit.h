@@ -2,6 +2,7 @@
 // Scene data that the live service mini-games ("Washing", "Fueling", "Assembling") build the same way:
 // world sprites, placed tweens, trigger colliders, a truck's wheel on its joint, and the frame they
 // share with the missions.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,25 @@ void attach_service_frame(const MissionRig& rig, MiniGame& game) {
   attach_controls(rig, game);
   rig.skip_button_02->set_active(true);
   set_level_lists(game);
+}
+
+// Where a mini-game's truck stops driving in: the stop boundary's tag and its x.
+struct StopAt {
+  std::string tag;
+  float x;
+};
+// Opens a live mini-game scene: the world with the ground's top at `ground_top` and, when given, the
+// stop boundary; the rig over `background`; then the controller on its own object `name`, attached to
+// the frame. Its art goes on the rig's canvas.
+template <class MiniGame>
+OpenedScene<MiniGame> open_service_scene(engine::Engine& e, const std::string& name, const std::string& background,
+                                         float ground_top, const std::optional<StopAt>& stop = std::nullopt) {
+  service_world(e, ground_top);
+  if (stop) stop_boundary(e, stop->tag, stop->x, ground_top);
+  MissionRig rig = build_mission_rig(e, background, "Truck_Engine");
+  auto& game = e.create_object(name).add_component<MiniGame>();
+  attach_service_frame(rig, game);
+  return {rig, *rig.canvas, game};
 }
 
 }  // namespace scenes

@@ -120,14 +120,10 @@ GameObject& tray_tool(Engine& e, const std::string& name, GameObject& tools, Vec
 }  // namespace
 
 void build_washing_scene(Engine& e) {
-  service_world(e, kGroundTop);
-  stop_boundary(e, "stopBoundryForWashing", kStopBoundaryX, kGroundTop);
-
-  MissionRig rig = build_mission_rig(e, "Background_Wash_Bay", "Truck_Engine");
-  GameObject& canvas = *rig.canvas;
+  auto [rig, canvas, washing] =
+      open_service_scene<washingScene>(e, "Washing_Controller", "Background_Wash_Bay", kGroundTop,
+                                       StopAt{"stopBoundryForWashing", kStopBoundaryX});
   GameObject& sounds = *rig.sounds;
-  auto& washing = e.create_object("Washing_Controller").add_component<washingScene>();
-  attach_service_frame(rig, washing);
 
   // The stage bar, shown by the stages.
   Image& bar = progress_bar(e, canvas, 0);
