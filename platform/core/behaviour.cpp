@@ -4,7 +4,10 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() = default;
+// The engine cancels the calls of what it destroys; this covers a behaviour freed any other way.
+Behaviour::~Behaviour() {
+  if (!timer_slots_.empty()) engine().timers().cancel_all(*this);
+}
 
 bool Behaviour::has_method(std::string_view method) const { return methods_.find(method) != methods_.end(); }
 
@@ -32,13 +35,14 @@ void Behaviour::report_bad_argument(std::string_view method, const char* expecte
 void Behaviour::invoke(std::string_view method, double delay) { invoke_repeating(method, delay, -1); }
 
 void Behaviour::invoke_repeating(std::string_view method, double delay, double repeat_rate) {
-  if (!has_method(method)) {
+  const auto registered = methods_.find(method);
+  if (registered == methods_.end()) {
     engine().log().error("Trying to Invoke method: " + readable_type_name(typeid(*this).name()) + "." +
                          std::string(method) + " couldn't be called.");
     return;
   }
   Engine& e = engine();
-  e.timers().schedule(*this, std::string(method), e.clock().time() + std::max(0.0, delay), repeat_rate);
+  e.timers().schedule(*this, registered->first, e.clock().time() + std::max(0.0, delay), repeat_rate);
 }
 
 void Behaviour::cancel_invoke() { engine().timers().cancel_all(*this); }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <map>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
@@ -83,6 +84,7 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   friend class EventSystem;
+  friend class TimerQueue;
   using Method = std::function<void(const std::any*)>;
 
   bool dispatch(std::string_view method, const std::any* argument);
@@ -92,6 +94,7 @@ class Behaviour : public Component {
 
   std::map<std::string, Method, std::less<>> methods_;
   bool pointer_event_declined_ = false;  // set by the default pointer methods; the event system reads it
+  std::vector<std::uint32_t> timer_slots_;  // the timer queue's slots of this behaviour's pending calls
 };
 
 template <class C>
