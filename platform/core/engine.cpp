@@ -214,11 +214,11 @@ void Engine::discard_made(std::size_t first) {
 
 void Engine::component_attached(Component& component) {
   mark_structure_changed();
-  component.slot_ = components_.size();
+  component.slot_ = static_cast<std::uint32_t>(components_.size());
   components_.push_back(&component);
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
     if (!(component.frame_methods_ & (1u << stage))) continue;
-    component.stage_slots_[stage] = stage_lists_[stage].size();
+    component.stage_slots_[stage] = static_cast<std::uint32_t>(stage_lists_[stage].size());
     stage_lists_[stage].push_back(&component);
   }
   if (build_depth_ > 0) pending_wake_.emplace_back(component);
@@ -235,7 +235,7 @@ void Engine::wake(Component& c) {
     c.enable_notified_ = true;
     guarded_call(*this, {&c, nullptr, "on_enable"}, [&] { c.on_enable(); });
     if (!c.started_) {
-      c.pending_start_slot_ = pending_start_.size();
+      c.pending_start_slot_ = static_cast<std::uint32_t>(pending_start_.size());
       pending_start_.push_back(&c);
     }
   }
@@ -386,14 +386,15 @@ void Engine::unlist(Component& c) {
 
 void Engine::compact_lists() {
   std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = static_cast<std::uint32_t>(i);
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
     auto& list = stage_lists_[stage];
     std::erase(list, nullptr);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->stage_slots_[stage] = i;
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->stage_slots_[stage] = static_cast<std::uint32_t>(i);
   }
   std::erase(pending_start_, nullptr);
-  for (std::size_t i = 0; i < pending_start_.size(); ++i) pending_start_[i]->pending_start_slot_ = i;
+  for (std::size_t i = 0; i < pending_start_.size(); ++i)
+    pending_start_[i]->pending_start_slot_ = static_cast<std::uint32_t>(i);
 }
 
 void Engine::destroy_now(GameObject& object) {

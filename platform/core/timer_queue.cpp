@@ -31,8 +31,9 @@ TimerQueue::TimerId TimerQueue::schedule(Behaviour& owner, const std::string& me
   s.owner = &owner;
   s.method = &method;
   s.repeat_rate = repeat_rate;
-  s.owner_index = static_cast<std::uint32_t>(owner.timer_slots_.size());
-  owner.timer_slots_.push_back(slot);
+  auto& owned = owner.named().timer_slots;
+  s.owner_index = static_cast<std::uint32_t>(owned.size());
+  owned.push_back(slot);
   ++live_;
   const TimerId id = next_id_++;
   push({due, id, slot, s.generation});
@@ -60,7 +61,7 @@ void TimerQueue::push(const Call& call) {
 // Frees the slot and takes it out of its owner's list, swapping the owner's last slot into its place.
 void TimerQueue::erase(std::uint32_t slot, bool still_queued) {
   Slot& s = slots_[slot];
-  auto& owned = s.owner->timer_slots_;
+  auto& owned = s.owner->named_->timer_slots;
   const std::uint32_t last = owned.back();
   owned[s.owner_index] = last;
   slots_[last].owner_index = s.owner_index;
@@ -74,22 +75,28 @@ void TimerQueue::erase(std::uint32_t slot, bool still_queued) {
 }
 
 void TimerQueue::cancel(Behaviour& owner, std::string_view method) {
-  auto& owned = owner.timer_slots_;
+  if (!owner.named_) return;
+  auto& owned = owner.named_->timer_slots;
   // Backwards, so that the slot swapped into a freed place has been looked at already.
   for (std::size_t i = owned.size(); i-- > 0;)
     if (*slots_[owned[i]].method == method) erase(owned[i], true);
 }
 
 void TimerQueue::cancel_all(Behaviour& owner) {
-  while (!owner.timer_slots_.empty()) erase(owner.timer_slots_.back(), true);
+  if (!owner.named_) return;
+  auto& owned = owner.named_->timer_slots;
+  while (!owned.empty()) erase(owned.back(), true);
 }
 
 bool TimerQueue::pending(const Behaviour& owner, std::string_view method) const {
-  return std::any_of(owner.timer_slots_.begin(), owner.timer_slots_.end(),
-                     [&](std::uint32_t slot) { return *slots_[slot].method == method; });
+  if (!owner.named_) return false;
+  const auto& owned = owner.named_->timer_slots;
+  return std::any_of(owned.begin(), owned.end(), [&](std::uint32_t slot) { return *slots_[slot].method == method; });
 }
 
-bool TimerQueue::pending_any(const Behaviour& owner) const { return !owner.timer_slots_.empty(); }
+bool TimerQueue::pending_any(const Behaviour& owner) const {
+  return owner.named_ && !owner.named_->timer_slots.empty();
+}
 
 void TimerQueue::fire_due(double now) {
   if (stale_ > 64 && stale_ > live_) drop_stale();
