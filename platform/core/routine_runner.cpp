@@ -40,7 +40,9 @@ void RoutineRunner::resume(Entry& entry) {
   Behaviour* previous_owner = current_owner_;
   current_owner_ = entry.owner.get_if_alive();
   entry.running = true;
-  entry.handle.promise().wait = {};
+  Routine::Wait& wait = entry.handle.promise().wait;
+  wait.until = Routine::Wait::Until::NextPass;
+  if (wait.condition) wait.condition = nullptr;
   ++resume_depth_;
   entry.handle.resume();
   --resume_depth_;
@@ -95,7 +97,7 @@ void RoutineRunner::resume_ready() {
     const Routine::Wait& wait = e.handle.promise().wait;
     bool due = wait.until == Routine::Wait::Until::NextPass;
     // A wait condition that throws fails its routine, as the routine's own code would.
-    const CallSite site{e.owner.get_if_alive(), nullptr, "routine wait"};
+    const CallSite site{e.owner.unchecked(), nullptr, "routine wait"};  // alive, as tested above
     if (!due && !guarded_call(Engine::current(), site, [&] { due = wait_over(wait); })) finish(e);
     if (due) resume(e);
   }
