@@ -136,6 +136,7 @@ void Engine::run_starts() {
     for (Component* c : batch) {
       if (!c || c->started_ || !c->enable_notified_ || c->destroy_pending_) continue;
       c->started_ = true;
+      c->refresh_runs_frames();
       guarded_call(*this, {c, nullptr, "start"}, [c] { c->start(); });
     }
   }
@@ -154,9 +155,11 @@ void Engine::run_fixed_steps() {
 template <class Fn>
 void Engine::for_each_live_component(const std::vector<Component*>& list, Fn&& fn) {
   const std::size_t count = list.size();  // components added during the pass wait for the next frame
+  constexpr std::size_t kAhead = 8;       // asks early for the memory of a component a few calls on
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
     Component* c = list[i];
-    if (c && c->enable_notified_ && c->started_ && !c->destroy_pending_) fn(*c);
+    if (c && c->runs_frames_) fn(*c);
   }
 }
 
@@ -233,6 +236,7 @@ void Engine::wake(Component& c) {
   }
   if (c.enabled_ && !c.enable_notified_ && !c.destroy_pending_ && c.owner_->active_in_hierarchy()) {
     c.enable_notified_ = true;
+    c.refresh_runs_frames();
     guarded_call(*this, {&c, nullptr, "on_enable"}, [&] { c.on_enable(); });
     if (!c.started_) {
       c.pending_start_slot_ = static_cast<std::uint32_t>(pending_start_.size());
@@ -244,6 +248,7 @@ void Engine::wake(Component& c) {
 void Engine::sleep(Component& c) {
   if (!c.enable_notified_) return;
   c.enable_notified_ = false;
+  c.refresh_runs_frames();
   guarded_call(*this, {&c, nullptr, "on_disable"}, [&] { c.on_disable(); });
 }
 
@@ -307,6 +312,7 @@ void Engine::destroy(Component& component) {
   if (component.destroy_pending_) return;
   mark_structure_changed();
   component.destroy_pending_ = true;
+  component.refresh_runs_frames();
   component.mark_dead();
   component_destroy_queue_.push_back(&component);
   for (const auto& observer : destroy_observers_) observer(*component.owner_, &component);
@@ -333,6 +339,7 @@ void Engine::mark_destroy(GameObject& object) {
   object.mark_dead();
   for (auto& c : object.components_) {
     c->destroy_pending_ = true;
+    c->refresh_runs_frames();
     c->mark_dead();
   }
   for (const auto& observer : destroy_observers_) observer(object, nullptr);
