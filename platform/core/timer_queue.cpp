@@ -10,6 +10,12 @@
 #include "platform/core/guarded_call.h"
 
 namespace engine {
+namespace {
+
+// Sweeping visits every bucket, so it waits for enough stale calls to pay for itself.
+bool too_many_stale(std::size_t stale, std::size_t live) { return stale > 256 && stale > live; }
+
+}  // namespace
 
 TimerQueue::TimerQueue() : wheel_(kWheelSize) {}
 
@@ -19,6 +25,7 @@ std::int64_t TimerQueue::tick_of(double due) {
 }
 
 TimerQueue::TimerId TimerQueue::schedule(Behaviour& owner, const std::string& method, double due, double repeat_rate) {
+  if (too_many_stale(stale_, live_)) drop_stale();  // also when calls come and go without frames between
   std::uint32_t slot;
   if (!free_slots_.empty()) {
     slot = free_slots_.back();
@@ -99,7 +106,7 @@ bool TimerQueue::pending_any(const Behaviour& owner) const {
 }
 
 void TimerQueue::fire_due(double now) {
-  if (stale_ > 64 && stale_ > live_) drop_stale();
+  if (too_many_stale(stale_, live_)) drop_stale();
   const double limit = now + FrameClock::kEpsilon;
   collect_due(limit);
   if (ready_next_ == ready_.size() && late_.empty()) return;
