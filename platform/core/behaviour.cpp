@@ -4,18 +4,33 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() = default;
+// The engine cancels the calls of what it destroys; this covers a behaviour freed any other way.
+Behaviour::~Behaviour() {
+  if (named_ && !named_->timer_slots.empty()) engine().timers().cancel_all(*this);
+}
 
-bool Behaviour::has_method(std::string_view method) const { return methods_.find(method) != methods_.end(); }
+Behaviour::Named& Behaviour::named() {
+  if (!named_) named_ = std::make_unique<Named>();
+  return *named_;
+}
+
+const std::map<std::string, Behaviour::Method, std::less<>>::value_type* Behaviour::find_method(
+    std::string_view method) const {
+  if (!named_) return nullptr;
+  auto it = named_->methods.find(method);
+  return it == named_->methods.end() ? nullptr : &*it;
+}
+
+bool Behaviour::has_method(std::string_view method) const { return find_method(method) != nullptr; }
 
 bool Behaviour::dispatch(std::string_view method, const std::any* argument) {
-  auto it = methods_.find(method);
-  if (it == methods_.end()) {
+  const auto* found = find_method(method);
+  if (!found) {
     engine().log().error("Method " + readable_type_name(typeid(*this).name()) + "." + std::string(method) +
                          " couldn't be called: no method of that name (" + name() + ")");
     return false;
   }
-  const Method fn = it->second;  // a copy: the call may register or replace methods
+  const Method fn = found->second;  // a copy: the call may register or replace methods
   fn(argument);
   return true;
 }
@@ -32,13 +47,14 @@ void Behaviour::report_bad_argument(std::string_view method, const char* expecte
 void Behaviour::invoke(std::string_view method, double delay) { invoke_repeating(method, delay, -1); }
 
 void Behaviour::invoke_repeating(std::string_view method, double delay, double repeat_rate) {
-  if (!has_method(method)) {
+  const auto* registered = find_method(method);
+  if (!registered) {
     engine().log().error("Trying to Invoke method: " + readable_type_name(typeid(*this).name()) + "." +
                          std::string(method) + " couldn't be called.");
     return;
   }
   Engine& e = engine();
-  e.timers().schedule(*this, std::string(method), e.clock().time() + std::max(0.0, delay), repeat_rate);
+  e.timers().schedule(*this, registered->first, e.clock().time() + std::max(0.0, delay), repeat_rate);
 }
 
 void Behaviour::cancel_invoke() { engine().timers().cancel_all(*this); }

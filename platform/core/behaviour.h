@@ -6,6 +6,8 @@
 #include <string_view>
 #include <type_traits>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
@@ -77,12 +79,13 @@ class Behaviour : public Component {
   void expose(std::string name, Routine (C::*method)());
   // Any callable, for methods a behaviour gets from a helper class it also derives from.
   void expose(std::string name, std::function<void()> call) {
-    methods_[std::move(name)] = [call = std::move(call)](const std::any*) { call(); };
+    named().methods[std::move(name)] = [call = std::move(call)](const std::any*) { call(); };
   }
 
  private:
   friend class Engine;
   friend class EventSystem;
+  friend class TimerQueue;
   using Method = std::function<void(const std::any*)>;
 
   bool dispatch(std::string_view method, const std::any* argument);
@@ -90,27 +93,38 @@ class Behaviour : public Component {
   template <class V>
   static std::optional<V> convert_argument(const std::any& argument);
 
-  std::map<std::string, Method, std::less<>> methods_;
+  // What calls by name need, kept out of line: the passes over behaviours each frame never read it,
+  // and a small behaviour sits in fewer cache lines.
+  struct Named {
+    std::map<std::string, Method, std::less<>> methods;
+    std::vector<std::uint32_t> timer_slots;  // the timer queue's slots of this behaviour's pending calls
+  };
+  Named& named();  // made on first use
+  [[nodiscard]] const std::map<std::string, Method, std::less<>>::value_type* find_method(std::string_view method) const;
+
+  std::unique_ptr<Named> named_;
   bool pointer_event_declined_ = false;  // set by the default pointer methods; the event system reads it
 };
 
 template <class C>
 void Behaviour::expose(std::string name, void (C::*method)()) {
   static_assert(std::is_base_of_v<Behaviour, C>, "expose takes a method of the behaviour itself");
-  methods_[std::move(name)] = [this, method](const std::any*) { (static_cast<C*>(this)->*method)(); };
+  named().methods[std::move(name)] = [this, method](const std::any*) { (static_cast<C*>(this)->*method)(); };
 }
 
 template <class C>
 void Behaviour::expose(std::string name, Routine (C::*method)()) {
   static_assert(std::is_base_of_v<Behaviour, C>, "expose takes a method of the behaviour itself");
-  methods_[std::move(name)] = [this, method](const std::any*) { start_routine((static_cast<C*>(this)->*method)()); };
+  named().methods[std::move(name)] = [this, method](const std::any*) {
+    start_routine((static_cast<C*>(this)->*method)());
+  };
 }
 
 template <class C, class A>
 void Behaviour::expose(std::string name, void (C::*method)(A)) {
   static_assert(std::is_base_of_v<Behaviour, C>, "expose takes a method of the behaviour itself");
   using V = std::remove_cvref_t<A>;
-  methods_[name] = [this, method, name](const std::any* argument) {
+  named().methods[name] = [this, method, name](const std::any* argument) {
     std::optional<V> value = argument ? convert_argument<V>(*argument) : std::nullopt;
     if (!value) return report_bad_argument(name, typeid(V).name());
     (static_cast<C*>(this)->*method)(*value);

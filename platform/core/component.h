@@ -2,9 +2,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 #include <string>
 
+#include "platform/core/component_pool.h"
 #include "platform/core/object.h"
 
 namespace engine {
@@ -27,6 +29,14 @@ inline constexpr std::size_t kCount = 3;  // one bit each, in this order
 class Component : public Object {
  public:
   ~Component() override = default;
+
+  // Components live in the component pool, side by side with others of their size.
+  static void* operator new(std::size_t size) { return ComponentPool::allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { ComponentPool::release(memory, size); }
+  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+    ::operator delete(memory, size, alignment);
+  }
 
   [[nodiscard]] GameObject& game_object() const { return *owner_; }
   [[nodiscard]] Transform& transform() const;
@@ -60,16 +70,21 @@ class Component : public Object {
   friend class Engine;
   friend class GameObject;
 
+  void refresh_runs_frames() { runs_frames_ = enable_notified_ && started_ && !destroy_pending_; }
+
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
   bool enable_notified_ = false;  // on_enable ran and on_disable has not yet
   bool started_ = false;
   bool destroy_pending_ = false;
-  unsigned frame_methods_ = 0;  // frame_methods bits of its type
-  std::size_t slot_ = 0;        // position in the engine's list of all components
-  std::array<std::size_t, frame_methods::kCount> stage_slots_{};  // positions in the per-method lists
-  std::size_t pending_start_slot_ = 0;  // position in the engine's start queue, while it waits there
+  bool runs_frames_ = false;  // enabled, started and not on its way out: the frame passes call it
+  std::uint8_t frame_methods_ = 0;  // frame_methods bits of its type
+  // Positions in the engine's lists: of all components, per frame method, and in the start queue while
+  // it waits there. Narrow, so that a component's own fields share its first cache line.
+  std::uint32_t slot_ = 0;
+  std::array<std::uint32_t, frame_methods::kCount> stage_slots_{};
+  std::uint32_t pending_start_slot_ = 0;
 };
 
 namespace frame_methods {

@@ -136,6 +136,7 @@ void Engine::run_starts() {
     for (Component* c : batch) {
       if (!c || c->started_ || !c->enable_notified_ || c->destroy_pending_) continue;
       c->started_ = true;
+      c->refresh_runs_frames();
       guarded_call(*this, {c, nullptr, "start"}, [c] { c->start(); });
     }
   }
@@ -154,9 +155,11 @@ void Engine::run_fixed_steps() {
 template <class Fn>
 void Engine::for_each_live_component(const std::vector<Component*>& list, Fn&& fn) {
   const std::size_t count = list.size();  // components added during the pass wait for the next frame
+  constexpr std::size_t kAhead = 8;       // asks early for the memory of a component a few calls on
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
     Component* c = list[i];
-    if (c && c->enable_notified_ && c->started_ && !c->destroy_pending_) fn(*c);
+    if (c && c->runs_frames_) fn(*c);
   }
 }
 
@@ -214,11 +217,11 @@ void Engine::discard_made(std::size_t first) {
 
 void Engine::component_attached(Component& component) {
   mark_structure_changed();
-  component.slot_ = components_.size();
+  component.slot_ = static_cast<std::uint32_t>(components_.size());
   components_.push_back(&component);
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
     if (!(component.frame_methods_ & (1u << stage))) continue;
-    component.stage_slots_[stage] = stage_lists_[stage].size();
+    component.stage_slots_[stage] = static_cast<std::uint32_t>(stage_lists_[stage].size());
     stage_lists_[stage].push_back(&component);
   }
   if (build_depth_ > 0) pending_wake_.emplace_back(component);
@@ -233,9 +236,10 @@ void Engine::wake(Component& c) {
   }
   if (c.enabled_ && !c.enable_notified_ && !c.destroy_pending_ && c.owner_->active_in_hierarchy()) {
     c.enable_notified_ = true;
+    c.refresh_runs_frames();
     guarded_call(*this, {&c, nullptr, "on_enable"}, [&] { c.on_enable(); });
     if (!c.started_) {
-      c.pending_start_slot_ = pending_start_.size();
+      c.pending_start_slot_ = static_cast<std::uint32_t>(pending_start_.size());
       pending_start_.push_back(&c);
     }
   }
@@ -244,6 +248,7 @@ void Engine::wake(Component& c) {
 void Engine::sleep(Component& c) {
   if (!c.enable_notified_) return;
   c.enable_notified_ = false;
+  c.refresh_runs_frames();
   guarded_call(*this, {&c, nullptr, "on_disable"}, [&] { c.on_disable(); });
 }
 
@@ -307,6 +312,7 @@ void Engine::destroy(Component& component) {
   if (component.destroy_pending_) return;
   mark_structure_changed();
   component.destroy_pending_ = true;
+  component.refresh_runs_frames();
   component.mark_dead();
   component_destroy_queue_.push_back(&component);
   for (const auto& observer : destroy_observers_) observer(*component.owner_, &component);
@@ -333,6 +339,7 @@ void Engine::mark_destroy(GameObject& object) {
   object.mark_dead();
   for (auto& c : object.components_) {
     c->destroy_pending_ = true;
+    c->refresh_runs_frames();
     c->mark_dead();
   }
   for (const auto& observer : destroy_observers_) observer(object, nullptr);
@@ -386,14 +393,15 @@ void Engine::unlist(Component& c) {
 
 void Engine::compact_lists() {
   std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = static_cast<std::uint32_t>(i);
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
     auto& list = stage_lists_[stage];
     std::erase(list, nullptr);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->stage_slots_[stage] = i;
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->stage_slots_[stage] = static_cast<std::uint32_t>(i);
   }
   std::erase(pending_start_, nullptr);
-  for (std::size_t i = 0; i < pending_start_.size(); ++i) pending_start_[i]->pending_start_slot_ = i;
+  for (std::size_t i = 0; i < pending_start_.size(); ++i)
+    pending_start_[i]->pending_start_slot_ = static_cast<std::uint32_t>(i);
 }
 
 void Engine::destroy_now(GameObject& object) {

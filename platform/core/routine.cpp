@@ -27,48 +27,42 @@ void Routine::ChildAwaiter::await_suspend(Handle parent) {
   Behaviour* owner = runner.current_owner();
   if (!owner) throw EngineError("A routine can only await another routine while it runs");
   auto done = child_done;
-  parent.promise().ready = [done] { return *done; };
+  parent.promise().wait = {Wait::Until::ChildDone, 0, 0, [done] { return *done; }};
   runner.start_child(*owner, std::exchange(child, {}), done);
 }
 
 namespace {
 
-WaitPredicate after_frame(std::function<bool()> condition) {
-  const FrameClock& clock = Engine::current().clock();
-  const long frame = clock.frame_count();
-  return {[&clock, frame, condition = std::move(condition)] { return clock.frame_count() > frame && condition(); }};
+WaitPredicate after_frame(Routine::Wait::Until until, double due = 0, std::function<bool()> condition = {}) {
+  return {{until, Engine::current().clock().frame_count(), due, std::move(condition)}};
 }
 
 }  // namespace
 
 WaitPredicate wait_seconds(double scaled_seconds) {
-  const FrameClock& clock = Engine::current().clock();
-  const double due = clock.time() + scaled_seconds;
-  return after_frame([&clock, due] { return clock.time() + FrameClock::kEpsilon >= due; });
+  return after_frame(Routine::Wait::Until::ScaledTime, Engine::current().clock().time() + scaled_seconds);
 }
 
 WaitPredicate wait_real_seconds(double seconds) {
-  const FrameClock& clock = Engine::current().clock();
-  const double due = clock.realtime_since_startup() + seconds;
-  return after_frame([&clock, due] { return clock.realtime_since_startup() + FrameClock::kEpsilon >= due; });
+  return after_frame(Routine::Wait::Until::RealTime, Engine::current().clock().realtime_since_startup() + seconds);
 }
 
 namespace detail {
 
-WaitPredicate wait_until(std::function<bool()> condition) { return after_frame(std::move(condition)); }
+WaitPredicate wait_until(std::function<bool()> condition) {
+  return after_frame(Routine::Wait::Until::Condition, 0, std::move(condition));
+}
 
 WaitPredicate wait_while(std::function<bool()> condition) {
-  return after_frame([condition = std::move(condition)] { return !condition(); });
+  return after_frame(Routine::Wait::Until::Condition, 0, [condition = std::move(condition)] { return !condition(); });
 }
 
 }  // namespace detail
 
-WaitPredicate next_frame() {
-  return after_frame([] { return true; });
-}
+WaitPredicate next_frame() { return after_frame(Routine::Wait::Until::NextFrame); }
 
 WaitPredicate wait_for(const std::shared_ptr<AsyncOperation>& operation) {
-  return after_frame([operation] { return !operation || operation->is_done(); });
+  return after_frame(Routine::Wait::Until::Condition, 0, [operation] { return !operation || operation->is_done(); });
 }
 
 }  // namespace engine

@@ -15,8 +15,25 @@ class AsyncOperation;
 // method may make it and another start it.
 class Routine {
  public:
+  // What a suspended routine waits for; the runner checks it once per pass. NextFrame, ScaledTime,
+  // RealTime and Condition end no earlier than the frame after `frame`; the common waits hold plain
+  // values, so that waiting allocates nothing.
+  struct Wait {
+    enum class Until : std::uint8_t {
+      NextPass,   // the next pass of the runner
+      NextFrame,
+      ScaledTime,  // clock time reaches `due`
+      RealTime,    // real time reaches `due`
+      Condition,   // `condition` holds
+      ChildDone,   // `condition` holds, checked from the next pass on: an awaited routine has ended
+    };
+    Until until = Until::NextPass;
+    long frame = 0;
+    double due = 0;
+    std::function<bool()> condition;
+  };
   struct promise_type {
-    std::function<bool()> ready;  // set by the awaited wait; null means "resume at the next pass"
+    Wait wait;  // set by the awaited wait
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -64,9 +81,9 @@ struct RoutineHandle {
 //   auto done = [op] { return op->finished(); };
 //   co_await wait_until(done);
 struct WaitPredicate {
-  std::function<bool()> predicate;
+  Routine::Wait wait;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) { h.promise().ready = std::move(predicate); }
+  void await_suspend(Routine::Handle h) { h.promise().wait = std::move(wait); }
   void await_resume() const noexcept {}
 };
 

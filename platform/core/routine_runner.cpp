@@ -40,7 +40,9 @@ void RoutineRunner::resume(Entry& entry) {
   Behaviour* previous_owner = current_owner_;
   current_owner_ = entry.owner.get_if_alive();
   entry.running = true;
-  entry.handle.promise().ready = nullptr;
+  Routine::Wait& wait = entry.handle.promise().wait;
+  wait.until = Routine::Wait::Until::NextPass;
+  if (wait.condition) wait.condition = nullptr;
   ++resume_depth_;
   entry.handle.resume();
   --resume_depth_;
@@ -55,6 +57,7 @@ void RoutineRunner::finish(Entry& entry) {
   if (entry.finished) return;
   entry.finished = true;
   --running_;
+  ++finished_since_compaction_;
   if (entry.done) *entry.done = true;
   if (!entry.running) {
     entry.handle.destroy();
@@ -91,18 +94,35 @@ void RoutineRunner::resume_ready() {
       finish(e);
       continue;
     }
-    const auto& ready = e.handle.promise().ready;
-    bool due = !ready;
+    const Routine::Wait& wait = e.handle.promise().wait;
+    bool due = wait.until == Routine::Wait::Until::NextPass;
     // A wait condition that throws fails its routine, as the routine's own code would.
-    const CallSite site{e.owner.get_if_alive(), nullptr, "routine wait"};
-    if (ready && !guarded_call(Engine::current(), site, [&] { due = ready(); })) finish(e);
+    const CallSite site{e.owner.unchecked(), nullptr, "routine wait"};  // alive, as tested above
+    if (!due && !guarded_call(Engine::current(), site, [&] { due = wait_over(wait); })) finish(e);
     if (due) resume(e);
   }
   compact();
 }
 
+bool RoutineRunner::wait_over(const Routine::Wait& wait) {
+  using Until = Routine::Wait::Until;
+  if (wait.until == Until::ChildDone) return wait.condition();
+  const FrameClock& clock = Engine::current().clock();
+  if (clock.frame_count() <= wait.frame) return false;
+  switch (wait.until) {
+    case Until::ScaledTime: return clock.time() + FrameClock::kEpsilon >= wait.due;
+    case Until::RealTime: return clock.realtime_since_startup() + FrameClock::kEpsilon >= wait.due;
+    case Until::Condition: return wait.condition();
+    case Until::NextPass:
+    case Until::NextFrame:
+    case Until::ChildDone: break;
+  }
+  return true;
+}
+
 void RoutineRunner::compact() {
-  if (resume_depth_ > 0) return;
+  if (resume_depth_ > 0 || finished_since_compaction_ == 0) return;
+  finished_since_compaction_ = 0;
   std::erase_if(entries_, [this](const auto& e) {
     if (!e->finished) return false;
     if (e->handle) e->handle.destroy();

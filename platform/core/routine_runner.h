@@ -45,6 +45,7 @@ class RoutineRunner {
   };
 
   Entry& add(Entry entry);
+  [[nodiscard]] static bool wait_over(const Routine::Wait& wait);
   void resume(Entry& entry);
   void finish(Entry& entry);
   void compact();
@@ -53,6 +54,7 @@ class RoutineRunner {
   std::unordered_map<std::uint64_t, Entry*> by_id_;
   std::unordered_map<const Behaviour*, std::vector<Entry*>> by_owner_;
   std::size_t running_ = 0;
+  std::size_t finished_since_compaction_ = 0;
   std::uint64_t next_id_ = 1;
   Behaviour* current_owner_ = nullptr;
   int resume_depth_ = 0;

@@ -1,6 +1,8 @@
 #include "platform/core/timer_queue.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
@@ -8,101 +10,237 @@
 #include "platform/core/guarded_call.h"
 
 namespace engine {
+namespace {
 
-TimerQueue::TimerId TimerQueue::schedule(Behaviour& owner, std::string method, double due, double repeat_rate) {
+// Sweeping visits every bucket, so it waits for enough stale calls to pay for itself.
+bool too_many_stale(std::size_t stale, std::size_t live) { return stale > 256 && stale > live; }
+
+}  // namespace
+
+TimerQueue::TimerQueue() : wheel_(kWheelSize) {}
+
+std::int64_t TimerQueue::tick_of(double due) {
+  constexpr double kLastTick = 0x1p62;  // far enough for any due time; keeps the cast defined
+  return static_cast<std::int64_t>(std::floor(std::clamp(due * kTicksPerSecond, 0.0, kLastTick)));
+}
+
+TimerQueue::TimerId TimerQueue::schedule(Behaviour& owner, const std::string& method, double due, double repeat_rate) {
+  if (too_many_stale(stale_, live_)) drop_stale();  // also when calls come and go without frames between
   std::uint32_t slot;
   if (!free_slots_.empty()) {
     slot = free_slots_.back();
     free_slots_.pop_back();
   } else {
-    slot = static_cast<std::uint32_t>(timers_.size());
-    timers_.emplace_back();
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
   }
-  Timer& timer = timers_[slot];
-  timer.owner = Ref<Behaviour>(owner);
-  timer.method = std::move(method);
-  timer.due = due;
-  timer.repeat_rate = repeat_rate;
-  timer.id = next_id_++;
-  timer.live = true;
-  ++live_;
-  auto& owned = by_owner_[&owner];
-  timer.owner_index = owned.size();
+  Slot& s = slots_[slot];
+  s.owner = &owner;
+  s.method = &method;
+  s.repeat_rate = repeat_rate;
+  auto& owned = owner.named().timer_slots;
+  s.owner_index = static_cast<std::uint32_t>(owned.size());
   owned.push_back(slot);
-  queue_.push({due, timer.id, slot, timer.generation});
-  return timer.id;
+  ++live_;
+  const TimerId id = next_id_++;
+  push({due, id, slot, s.generation});
+  return id;
 }
 
-void TimerQueue::erase(std::uint32_t slot) {
-  Timer& timer = timers_[slot];
-  forget_owner(timer.owner.unchecked(), slot);
-  timer.live = false;
-  timer.owner = nullptr;
-  timer.method.clear();
-  ++timer.generation;  // its queue items are stale from now on
-  --live_;
-  free_slots_.push_back(slot);
+// A call already due in the pass that is firing joins that pass, in its order; the others wait in the
+// bucket of their tick, or beyond the wheel in the far heap.
+void TimerQueue::push(const Call& call) {
+  if (firing_ && call.due <= firing_limit_) {
+    late_.push_back(call);
+    std::push_heap(late_.begin(), late_.end(), std::greater<>{});
+    return;
+  }
+  const std::int64_t tick = std::max(tick_of(call.due), base_tick_);
+  if (tick < base_tick_ + kWheelSize) {
+    wheel_[static_cast<std::size_t>(tick % kWheelSize)].push_back(call);
+    ++in_wheel_;
+  } else {
+    far_.push_back(call);
+    std::push_heap(far_.begin(), far_.end(), std::greater<>{});
+  }
 }
 
-// Swaps the owner's last slot into this one's place: O(1), and the owner's list keeps no order.
-void TimerQueue::forget_owner(const Behaviour* owner, std::uint32_t slot) {
-  auto it = by_owner_.find(owner);
-  if (it == by_owner_.end()) return;
-  auto& owned = it->second;
-  const std::size_t index = timers_[slot].owner_index;
+// Frees the slot and takes it out of its owner's list, swapping the owner's last slot into its place.
+void TimerQueue::erase(std::uint32_t slot, bool still_queued) {
+  Slot& s = slots_[slot];
+  auto& owned = s.owner->named_->timer_slots;
   const std::uint32_t last = owned.back();
-  owned[index] = last;
-  timers_[last].owner_index = index;
+  owned[s.owner_index] = last;
+  slots_[last].owner_index = s.owner_index;
   owned.pop_back();
-  if (owned.empty()) by_owner_.erase(it);
+  s.owner = nullptr;
+  s.method = nullptr;
+  ++s.generation;
+  free_slots_.push_back(slot);
+  --live_;
+  if (still_queued) ++stale_;
 }
 
 void TimerQueue::cancel(Behaviour& owner, std::string_view method) {
-  auto it = by_owner_.find(&owner);
-  if (it == by_owner_.end()) return;
-  std::vector<std::uint32_t> matching;
-  for (std::uint32_t slot : it->second)
-    if (timers_[slot].method == method) matching.push_back(slot);
-  for (std::uint32_t slot : matching) erase(slot);
+  if (!owner.named_) return;
+  auto& owned = owner.named_->timer_slots;
+  // Backwards, so that the slot swapped into a freed place has been looked at already.
+  for (std::size_t i = owned.size(); i-- > 0;)
+    if (*slots_[owned[i]].method == method) erase(owned[i], true);
 }
 
 void TimerQueue::cancel_all(Behaviour& owner) {
-  auto it = by_owner_.find(&owner);
-  if (it == by_owner_.end()) return;
-  const std::vector<std::uint32_t> owned = it->second;
-  for (std::uint32_t slot : owned) erase(slot);
+  if (!owner.named_) return;
+  auto& owned = owner.named_->timer_slots;
+  while (!owned.empty()) erase(owned.back(), true);
 }
 
 bool TimerQueue::pending(const Behaviour& owner, std::string_view method) const {
-  auto it = by_owner_.find(&owner);
-  if (it == by_owner_.end()) return false;
-  return std::any_of(it->second.begin(), it->second.end(),
-                     [&](std::uint32_t slot) { return timers_[slot].method == method; });
+  if (!owner.named_) return false;
+  const auto& owned = owner.named_->timer_slots;
+  return std::any_of(owned.begin(), owned.end(), [&](std::uint32_t slot) { return *slots_[slot].method == method; });
 }
 
-bool TimerQueue::pending_any(const Behaviour& owner) const { return by_owner_.contains(&owner); }
+bool TimerQueue::pending_any(const Behaviour& owner) const {
+  return owner.named_ && !owner.named_->timer_slots.empty();
+}
 
 void TimerQueue::fire_due(double now) {
-  while (!queue_.empty() && queue_.top().due <= now + FrameClock::kEpsilon) {
-    const QueueItem item = queue_.top();
-    queue_.pop();
-    Timer& timer = timers_[item.slot];
-    if (!timer.live || timer.generation != item.generation || timer.due != item.due) continue;  // gone or moved
-    Behaviour* owner = timer.owner.get_if_alive();
-    if (!owner) {
-      erase(item.slot);
+  if (too_many_stale(stale_, live_)) drop_stale();
+  const double limit = now + FrameClock::kEpsilon;
+  collect_due(limit);
+  if (ready_next_ == ready_.size() && late_.empty()) return;
+  struct Firing {  // restored also when a strict error leaves the pass
+    TimerQueue& queue;
+    bool was_firing = queue.firing_;
+    double was_limit = queue.firing_limit_;
+    ~Firing() {
+      queue.firing_ = was_firing;
+      queue.firing_limit_ = was_limit;
+    }
+  } firing{*this};
+  firing_ = true;
+  firing_limit_ = limit;
+  fire_ready(now);
+}
+
+// Moves every standing call due by `limit` to the ready list, turning the wheel up to limit's tick.
+void TimerQueue::collect_due(double limit) {
+  const std::int64_t limit_tick = tick_of(limit);
+  if (ready_next_ == ready_.size()) {
+    ready_.clear();
+    ready_next_ = 0;
+  }
+  const bool leftovers = !ready_.empty();  // a strict error left a pass unfinished
+  for (;;) {
+    if (in_wheel_ == 0) {  // nothing in the wheel: turn it at once to the next far call or to the limit
+      std::int64_t next = limit_tick;
+      if (!far_.empty()) next = std::min(next, tick_of(far_.front().due));
+      base_tick_ = std::max(base_tick_, next);
+    }
+    take_from_far();
+    auto& bucket = wheel_[static_cast<std::size_t>(base_tick_ % kWheelSize)];
+    if (base_tick_ >= limit_tick) {
+      take_due(bucket, limit);
+      break;
+    }
+    take_due(bucket, limit);  // a bucket before the limit's tick is due whole
+    ++base_tick_;
+  }
+  if (leftovers) std::sort(ready_.begin() + static_cast<std::ptrdiff_t>(ready_next_), ready_.end());
+}
+
+// Far calls whose tick the wheel now reaches move into it.
+void TimerQueue::take_from_far() {
+  while (!far_.empty() && tick_of(far_.front().due) < base_tick_ + kWheelSize) {
+    std::pop_heap(far_.begin(), far_.end(), std::greater<>{});
+    const Call call = far_.back();
+    far_.pop_back();
+    if (!stands(call)) {
+      --stale_;
       continue;
     }
-    const std::string method = timer.method;  // the call may schedule more and move the table
-    if (timer.repeat_rate < 0) {
-      erase(item.slot);
+    const std::int64_t tick = std::max(tick_of(call.due), base_tick_);
+    wheel_[static_cast<std::size_t>(tick % kWheelSize)].push_back(call);
+    ++in_wheel_;
+  }
+}
+
+// Standing calls of the bucket due by `limit` go to the ready list, sorted; later ones stay, in their
+// order. Each bucket is due after the ones before it, so the list stays in order as a whole.
+void TimerQueue::take_due(std::vector<Call>& bucket, double limit) {
+  if (bucket.empty()) return;
+  const auto first = static_cast<std::ptrdiff_t>(ready_.size());
+  std::size_t kept = 0;
+  for (const Call& call : bucket) {
+    if (!stands(call)) {
+      --stale_;
+    } else if (call.due <= limit) {
+      ready_.push_back(call);
+    } else {
+      bucket[kept++] = call;
+      continue;
+    }
+    --in_wheel_;
+  }
+  bucket.resize(kept);
+  if (!std::is_sorted(ready_.begin() + first, ready_.end())) std::sort(ready_.begin() + first, ready_.end());
+}
+
+// The earliest of the ready list and the calls scheduled into the pass.
+bool TimerQueue::next_ready(Call& call) {
+  const bool have_ready = ready_next_ < ready_.size();
+  if (!late_.empty() && (!have_ready || late_.front() < ready_[ready_next_])) {
+    std::pop_heap(late_.begin(), late_.end(), std::greater<>{});
+    call = late_.back();
+    late_.pop_back();
+    return true;
+  }
+  if (!have_ready) return false;
+  call = ready_[ready_next_++];
+  return true;
+}
+
+void TimerQueue::fire_ready(double now) {
+  Call call;
+  while (next_ready(call)) {
+    if (!stands(call)) {
+      --stale_;
+      continue;
+    }
+    const Slot& slot = slots_[call.slot];
+    Behaviour* owner = slot.owner;  // alive or merely marked: a freed owner has cancelled its calls
+    if (!owner->alive()) {
+      erase(call.slot, false);
+      continue;
+    }
+    const std::string& method = *slot.method;
+    if (slot.repeat_rate < 0) {
+      erase(call.slot, false);
     } else {
       // A rate of zero repeats once per frame rather than spinning inside one.
-      timer.due = timer.repeat_rate > 0 ? timer.due + timer.repeat_rate : now + 2 * FrameClock::kEpsilon;
-      queue_.push({timer.due, timer.id, item.slot, timer.generation});
+      call.due = slot.repeat_rate > 0 ? call.due + slot.repeat_rate : now + 2 * FrameClock::kEpsilon;
+      push(call);
     }
     guarded_call(owner->engine(), {owner, nullptr, method}, [&] { owner->call_method(method); });
   }
+}
+
+void TimerQueue::drop_stale() {
+  auto stale = [this](const Call& call) { return !stands(call); };
+  for (auto& bucket : wheel_) {
+    const std::size_t before = bucket.size();
+    std::erase_if(bucket, stale);
+    in_wheel_ -= before - bucket.size();
+  }
+  std::erase_if(far_, stale);
+  std::make_heap(far_.begin(), far_.end(), std::greater<>{});
+  ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(ready_next_));
+  ready_next_ = 0;
+  std::erase_if(ready_, stale);
+  std::erase_if(late_, stale);
+  std::make_heap(late_.begin(), late_.end(), std::greater<>{});
+  stale_ = 0;
 }
 
 }  // namespace engine

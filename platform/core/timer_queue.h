@@ -13,13 +13,23 @@ namespace engine {
 class Behaviour;
 
 // Delayed and repeating calls by method name, on the scaled clock. A call survives the deactivation of
-// its behaviour's object and dies with its destruction. Scheduling and firing n calls costs O(n log n);
-// cancelling or asking about an owner's calls costs what that owner has.
+// its behaviour's object and dies with its destruction. Calls due at the same time fire in the order
+// they were scheduled.
+//
+// Calls wait in a wheel of buckets, one per 1/1024 s of due time, over the next four seconds; later
+// ones wait in a heap and move into the wheel as it turns. Buckets come due in the order of their
+// times, so firing sorts each bucket alone (mostly in order already), and scheduling and firing a
+// call costs about the same however many others wait. Cancelled calls are
+// dropped when the queue reaches them, or all at once when they outnumber the live ones. An owner's
+// calls are listed in the owner itself, so cancelling or asking about them costs what that owner has.
 class TimerQueue {
  public:
   using TimerId = std::uint64_t;
 
-  TimerId schedule(Behaviour& owner, std::string method, double due, double repeat_rate);
+  TimerQueue();
+
+  // `method` is a name of the owner's own method table, which lives as long as the owner does.
+  TimerId schedule(Behaviour& owner, const std::string& method, double due, double repeat_rate);
   void cancel(Behaviour& owner, std::string_view method);
   void cancel_all(Behaviour& owner);
   [[nodiscard]] bool pending(const Behaviour& owner, std::string_view method) const;
@@ -28,32 +38,52 @@ class TimerQueue {
   [[nodiscard]] std::size_t size() const { return live_; }
 
  private:
-  struct Timer {
-    Ref<Behaviour> owner;
-    std::string method;
-    double due = 0;
-    double repeat_rate = -1;  // < 0: once
-    TimerId id = 0;           // the order of scheduling; breaks ties between calls due at once
-    std::size_t owner_index = 0;  // position in its owner's list
-    std::uint32_t generation = 0;
-    bool live = false;
-  };
-  struct QueueItem {
+  static constexpr double kTicksPerSecond = 1024;  // a power of two: due * rate is exact
+  static constexpr std::int64_t kWheelSize = 4096;
+
+  // A scheduled call as the queue carries it, kept small since the queue moves it; it still stands
+  // while its slot keeps the generation.
+  struct Call {
     double due;
-    TimerId id;
+    TimerId id;  // the order of scheduling; breaks ties between calls due at once
     std::uint32_t slot;
     std::uint32_t generation;
-    bool operator>(const QueueItem& o) const { return due != o.due ? due > o.due : id > o.id; }
+    bool operator>(const Call& o) const { return due != o.due ? due > o.due : id > o.id; }
+    bool operator<(const Call& o) const { return o > *this; }
+  };
+  // The rest of a live call, and its place in its owner's list.
+  struct Slot {
+    Behaviour* owner = nullptr;
+    const std::string* method = nullptr;
+    double repeat_rate = -1;  // < 0: once
+    std::uint32_t owner_index = 0;
+    std::uint32_t generation = 0;  // grows when the slot is freed: its queued call is stale from then on
   };
 
-  void erase(std::uint32_t slot);  // frees the slot and takes it out of its owner's list
-  void forget_owner(const Behaviour* owner, std::uint32_t slot);
+  [[nodiscard]] static std::int64_t tick_of(double due);
+  [[nodiscard]] bool stands(const Call& call) const { return slots_[call.slot].generation == call.generation; }
+  void push(const Call& call);
+  void collect_due(double limit);
+  void take_from_far();
+  void take_due(std::vector<Call>& bucket, double limit);
+  [[nodiscard]] bool next_ready(Call& call);
+  void fire_ready(double now);
+  void erase(std::uint32_t slot, bool still_queued);
+  void drop_stale();
 
-  std::vector<Timer> timers_;  // by slot; a slot's generation grows when it is freed
+  std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
-  std::unordered_map<const Behaviour*, std::vector<std::uint32_t>> by_owner_;  // live slots, in no order
-  std::priority_queue<QueueItem, std::vector<QueueItem>, std::greater<>> queue_;
+  std::vector<std::vector<Call>> wheel_;  // bucket of tick t at t % kWheelSize, for base_tick_ <= t < base + size
+  std::int64_t base_tick_ = 0;            // the earliest tick whose bucket may still hold calls
+  std::size_t in_wheel_ = 0;
+  std::vector<Call> far_;    // min-heap of the calls beyond the wheel
+  std::vector<Call> ready_;     // the calls due in the pass that is firing, in order, from ready_next_
+  std::size_t ready_next_ = 0;
+  std::vector<Call> late_;      // min-heap of calls scheduled during the pass and due in it
+  bool firing_ = false;
+  double firing_limit_ = 0;
   std::size_t live_ = 0;
+  std::size_t stale_ = 0;  // cancelled calls still held somewhere above
   TimerId next_id_ = 1;
 };
 
