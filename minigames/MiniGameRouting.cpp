@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/AdsIdsDef.h"

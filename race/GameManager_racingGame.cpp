@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "race/race_keys.h"

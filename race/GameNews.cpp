@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/web_downloads.h"
 #include "race/store_links.h"

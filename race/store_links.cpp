@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 
 namespace store_links {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "race/race_keys.h"
 

@@ -5,7 +5,7 @@
 // panels where the scene offers one, and small builders for the world's pictures and colliders.
 #include <string>
 
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/shape_colliders_2d.h"
 #include "scenes/mission_rig.h"

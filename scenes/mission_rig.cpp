@@ -5,6 +5,7 @@
 #include "missions/construction/LifterPlatform.h"
 #include "missions/construction/LoadedTruckMission.h"
 #include "platform/anim/animator.h"
+#include "platform/core/engine.h"
 #include "platform/ui/widgets/canvas.h"
 #include "scenes/loading_curtain.h"
 #include "scenes/scene_kit.h"

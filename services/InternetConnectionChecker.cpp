@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/device/android_intents.h"
 #include "platform/sdk/network_reachability.h"

@@ -1,5 +1,6 @@
 #include "services/InternetConnectionChecker_Zorvane.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/device/android_bridge.h"
 #include "platform/media/audio_system.h"

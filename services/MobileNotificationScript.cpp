@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/android_notifications.h"
 #include "services/AdFlowSettings.h"

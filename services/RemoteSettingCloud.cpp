@@ -1,5 +1,6 @@
 #include "services/RemoteSettingCloud.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/cloud_services.h"
 #include "platform/sdk/network_reachability.h"

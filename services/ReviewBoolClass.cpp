@@ -1,5 +1,6 @@
 #include "services/ReviewBoolClass.h"
 
+#include "platform/core/engine.h"
 #include "services/RemoteSettingCloud.h"
 
 void ReviewBoolClass::start() { start_routine(StartTask()); }

@@ -1,5 +1,6 @@
 #include "shell/AdCaller.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/network_reachability.h"
 #include "platform/sdk/remote_settings_service.h"

@@ -1,5 +1,6 @@
 #include "shell/AdsIdsDef.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/game_analytics.h"
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/camera.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/device/input.h"
 #include "platform/physics/collider_2d.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/physics/shape_colliders_2d.h"
 

@@ -12,6 +12,7 @@
 #include "minigames/vehicle/CarController.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
+#include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "platform/anim/spline_path_follower.h"
 #include "platform/media/audio_system.h"

@@ -10,6 +10,7 @@
 #include "minigames/tools/scene_partners.h"
 #include "minigames/washing/washingScene.h"
 #include "platform/anim/tween.h"
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/device/input.h"
 #include "platform/media/mesh_renderer.h"

@@ -3,6 +3,7 @@
 #include "platform/anim/animator_system.h"
 #include "platform/anim/table_tween_system.h"
 #include "platform/anim/tween_manager.h"
+#include "platform/core/engine.h"
 
 namespace engine {
 namespace {

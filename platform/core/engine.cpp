@@ -4,6 +4,8 @@
 #include <exception>
 #include <unordered_set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/behaviour.h"
 #include "platform/store/key_value_store.h"
 

@@ -1,5 +1,8 @@
 #include "platform/sdk/consent_information.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
 #include "platform/sdk/android_default_preferences.h"
 
 namespace engine {

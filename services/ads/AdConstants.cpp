@@ -1,5 +1,6 @@
 #include "services/ads/AdConstants.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/network_reachability.h"
 #include "services/ads/MobileToast.h"

@@ -1,5 +1,6 @@
 #include "services/ads/AdNetworkAdmob.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsManager.h"

@@ -1,5 +1,6 @@
 #include "services/ads/AdNetworkAppLovin.h"
 
+#include "platform/core/engine.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MonetizationLogger.h"

@@ -1,6 +1,7 @@
 // The ad framework's start-up routine: internet, remote settings, consent, then the networks one
 // second of real time apart. All pauses are real time, so a time scale of 0 does not hold it up. Each
 // step sits in a catch-all: a step that fails is logged and the start-up goes on to the next one.
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/applovin_max.h"
 #include "platform/sdk/consent_information.h"

@@ -1,5 +1,7 @@
 #include "services/ads/MobileToast.h"
 
+#include "platform/core/engine.h"
+
 void MobileToast::Show(const std::string& message, bool isLong) noexcept {
   try {
     auto& bridge = engine::Engine::current().system<engine::AndroidBridge>();

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/device/android_bridge.h"
 

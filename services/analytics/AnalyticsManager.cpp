@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/adjust.h"
 #include "platform/sdk/firebase_analytics.h"

@@ -2,6 +2,9 @@
 
 #include <typeinfo>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/app_metrica.h"
 

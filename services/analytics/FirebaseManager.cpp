@@ -1,5 +1,6 @@
 #include "services/analytics/FirebaseManager.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/firebase_analytics.h"
 #include "services/ads/ThreadDispatcher.h"

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/mobile_ads.h"
 #include "services/ads/AdsManager.h"

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/sdk/sdk_callback_thread.h"
 #include "services/InAppReview.h"
 #include "services/ads/AdsManager.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/selectable.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/widgets/canvas_group.h"
 #include "platform/ui/widgets/rect_transform.h"
