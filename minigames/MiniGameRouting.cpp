@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/AdsIdsDef.h"
@@ -120,7 +119,7 @@ std::string next_scene(std::string_view active_scene, const std::vector<Sprite>&
 }
 
 void hand_over(std::string target) {
-  if (!Engine::current().scenes().has_scene(target)) {
+  if (!Scenes::has_scene(target)) {
     Debug::log_error("The mini-game's next scene \"" + target + "\" is not a scene of the game; going to the menu");
     target = std::string(kMainMenu);
   }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/engine.h"
 #include "platform/core/facades.h"
+#include "platform/core/frame_clock.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "race/race_keys.h"
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "platform/core/engine.h"
 #include "platform/core/facades.h"
+#include "platform/device/device.h"
 
 namespace store_links {
 

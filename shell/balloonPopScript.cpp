@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/physics/shape_colliders_2d.h"
 
@@ -30,5 +29,5 @@ void balloonPopScript::on_pointer_down(const PointerEventData&) {
 
 void balloonPopScript::DestroyOBJ() {
   popParticles->game_object().set_parent(&game_object());
-  engine().destroy(game_object());
+  Objects::destroy(game_object());
 }

@@ -18,6 +18,19 @@ Engine& Engine::current() {
   return *current_;
 }
 
+Engine& current_engine() { return Engine::current(); }
+
+EngineSystem& detail::system_of(Engine& engine, const std::type_info& type, SystemFactory make) {
+  auto& slot = engine.systems_[std::type_index(type)];
+  if (!slot) slot = make(engine);
+  return *slot;
+}
+
+EngineSystem* detail::find_system(const Engine& engine, const std::type_info& type) {
+  auto it = engine.systems_.find(std::type_index(type));
+  return it == engine.systems_.end() ? nullptr : it->second.get();
+}
+
 Engine::Engine(EngineOptions options) : random_(options.seed), device_(std::move(options.device)) {
   error_rule_.set_strict(options.strict_errors);
   previous_ = current_;

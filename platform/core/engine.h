@@ -159,6 +159,8 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
+  friend EngineSystem& detail::system_of(Engine& engine, const std::type_info& type, detail::SystemFactory make);
+  friend EngineSystem* detail::find_system(const Engine& engine, const std::type_info& type);
 
   void run_stage(FrameStage stage);
   void run_starts();
@@ -236,9 +238,7 @@ class Engine {
 
 template <class T>
 T& Engine::system() {
-  auto& slot = systems_[std::type_index(typeid(T))];
-  if (!slot) slot = std::make_unique<T>(*this);
-  return static_cast<T&>(*slot);
+  return system_of<T>(*this);
 }
 
 template <class T>

@@ -24,6 +24,7 @@ std::shared_ptr<AsyncOperation> Scenes::load_async(std::string_view name) {
 }
 const std::string& Scenes::active_name() { return Engine::current().scenes().active_scene_name(); }
 int Scenes::active_index() { return Engine::current().scenes().active_scene_index(); }
+bool Scenes::has_scene(std::string_view name) { return Engine::current().scenes().has_scene(name); }
 
 int Prefs::get_int(std::string_view key, int fallback) { return store().get_int(key, fallback); }
 float Prefs::get_float(std::string_view key, float fallback) { return store().get_float(key, fallback); }

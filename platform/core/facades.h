@@ -33,6 +33,7 @@ struct Scenes {
   static std::shared_ptr<AsyncOperation> load_async(std::string_view name);
   static const std::string& active_name();
   static int active_index();
+  static bool has_scene(std::string_view name);  // registered in the build
 };
 
 struct Prefs {
