@@ -8,10 +8,13 @@
 #include <sstream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/autoplay_child.h"
 #include "app/journal_file.h"
 #include "app/terminal_text.h"
 #include "platform/core/engine.h"
+#include "platform/core/journal_entry.h"
 #include "platform/sdk/applovin_max.h"
 #include "platform/sdk/consent_information.h"
 #include "platform/sdk/mobile_ads.h"

@@ -120,7 +120,7 @@ std::string next_scene(std::string_view active_scene, const std::vector<Sprite>&
 }
 
 void hand_over(std::string target) {
-  if (!Engine::current().scenes().has_scene(target)) {
+  if (!Scenes::has_scene(target)) {
     Debug::log_error("The mini-game's next scene \"" + target + "\" is not a scene of the game; going to the menu");
     target = std::string(kMainMenu);
   }

@@ -4,6 +4,7 @@
 #include "platform/anim/tween.h"
 #include "platform/core/camera.h"
 #include "platform/core/facades.h"
+#include "platform/core/ref.h"
 #include "platform/device/input.h"
 #include "shell/visibility.h"
 

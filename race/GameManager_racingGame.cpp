@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/facades.h"
+#include "platform/core/frame_clock.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "race/race_keys.h"
 

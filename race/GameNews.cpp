@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/web_downloads.h"
 #include "race/store_links.h"
@@ -29,7 +30,7 @@ std::shared_ptr<DownloadOperation> finished(const std::shared_ptr<DownloadOperat
 
 // Downloads one plain-text list, one entry a line (blank lines skipped); ok says whether it came.
 Routine download_lines(std::string url, std::vector<std::string>& lines, bool& ok) {
-  std::shared_ptr<DownloadOperation> download = Engine::current().system<WebDownloads>().get(std::move(url));
+  std::shared_ptr<DownloadOperation> download = current_system<WebDownloads>().get(std::move(url));
   auto done = [download] { return download->is_done(); };
   co_await wait_until(done);
   ok = finished(download) != nullptr;
@@ -80,7 +81,7 @@ Routine RecommendedGames::Download() {
 
 // Nothing is drawn: the picture becomes the button's sprite by its address.
 Routine RecommendedGames::DownloadPicture(std::size_t button, std::string address) {
-  std::shared_ptr<DownloadOperation> download = Engine::current().system<WebDownloads>().get(address);
+  std::shared_ptr<DownloadOperation> download = current_system<WebDownloads>().get(address);
   auto done = [download] { return download->is_done(); };
   co_await wait_until(done);
   if (finished(download)) gameButtons[button]->set_sprite(Sprite{address});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/core/facades.h"
+#include "platform/device/device.h"
 
 namespace store_links {
 

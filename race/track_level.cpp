@@ -14,7 +14,7 @@ std::string race_track_scene(int level) { return std::string(kPrefix) + std::to_
 
 int race_track_count() {
   int count = 0;
-  while (engine::Engine::current().scenes().has_scene(race_track_scene(count))) ++count;
+  while (engine::Scenes::has_scene(race_track_scene(count))) ++count;
   return count;
 }
 

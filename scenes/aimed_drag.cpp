@@ -1,5 +1,6 @@
 #include "scenes/aimed_drag.h"
 
+#include "platform/core/engine.h"
 #include "platform/device/device.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"

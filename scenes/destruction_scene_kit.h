@@ -8,7 +8,7 @@
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
 #include "missions/destruction/destruction_frame.h"
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "scenes/child_plan.h"
 
 class Completion_Screen;

@@ -2,6 +2,7 @@
 
 #include "minigames_gen1/FirstGenerationGame.h"
 #include "platform/core/camera.h"
+#include "platform/core/engine.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/rect_transform.h"
 #include "scenes/level_lists.h"

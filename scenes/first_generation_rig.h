@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/shape_colliders_2d.h"
 #include "scenes/mission_rig.h"

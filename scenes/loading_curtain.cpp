@@ -1,6 +1,7 @@
 #include "scenes/loading_curtain.h"
 
 #include "platform/anim/table_tween.h"
+#include "platform/core/engine.h"
 #include "platform/ui/widgets/canvas.h"
 #include "scenes/scene_kit.h"
 #include "shell/Loading.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/widgets/image.h"
 

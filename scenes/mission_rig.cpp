@@ -6,6 +6,7 @@
 #include "missions/construction/LifterTruckMission.h"
 #include "missions/construction/LoadedTruckMission.h"
 #include "platform/anim/animator.h"
+#include "platform/core/engine.h"
 #include "platform/ui/widgets/canvas.h"
 #include "scenes/loading_curtain.h"
 #include "scenes/scene_kit.h"

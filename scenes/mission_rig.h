@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"

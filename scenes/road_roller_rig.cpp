@@ -1,5 +1,6 @@
 #include "scenes/road_roller_rig.h"
 
+#include "platform/core/engine.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/physics/shape_colliders_2d.h"
 #include "platform/physics/wheel_joint_2d.h"

@@ -4,7 +4,6 @@
 // colliders; the blockages; the ground they roll on. Positions are local to the parent, in scene units.
 #include <string>
 
-#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 

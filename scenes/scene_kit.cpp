@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/core/engine.h"
 #include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "platform/ui/widgets/rect_transform.h"

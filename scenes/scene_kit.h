@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
 #include "platform/ui/widgets/button.h"

@@ -4,6 +4,7 @@
 #include "minigames/tools/collisionScript.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/core/camera.h"
+#include "platform/core/engine.h"
 #include "platform/media/audio_source.h"
 
 namespace scenes {

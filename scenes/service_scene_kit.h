@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/anim/tween_animation.h"
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/rigid_body_2d.h"

@@ -7,7 +7,7 @@
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
 #include "missions/destruction/shredder_mission.h"
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 
 namespace shredder_scene_kit {
 

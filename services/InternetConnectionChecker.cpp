@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/device/android_intents.h"
 #include "platform/sdk/network_reachability.h"
@@ -21,7 +22,7 @@ InternetConnectionChecker::InternetConnectionChecker() {
 }
 
 bool InternetConnectionChecker::CheckInternetConnection() {
-  engine::SystemPing ping(engine::Engine::current());
+  engine::SystemPing ping(engine::current_engine());
   const std::vector<unsigned char> buffer(kPingBufferBytes, 0);
   const engine::PingReply reply = ping.Send(PingHost, kPingTimeoutMs, buffer, {kPingTimeToLive, true});
   const bool success = reply.status == engine::IPStatus::Success;
@@ -30,7 +31,7 @@ bool InternetConnectionChecker::CheckInternetConnection() {
 }
 
 bool InternetConnectionChecker::IsInternetAvailable() {
-  if (engine().system<engine::Network>().reachability() != engine::NetworkReachability::NotReachable &&
+  if (engine::system_of<engine::Network>(engine()).reachability() != engine::NetworkReachability::NotReachable &&
       CheckInternetConnection())
     return true;
   noInternetPanel->set_active(true);
@@ -43,8 +44,8 @@ void InternetConnectionChecker::OpenWifiSettings() {
 }
 
 void InternetConnectionChecker::LoadWifiIntent() {
-  auto& bridge = engine().system<engine::AndroidBridge>();
-  auto& intents = engine().system<engine::AndroidIntents>();
+  auto& bridge = engine::system_of<engine::AndroidBridge>(engine());
+  auto& intents = engine::system_of<engine::AndroidIntents>(engine());
   std::optional<engine::JavaObject> activity = bridge.get_static_object(engine::AndroidBridge::kPlayerClass, "currentActivity");
   const engine::JavaObject intent = intents.new_intent(std::string(engine::AndroidIntents::kActionWifiSettings));
   // Both bridge objects are released whether the start works or throws; the exception goes on.

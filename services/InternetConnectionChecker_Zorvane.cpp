@@ -1,5 +1,6 @@
 #include "services/InternetConnectionChecker_Zorvane.h"
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/device/android_bridge.h"
 #include "platform/media/audio_system.h"
@@ -14,9 +15,9 @@ constexpr double kPauseDelaySeconds = 1;
 
 void StartWifiSettings(engine::Engine& e) {
   std::optional<engine::JavaObject> activity =
-      e.system<engine::AndroidBridge>().get_static_object(engine::AndroidBridge::kPlayerClass, "currentActivity");
+      engine::system_of<engine::AndroidBridge>(e).get_static_object(engine::AndroidBridge::kPlayerClass, "currentActivity");
   if (!activity) throw engine::AndroidJavaException("java.lang.NullPointerException: no current activity");
-  auto& intents = e.system<engine::AndroidIntents>();
+  auto& intents = engine::system_of<engine::AndroidIntents>(e);
   const engine::JavaObject intent = intents.new_intent(std::string(engine::AndroidIntents::kActionWifiSettings));
   try {
     intents.start_activity(*activity, intent);
@@ -41,7 +42,7 @@ void InternetConnectionChecker_Zorvane::awake() {
 }
 
 void InternetConnectionChecker_Zorvane::Checking_Internet_Connection_Func() {
-  if (engine().system<engine::Network>().reachability() != engine::NetworkReachability::NotReachable) return;
+  if (engine::system_of<engine::Network>(engine()).reachability() != engine::NetworkReachability::NotReachable) return;
   No_InterNetConnection_Panel->set_active(true);
   invoke("Disable_TimeScal_AudioListener", kPauseDelaySeconds);
 }

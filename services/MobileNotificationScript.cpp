@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
+#include "platform/device/device.h"
 #include "platform/sdk/android_notifications.h"
 #include "services/AdFlowSettings.h"
 
@@ -21,7 +23,7 @@ struct WeekendDelays {
 constexpr std::array<WeekendDelays, 7> kWeekendDelays = {{{6, 7}, {5, 6}, {4, 5}, {3, 4}, {2, 3}, {1, 2}, {1, 7}}};
 
 engine::AndroidNotificationCenter& center() {
-  return engine::Engine::current().system<engine::AndroidNotificationCenter>();
+  return engine::current_system<engine::AndroidNotificationCenter>();
 }
 
 engine::AndroidNotification notification(std::string title, std::string text, std::chrono::sys_seconds fire,

@@ -1,5 +1,6 @@
 #include "services/NoInternetPanel.h"
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/device/android_bridge.h"
 #include "platform/media/audio_system.h"
@@ -46,9 +47,9 @@ void NoInternetPanel::ShowToast() {
 }
 
 void NoInternetPanel::OpenWifiSettings() {
-  engine::Engine& e = engine::Engine::current();
-  auto& bridge = e.system<engine::AndroidBridge>();
-  auto& intents = e.system<engine::AndroidIntents>();
+  engine::Engine& e = engine::current_engine();
+  auto& bridge = engine::system_of<engine::AndroidBridge>(e);
+  auto& intents = engine::system_of<engine::AndroidIntents>(e);
   std::optional<engine::JavaObject> activity = bridge.get_static_object(engine::AndroidBridge::kPlayerClass, "currentActivity");
   if (!activity) throw engine::AndroidJavaException("java.lang.NullPointerException: no current activity");
   const engine::JavaObject context = intents.get_application_context(*activity);

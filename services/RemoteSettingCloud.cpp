@@ -1,5 +1,6 @@
 #include "services/RemoteSettingCloud.h"
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/cloud_services.h"
 #include "platform/sdk/network_reachability.h"
@@ -21,12 +22,12 @@ engine::Routine await_task(std::shared_ptr<engine::CloudTask> task, std::shared_
 void RemoteSettingCloud::start() { start_routine(StartTask()); }
 
 engine::Routine RemoteSettingCloud::StartTask() {
-  if (engine().system<engine::Network>().online()) {
+  if (engine::system_of<engine::Network>(engine()).online()) {
     const auto succeeded = std::make_shared<bool>(false);
     co_await InitializeRemoteConfigAsync(succeeded);
     if (!*succeeded) co_return;
   }
-  auto& service = engine().system<engine::RemoteConfigService>();
+  auto& service = engine::system_of<engine::RemoteConfigService>(engine());
   service.add_fetch_completed(&RemoteSettingCloud::ApplyRemoteSettings);
   service.fetch_configs(userAttributes, appAttributes);
 }
@@ -34,10 +35,10 @@ engine::Routine RemoteSettingCloud::StartTask() {
 engine::Routine RemoteSettingCloud::InitializeRemoteConfigAsync(std::shared_ptr<bool> succeeded) {
   std::shared_ptr<engine::CloudTask> initialize;
   std::shared_ptr<engine::CloudTask> sign_in;
-  engine::Engine& game = engine::Engine::current();
-  auto& authentication = game.system<engine::AuthenticationService>();
+  engine::Engine& game = engine::current_engine();
+  auto& authentication = engine::system_of<engine::AuthenticationService>(game);
   try {
-    initialize = game.system<engine::CloudServices>().initialize();
+    initialize = engine::system_of<engine::CloudServices>(game).initialize();
   } catch (const std::exception& e) {
     engine::Debug::log_warning(std::string("Remote configuration start-up failed: ") + e.what());
     co_return;
@@ -60,7 +61,7 @@ void RemoteSettingCloud::ApplyRemoteSettings(const engine::ConfigResponse& /*con
     engine::Debug::log_warning("Remote settings not applied: no timed-ping checker is live");
     return;
   }
-  const auto& config = engine::Engine::current().system<engine::RemoteConfigService>();
+  const auto& config = engine::current_system<engine::RemoteConfigService>();
   using Values = AdFlowSettings;
   checker->ping = config.get_int("PingThreshold", 120);
   Values::hideBigBannerBool = config.get_bool("hideBigBannerBool", false);

@@ -1,11 +1,12 @@
 #include "services/ReviewBoolClass.h"
 
+#include "platform/core/engine_system.h"
 #include "services/RemoteSettingCloud.h"
 
 void ReviewBoolClass::start() { start_routine(StartTask()); }
 
 engine::Routine ReviewBoolClass::StartTask() {
-  auto& service = engine().system<engine::RemoteConfigService>();
+  auto& service = engine::system_of<engine::RemoteConfigService>(engine());
   if (service.check_for_internet_connection()) {
     const auto succeeded = std::make_shared<bool>(false);
     co_await RemoteSettingCloud::InitializeRemoteConfigAsync(succeeded);
@@ -20,7 +21,7 @@ engine::Routine ReviewBoolClass::StartTask() {
 }
 
 void ReviewBoolClass::ApplyRemoteSettings(const engine::ConfigResponse& /*configResponse*/) {
-  const auto& config = engine().system<engine::RemoteConfigService>();
+  const auto& config = engine::system_of<engine::RemoteConfigService>(engine());
   Notification_Title_01 = config.get_string("Notification_Title_01", Notification_Title_01);
   Notification_Title_02 = config.get_string("Notification_Title_02", Notification_Title_02);
   Notification_Text_01 = config.get_string("Notification_Text_01", Notification_Text_01);

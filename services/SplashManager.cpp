@@ -1,6 +1,5 @@
 #include "services/SplashManager.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "services/SplashPolicyPanel.h"
 #include "services/ads/AdConstants.h"
@@ -20,7 +19,7 @@ void SplashManager::start() {
 void SplashManager::ShowPolicyPanel() {
   engine::GameObject* panel = nullptr;
   try {
-    panel = engine().instantiate(resourcePath);
+    panel = engine::Objects::instantiate(resourcePath);
   } catch (const std::exception& e) {
     engine::Debug::log_error(std::string("The privacy policy panel can't be made: ") + e.what());
     return;

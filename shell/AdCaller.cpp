@@ -1,5 +1,6 @@
 #include "shell/AdCaller.h"
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/network_reachability.h"
 #include "platform/sdk/remote_settings_service.h"
@@ -17,9 +18,9 @@ void AdCaller::start() {
 }
 
 void AdCaller::CallVideoAd() {
-  const auto& remote = engine().system<RemoteSettingsService>();
+  const auto& remote = system_of<RemoteSettingsService>(engine());
   const bool allowed = remote.get_int("isShowAds", 0) == 0 && !remote.get_bool("ReviewGame_01", false);
-  if (allowed && preference == Adspref_02::ShowAds && engine().system<Network>().online()) AdmobAd(true, nullptr);
+  if (allowed && preference == Adspref_02::ShowAds && system_of<Network>(engine()).online()) AdmobAd(true, nullptr);
 }
 
 void AdCaller::AdmobAd(bool isAvailable, const PingReply* /*ping*/) {

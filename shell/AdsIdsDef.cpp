@@ -1,5 +1,6 @@
 #include "shell/AdsIdsDef.h"
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/game_analytics.h"
 
@@ -13,12 +14,12 @@ void AdsIdsDef::reset_run_state() {
 }
 
 void AdsIdsDef::awake() {
-  engine().dont_destroy_on_load(game_object());
+  Objects::dont_destroy_on_load(game_object());
   more_games = moreGames;
   rates_us = ratesusAndroid;
   privacy_policy = privacypolicy;
   try {
-    engine().system<GameAnalytics>().initialize();
+    system_of<GameAnalytics>(engine()).initialize();
   } catch (const std::exception& e) {
     Debug::log_error(std::string("GameAnalytics initialise failed: ") + e.what());
   }

@@ -1,6 +1,5 @@
 #include "shell/Game_AdsManager_Values.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/core/game_object.h"
 #include "platform/media/audio_system.h"
@@ -13,7 +12,7 @@ void Game_AdsManager_Values::reset_settings() { AdFlowSettings::reset(); }
 
 void Game_AdsManager_Values::awake() {
   if (!instance) instance = this;
-  engine().dont_destroy_on_load(game_object());
+  Objects::dont_destroy_on_load(game_object());
 }
 
 void Game_AdsManager_Values::Rewarded_CallBack() { Rewarded_CallBack(skip_routes()); }

@@ -2,6 +2,7 @@
 
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
+#include "platform/device/device.h"
 
 using namespace engine;
 

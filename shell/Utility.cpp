@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/camera.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/game_object.h"
 #include "platform/device/input.h"
 #include "platform/physics/collider_2d.h"
@@ -25,7 +26,7 @@ bool clicked(const Collider2D& collider, std::uint32_t layer_mask) {
   Utility::status = false;
   if (!one_touch_just_down()) return false;
   if (const auto point = world_point(Input::get_touch(0).position))
-    Utility::status = Engine::current().system<PhysicsWorld>().overlap_point(*point, layer_mask) == &collider;
+    Utility::status = current_system<PhysicsWorld>().overlap_point(*point, layer_mask) == &collider;
   return Utility::status;
 }
 
@@ -53,7 +54,7 @@ Vec2 Utility::getPositionVector2() {
 Collider2D* Utility::getCollider2DFromOverlapArea(const Collider2D& collider, std::uint32_t layerMask) {
   const Vec2 at = collider.transform().position().xy();
   const Vec2 extents = collider.bounds().extents;
-  return Engine::current().system<PhysicsWorld>().overlap_area({at.x - extents.x, at.y - extents.y},
+  return current_system<PhysicsWorld>().overlap_area({at.x - extents.x, at.y - extents.y},
                                                               {at.x + extents.x, at.y + extents.y}, layerMask);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/WatchRewardVideo.h"
 
 #include "platform/core/camera.h"
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/store/key_value_store.h"
 #include "platform/sdk/network_reachability.h"

@@ -29,5 +29,5 @@ void balloonPopScript::on_pointer_down(const PointerEventData&) {
 
 void balloonPopScript::DestroyOBJ() {
   popParticles->game_object().set_parent(&game_object());
-  engine().destroy(game_object());
+  Objects::destroy(game_object());
 }

@@ -13,6 +13,7 @@
 #include "minigames/vehicle/CarController.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
+#include "platform/device/device.h"
 #include "platform/anim/spline_path_follower.h"
 #include "platform/media/audio_system.h"
 #include "platform/media/mesh_renderer.h"

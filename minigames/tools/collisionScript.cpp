@@ -11,6 +11,7 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
 #include "platform/anim/tween_animation.h"
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/collider_2d.h"

@@ -10,6 +10,7 @@
 #include "minigames/tools/scene_partners.h"
 #include "minigames/washing/washingScene.h"
 #include "platform/anim/tween.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/device/input.h"
 #include "platform/media/mesh_renderer.h"
@@ -175,7 +176,7 @@ void CarController::read_ground() {
   query.ignore_bodies = wheel_bodies_;
   query.hit_triggers = false;
   const Vec2 origin = transform().position().xy();
-  const RaycastHit2D hit = engine().system<PhysicsWorld>().raycast(origin, {0, -1}, kGroundRayLength, query);
+  const RaycastHit2D hit = system_of<PhysicsWorld>(engine()).raycast(origin, {0, -1}, kGroundRayLength, query);
   isGrounded = hit && std::abs(hit.point.y - origin.y) < groundDistance;
 }
 

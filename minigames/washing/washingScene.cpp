@@ -12,6 +12,7 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
+#include "platform/device/device.h"
 #include "platform/media/audio_system.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/shape_colliders_2d.h"

@@ -3,30 +3,31 @@
 #include "platform/anim/animator_system.h"
 #include "platform/anim/table_tween_system.h"
 #include "platform/anim/tween_manager.h"
+#include "platform/core/engine_system.h"
 
 namespace engine {
 namespace {
 void make_all(Engine& engine) {
-  if (engine.find_system<AnimatorSystem>()) return;  // the last one made
-  engine.system<TweenManager>();
-  engine.system<TableTweenSystem>();
-  engine.system<AnimatorSystem>();
+  if (find_system_of<AnimatorSystem>(engine)) return;  // the last one made
+  system_of<TweenManager>(engine);
+  system_of<TableTweenSystem>(engine);
+  system_of<AnimatorSystem>(engine);
 }
 }  // namespace
 
 TweenManager& tween_manager(Engine& engine) {
   make_all(engine);
-  return engine.system<TweenManager>();
+  return system_of<TweenManager>(engine);
 }
 
 TableTweenSystem& table_tween_system(Engine& engine) {
   make_all(engine);
-  return engine.system<TableTweenSystem>();
+  return system_of<TableTweenSystem>(engine);
 }
 
 AnimatorSystem& animator_system(Engine& engine) {
   make_all(engine);
-  return engine.system<AnimatorSystem>();
+  return system_of<AnimatorSystem>(engine);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/animator.h"
+#include "platform/core/engine.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 
 #include "platform/anim/animation_systems.h"
 #include "platform/anim/table_tween_system.h"
+#include "platform/core/game_object.h"
 
 namespace engine::table_tween {
 namespace {

@@ -1,5 +1,8 @@
 #include "platform/anim/table_tween_system.h"
 
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 #include "platform/anim/ease.h"
 #include "platform/anim/table_tween.h"
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 

@@ -5,6 +5,8 @@
 #include "platform/anim/animation_systems.h"
 #include "platform/anim/tween_manager.h"
 #include "platform/core/animatable.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 
 namespace engine {
 

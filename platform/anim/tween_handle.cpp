@@ -1,6 +1,7 @@
 #include "platform/anim/tween_handle.h"
 
 #include "platform/anim/tween_manager.h"
+#include "platform/core/engine.h"
 
 namespace engine {
 

@@ -10,9 +10,12 @@
 #include "platform/anim/paged_array.h"
 #include "platform/anim/tween_handle.h"
 #include "platform/anim/tween_state.h"
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 
 namespace engine {
+
+class Component;
+class GameObject;
 
 // Which tweens a control call reaches: those of a target object, those with an id, or both at once.
 struct TweenFilter {

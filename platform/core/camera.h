@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/math.h"
 
 namespace engine {

@@ -4,6 +4,8 @@
 #include <exception>
 #include <unordered_set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/behaviour.h"
 #include "platform/store/key_value_store.h"
 
@@ -14,6 +16,19 @@ Engine* Engine::current_ = nullptr;
 Engine& Engine::current() {
   if (!current_) throw EngineError("No engine is running");
   return *current_;
+}
+
+Engine& current_engine() { return Engine::current(); }
+
+EngineSystem& detail::system_of(Engine& engine, const std::type_info& type, SystemFactory make) {
+  auto& slot = engine.systems_[std::type_index(type)];
+  if (!slot) slot = make(engine);
+  return *slot;
+}
+
+EngineSystem* detail::find_system(const Engine& engine, const std::type_info& type) {
+  auto it = engine.systems_.find(std::type_index(type));
+  return it == engine.systems_.end() ? nullptr : it->second.get();
 }
 
 Engine::Engine(EngineOptions options) : random_(options.seed), device_(std::move(options.device)) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/engine_system.h"
 #include "platform/core/frame_clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/guarded_call.h"
@@ -47,12 +48,6 @@ inline constexpr std::array kFrameOrder = {
     FrameStage::Starts,     FrameStage::Input,    FrameStage::FixedSteps, FrameStage::Update,
     FrameStage::DelayedCalls, FrameStage::Routines, FrameStage::LateUpdate, FrameStage::Animation,
     FrameStage::EndOfFrame, FrameStage::Destruction, FrameStage::SceneSwitch, FrameStage::StoreCommit};
-
-// A part of the engine that lives as long as the engine (physics world, tweens, input...).
-class EngineSystem {
- public:
-  virtual ~EngineSystem() = default;
-};
 
 struct EngineOptions {
   std::uint64_t seed = 1;
@@ -164,6 +159,8 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
+  friend EngineSystem& detail::system_of(Engine& engine, const std::type_info& type, detail::SystemFactory make);
+  friend EngineSystem* detail::find_system(const Engine& engine, const std::type_info& type);
 
   void run_stage(FrameStage stage);
   void run_starts();
@@ -241,9 +238,7 @@ class Engine {
 
 template <class T>
 T& Engine::system() {
-  auto& slot = systems_[std::type_index(typeid(T))];
-  if (!slot) slot = std::make_unique<T>(*this);
-  return static_cast<T&>(*slot);
+  return system_of<T>(*this);
 }
 
 template <class T>

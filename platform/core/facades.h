@@ -3,115 +3,123 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/core/engine.h"
-#include "platform/store/key_value_store.h"
+#include "platform/core/game_object.h"
 
 namespace engine {
 
+class AsyncOperation;
+class KeyValueStore;
+struct LocalDateTime;
+
 struct Time {
-  static double delta_time() { return Engine::current().clock().delta_time(); }
-  static double unscaled_delta_time() { return Engine::current().clock().unscaled_delta_time(); }
-  static double time() { return Engine::current().clock().time(); }
-  static double unscaled_time() { return Engine::current().clock().unscaled_time(); }
-  static double realtime_since_startup() { return Engine::current().clock().realtime_since_startup(); }
-  static double fixed_delta_time() { return Engine::current().clock().fixed_delta_time(); }
-  static long frame_count() { return Engine::current().clock().frame_count(); }
-  static double time_scale() { return Engine::current().clock().time_scale(); }
-  static void set_time_scale(double scale) { Engine::current().clock().set_time_scale(scale); }
-  static int target_frame_rate() { return Engine::current().clock().target_frame_rate(); }
-  static void set_target_frame_rate(int fps) { Engine::current().clock().set_target_frame_rate(fps); }
+  static double delta_time();
+  static double unscaled_delta_time();
+  static double time();
+  static double unscaled_time();
+  static double realtime_since_startup();
+  static double fixed_delta_time();
+  static long frame_count();
+  static double time_scale();
+  static void set_time_scale(double scale);
+  static int target_frame_rate();
+  static void set_target_frame_rate(int fps);
 };
 
 struct Scenes {
-  static void load(std::string_view name) { Engine::current().scenes().load(name); }
-  static void load(int build_index) { Engine::current().scenes().load(build_index); }
-  static std::shared_ptr<AsyncOperation> load_async(std::string_view name) {
-    return Engine::current().scenes().load_async(name);
-  }
-  static const std::string& active_name() { return Engine::current().scenes().active_scene_name(); }
-  static int active_index() { return Engine::current().scenes().active_scene_index(); }
+  static void load(std::string_view name);
+  static void load(int build_index);
+  static std::shared_ptr<AsyncOperation> load_async(std::string_view name);
+  static const std::string& active_name();
+  static int active_index();
+  static bool has_scene(std::string_view name);  // registered in the build
 };
 
 struct Prefs {
-  static int get_int(std::string_view key, int fallback = 0) { return store().get_int(key, fallback); }
-  static float get_float(std::string_view key, float fallback = 0) { return store().get_float(key, fallback); }
-  static std::string get_string(std::string_view key, std::string_view fallback = "") {
-    return store().get_string(key, fallback);
-  }
-  static void set_int(std::string_view key, int value) { store().set_int(key, value); }
-  static void set_float(std::string_view key, float value) { store().set_float(key, value); }
-  static void set_string(std::string_view key, std::string_view value) { store().set_string(key, value); }
-  static bool has_key(std::string_view key) { return store().has_key(key); }
-  static void delete_key(std::string_view key) { store().delete_key(key); }
-  static void delete_all() { store().delete_all(); }
-  static void save() { store().save(); }
+  static int get_int(std::string_view key, int fallback = 0);
+  static float get_float(std::string_view key, float fallback = 0);
+  static std::string get_string(std::string_view key, std::string_view fallback = "");
+  static void set_int(std::string_view key, int value);
+  static void set_float(std::string_view key, float value);
+  static void set_string(std::string_view key, std::string_view value);
+  static bool has_key(std::string_view key);
+  static void delete_key(std::string_view key);
+  static void delete_all();
+  static void save();
 
  private:
-  static KeyValueStore& store() { return Engine::current().store(); }
+  static KeyValueStore& store();
 };
 
 struct Debug {
-  static void log(std::string message) { Engine::current().log().info(std::move(message)); }
-  static void log_warning(std::string message) { Engine::current().log().warning(std::move(message)); }
-  static void log_error(std::string message) { Engine::current().log().error(std::move(message)); }
-  static bool log_enabled() { return Engine::current().log().enabled(); }
-  static void set_log_enabled(bool on) { Engine::current().log().set_enabled(on); }
+  static void log(std::string message);
+  static void log_warning(std::string message);
+  static void log_error(std::string message);
+  static bool log_enabled();
+  static void set_log_enabled(bool on);
 };
 
 struct Objects {
-  static GameObject* find(std::string_view name_or_path) { return Engine::current().find(name_or_path); }
-  static GameObject* find_with_tag(std::string_view tag) { return Engine::current().find_with_tag(tag); }
-  static GameObject* instantiate(std::string_view path, GameObject* parent = nullptr) {
-    return Engine::current().instantiate(path, parent);
-  }
-  static void destroy(GameObject& object, double delay = 0) { Engine::current().destroy(object, delay); }
-  static void destroy(Component& component) { Engine::current().destroy(component); }
-  static void dont_destroy_on_load(GameObject& object) { Engine::current().dont_destroy_on_load(object); }
+  static GameObject* find(std::string_view name_or_path);
+  static GameObject* find_with_tag(std::string_view tag);
+  static GameObject* instantiate(std::string_view path, GameObject* parent = nullptr);
+  static void destroy(GameObject& object, double delay = 0);
+  static void destroy(Component& component);
+  static void dont_destroy_on_load(GameObject& object);
   template <class T>
   static T* find_object_of_type() {
-    return Engine::current().find_object_of_type<T>();
+    for (Component* c : live_components())
+      if (auto* t = detail::component_as<T>(c)) return t;
+    return nullptr;
   }
   template <class T>
   static std::vector<T*> find_objects_of_type() {
-    return Engine::current().find_objects_of_type<T>();
+    std::vector<T*> out;
+    for (Component* c : live_components())
+      if (auto* t = detail::component_as<T>(c)) out.push_back(t);
+    return out;
   }
+
+ private:
+  // The components of the active objects that are not being destroyed, in the engine's order.
+  static std::vector<Component*> live_components();
 };
 
 struct QualitySettings {
-  static int get_quality_level() { return Engine::current().device().quality_level(); }
-  static void set_quality_level(int level) { Engine::current().device().set_quality_level(level); }
+  static int get_quality_level();
+  static void set_quality_level(int level);
 };
 
 struct RandomRange {
-  static int range(int min, int max) { return Engine::current().random().range(min, max); }
-  static float range(float min, float max) { return Engine::current().random().range(min, max); }
-  static float value() { return Engine::current().random().value(); }
+  static int range(int min, int max);
+  static float range(float min, float max);
+  static float value();
 };
 
 struct Screen {
-  static int width() { return Engine::current().device().screen_width(); }
-  static int height() { return Engine::current().device().screen_height(); }
-  static float aspect() { return Engine::current().device().aspect(); }
-  static int sleep_timeout() { return Engine::current().device().sleep_timeout(); }
-  static void set_sleep_timeout(int value) { Engine::current().device().set_sleep_timeout(value); }
+  static int width();
+  static int height();
+  static float aspect();
+  static int sleep_timeout();
+  static void set_sleep_timeout(int value);
 };
 
 struct Cursor {
-  static bool visible() { return Engine::current().device().cursor_visible(); }
-  static void set_visible(bool visible) { Engine::current().device().set_cursor_visible(visible); }
+  static bool visible();
+  static void set_visible(bool visible);
 };
 
 struct Application {
-  static void open_url(const std::string& url) { Engine::current().device().open_url(url); }
-  static void quit() { Engine::current().device().quit(); }
-  static const std::string& version() { return Engine::current().device().app_version(); }
-  static const std::string& system_language() { return Engine::current().device().system_language(); }
-  static bool is_editor() { return Engine::current().device().is_editor(); }
-  static int system_memory_mb() { return Engine::current().device().system_memory_mb(); }
-  static void set_multi_touch_enabled(bool on) { Engine::current().device().set_multi_touch_enabled(on); }
-  static void vibrate(int milliseconds) { Engine::current().device().vibrate(milliseconds); }
-  static LocalDateTime local_now() { return Engine::current().device().local_now(); }
+  static void open_url(const std::string& url);
+  static void quit();
+  static const std::string& version();
+  static const std::string& system_language();
+  static bool is_editor();
+  static int system_memory_mb();
+  static void set_multi_touch_enabled(bool on);
+  static void vibrate(int milliseconds);
+  static LocalDateTime local_now();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/core/journal.h"
 
+#include "platform/core/journal_entry.h"
+
 namespace engine {
 
 nlohmann::json JournalEntry::to_json() const {
@@ -8,10 +10,15 @@ nlohmann::json JournalEntry::to_json() const {
   return line;
 }
 
+Journal::Journal() = default;
+Journal::~Journal() = default;
+
 void Journal::record(double t, std::string type, nlohmann::json fields) {
   entries_.push_back({t, std::move(type), std::move(fields)});
   for (const auto& listener : listeners_) listener(entries_.back());
 }
+
+void Journal::clear() { entries_.clear(); }
 
 std::vector<JournalEntry> Journal::of_type(const std::string& type) const {
   std::vector<JournalEntry> out;

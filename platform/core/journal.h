@@ -3,28 +3,26 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
-// One thing the outside world saw: a scene change, a stored key, an ad, an analytics event, a toast...
-struct JournalEntry {
-  double t = 0;      // simulated seconds since start-up (unscaled)
-  std::string type;  // scene, key, ad, reward, analytics, toast, url, notification, vibrate, quit, store, error
-  nlohmann::json fields = nlohmann::json::object();
-
-  [[nodiscard]] nlohmann::json to_json() const;  // {"t":..,"type":..,<fields>}
-};
+struct JournalEntry;  // journal_entry.h: what a line holds, for the code that reads the lines
 
 // In-memory record that tests read; listeners print it or write it as JSON lines.
 class Journal {
  public:
   using Listener = std::function<void(const JournalEntry&)>;
 
+  Journal();
+  ~Journal();
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+
   void record(double t, std::string type, nlohmann::json fields);
   [[nodiscard]] const std::vector<JournalEntry>& entries() const { return entries_; }
   [[nodiscard]] std::vector<JournalEntry> of_type(const std::string& type) const;
-  void clear() { entries_.clear(); }
+  void clear();
   void add_listener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
  private:

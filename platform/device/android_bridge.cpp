@@ -1,5 +1,9 @@
 #include "platform/device/android_bridge.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
+
 namespace engine {
 namespace {
 

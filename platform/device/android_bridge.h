@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/errors.h"
 
 namespace engine {

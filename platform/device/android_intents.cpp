@@ -1,5 +1,9 @@
 #include "platform/device/android_intents.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
+
 #include <algorithm>
 
 namespace engine {

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/device/input_system.h"
 
 namespace engine {
@@ -23,11 +22,11 @@ struct Input {
   static bool back_pressed() { return state().back_pressed(); }
   static float get_axis(std::string_view name) { return state().get_axis(name); }
   static float get_axis_raw(std::string_view name) { return state().get_axis_raw(name); }
-  static bool multi_touch_enabled() { return Engine::current().device().multi_touch_enabled(); }
-  static void set_multi_touch_enabled(bool on) { Engine::current().device().set_multi_touch_enabled(on); }
+  static bool multi_touch_enabled();
+  static void set_multi_touch_enabled(bool on);
 
  private:
-  static InputSystem& state() { return Engine::current().system<InputSystem>(); }
+  static InputSystem& state();  // of the current engine
 };
 
 }  // namespace engine

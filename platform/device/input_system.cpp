@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/core/engine.h"
 #include "platform/core/errors.h"
 
 namespace engine {

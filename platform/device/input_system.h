@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/device/touch.h"
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
+
 namespace engine {
 
 double AudioSystem::audio_time() const {
@@ -23,5 +25,7 @@ void AudioSystem::record_play(std::string object, std::string clip, bool one_sho
   if (played_.size() >= kMaxRecorded) played_.erase(played_.begin(), played_.begin() + kMaxRecorded / 2);
   played_.push_back({engine_.clock().unscaled_time(), std::move(object), std::move(clip), one_shot, volume});
 }
+
+AudioSystem& AudioListener::system() { return Engine::current().system<AudioSystem>(); }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ struct AudioListener {
   static void set_pause(bool paused) { system().set_listener_paused(paused); }
 
  private:
-  static AudioSystem& system() { return Engine::current().system<AudioSystem>(); }
+  static AudioSystem& system();  // of the current engine
 };
 
 }  // namespace engine

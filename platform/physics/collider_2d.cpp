@@ -5,7 +5,7 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_units.h"
 #include "platform/physics/physics_world.h"
@@ -15,10 +15,10 @@ namespace engine {
 
 using namespace physics_units;
 
-void Collider2D::on_enable() { engine().system<PhysicsWorld>().collider_state_changed(*this); }
+void Collider2D::on_enable() { system_of<PhysicsWorld>(engine()).collider_state_changed(*this); }
 
 void Collider2D::on_disable() {
-  if (auto* world = engine().find_system<PhysicsWorld>()) world->collider_state_changed(*this);
+  if (auto* world = find_system_of<PhysicsWorld>(engine())) world->collider_state_changed(*this);
 }
 
 // A rigid body's Box2D body is enabled exactly while it is simulated; a static collider's own always is.
@@ -58,7 +58,7 @@ bool Collider2D::overlap_point(Vec2 world_point) const {
 Vec2 Collider2D::world_center() const { return transform().transform_point(Vec3(local_center())).xy(); }
 
 Collider2D::Bounds Collider2D::bounds() const {
-  engine().system<PhysicsWorld>().sync_transforms();
+  system_of<PhysicsWorld>(engine()).sync_transforms();
   if (!in_world()) return {transform().position().xy(), {0, 0}};
   b2Vec2 lo(b2_maxFloat, b2_maxFloat), hi(-b2_maxFloat, -b2_maxFloat);
   for (const b2Fixture* f : fixtures_) {

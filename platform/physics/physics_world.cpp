@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/contact_tracker.h"

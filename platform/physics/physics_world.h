@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/math.h"
 #include "platform/physics/collision_2d.h"
 
@@ -13,6 +13,9 @@ class b2World;
 class b2Contact;
 
 namespace engine {
+
+class Component;
+class GameObject;
 
 class Behaviour;
 class Collider2D;

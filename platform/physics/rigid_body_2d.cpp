@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_units.h"
 #include "platform/physics/physics_world.h"
@@ -22,10 +22,10 @@ b2BodyType box2d_type(RigidbodyType2D type) {
 }
 }  // namespace
 
-void RigidBody2D::on_enable() { engine().system<PhysicsWorld>().body_state_changed(*this); }
+void RigidBody2D::on_enable() { system_of<PhysicsWorld>(engine()).body_state_changed(*this); }
 
 void RigidBody2D::on_disable() {
-  if (auto* world = engine().find_system<PhysicsWorld>()) world->body_state_changed(*this);
+  if (auto* world = find_system_of<PhysicsWorld>(engine())) world->body_state_changed(*this);
 }
 
 void RigidBody2D::set_body_type(RigidbodyType2D type) {

@@ -2,7 +2,8 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
+#include "platform/core/frame_clock.h"
 #include "platform/physics/physics_units.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body_2d.h"
@@ -11,10 +12,10 @@ namespace engine {
 
 using namespace physics_units;
 
-void WheelJoint2D::on_enable() { engine().system<PhysicsWorld>().joint_state_changed(*this); }
+void WheelJoint2D::on_enable() { system_of<PhysicsWorld>(engine()).joint_state_changed(*this); }
 
 void WheelJoint2D::on_disable() {
-  if (auto* world = engine().find_system<PhysicsWorld>()) world->joint_state_changed(*this);
+  if (auto* world = find_system_of<PhysicsWorld>(engine())) world->joint_state_changed(*this);
 }
 
 void WheelJoint2D::rebuild() {

@@ -1,5 +1,7 @@
 #include "platform/sdk/adjust.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void Adjust::track_ad_revenue(const AdjustAdRevenue& r) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 
 namespace engine {
 

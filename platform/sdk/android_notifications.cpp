@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::string format_local_time(std::chrono::sys_seconds time) {

@@ -1,5 +1,7 @@
 #include "platform/sdk/app_metrica.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 const char* app_metrica_ad_type_name(AppMetricaAdType type) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -49,6 +51,10 @@ AppLovinMax::AppLovinMax(Engine& engine)
     : SimulatedService(engine, "AppLovinMAX"), ready_(3), loads_(3), shows_(3, 0), schedule_(engine) {
   for (MaxAdFormat format : {MaxAdFormat::Banner, MaxAdFormat::Interstitial, MaxAdFormat::Rewarded})
     formats_.push_back(format_defaults(format));
+}
+
+void AppLovinMax::record_call(const std::string& event, std::optional<MaxAdFormat> format) {
+  record_call(event, format, nlohmann::json::object());
 }
 
 void AppLovinMax::record_call(const std::string& event, std::optional<MaxAdFormat> format, nlohmann::json extra) {

@@ -170,7 +170,8 @@ class AppLovinMax : public SimulatedService {
   void show_full_screen(MaxAdFormat format, const std::string& ad_unit);
   void load_banner(const std::string& ad_unit, int generation);
   [[nodiscard]] BannerRecord* live_banner(const std::string& ad_unit);
-  void record_call(const std::string& event, std::optional<MaxAdFormat> format, nlohmann::json extra = nlohmann::json::object());
+  void record_call(const std::string& event, std::optional<MaxAdFormat> format);
+  void record_call(const std::string& event, std::optional<MaxAdFormat> format, nlohmann::json extra);
 
   std::vector<FormatSimulation> formats_;
   double start_seconds_ = 0.5;

@@ -1,5 +1,9 @@
 #include "platform/sdk/cloud_services.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
+
 #include <algorithm>
 
 namespace engine {

@@ -1,5 +1,8 @@
 #include "platform/sdk/consent_information.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine_system.h"
 #include "platform/sdk/android_default_preferences.h"
 
 namespace engine {
@@ -91,7 +94,7 @@ void ConsentInformation::show_privacy_options_form(ConsentCallback on_dismissed)
 }
 
 void ConsentInformation::write_user_choice() {
-  auto& preferences = engine().system<AndroidDefaultPreferences>();
+  auto& preferences = system_of<AndroidDefaultPreferences>(engine());
   if (simulation_.purpose_consents) preferences.put_string(kPurposeConsentsKey, *simulation_.purpose_consents);
   else preferences.remove(kPurposeConsentsKey);
   preferences.put_int(kGdprAppliesKey, simulation_.gdpr_applies.value_or(eea_for_request_ ? 1 : 0));

@@ -1,5 +1,7 @@
 #include "platform/sdk/firebase_analytics.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/sdk/game_analytics.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 

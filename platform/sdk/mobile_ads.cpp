@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
 #include "platform/sdk/android_default_preferences.h"
 
 namespace engine {
@@ -117,6 +120,8 @@ MobileAds::MobileAds(Engine& engine) : SimulatedService(engine, "AdMob"), schedu
   for (AdKind kind : {AdKind::Banner, AdKind::MediumRectangle, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen})
     formats_.push_back(format_defaults(kind));
 }
+
+void MobileAds::record_call(const std::string& event, AdKind kind) { record_call(event, kind, nlohmann::json::object()); }
 
 void MobileAds::record_call(const std::string& event, AdKind kind, nlohmann::json extra) {
   extra["event"] = event;

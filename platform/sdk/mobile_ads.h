@@ -237,7 +237,8 @@ class MobileAds : public SimulatedService {
   [[nodiscard]] std::optional<LoadAdError> load_error(AdKind kind) const;
   void note_load(AdKind kind, const std::string& ad_unit, const AdRequest& request, std::optional<AdSize> size,
                  std::optional<ScreenOrientation> orientation);
-  void record_call(const std::string& event, AdKind kind, nlohmann::json extra = nlohmann::json::object());
+  void record_call(const std::string& event, AdKind kind);
+  void record_call(const std::string& event, AdKind kind, nlohmann::json extra);
 
   std::vector<FormatSimulation> formats_;
   double start_seconds_ = 0.5;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
 #include "platform/sdk/network_reachability.h"
 
 namespace engine {

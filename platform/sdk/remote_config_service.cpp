@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/engine.h"
 #include "platform/sdk/network_reachability.h"
 
 namespace engine {

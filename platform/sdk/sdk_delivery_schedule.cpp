@@ -1,5 +1,7 @@
 #include "platform/sdk/sdk_delivery_schedule.h"
 
+#include "platform/core/engine.h"
+
 #include <algorithm>
 
 namespace engine {

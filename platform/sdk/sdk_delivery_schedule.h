@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/sdk/sdk_callback_thread.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/sdk/sdk_error.h"
 
 namespace engine {
@@ -25,10 +25,7 @@ class SimulatedService : public EngineSystem {
     if (failing_) throw SdkError(service_name_ + ": " + std::string(operation) + " failed (simulated)");
   }
   // One journal line of the given type, naming the service.
-  void record(const std::string& type, nlohmann::json fields) {
-    fields["service"] = service_name_;
-    engine_.record(type, std::move(fields));
-  }
+  void record(const std::string& type, nlohmann::json fields);
   [[nodiscard]] Engine& engine() const { return engine_; }
 
  private:

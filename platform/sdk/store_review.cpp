@@ -1,5 +1,9 @@
 #include "platform/sdk/store_review.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
+
 namespace engine {
 namespace {
 

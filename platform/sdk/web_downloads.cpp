@@ -1,5 +1,8 @@
 #include "platform/sdk/web_downloads.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
 #include "platform/sdk/network_reachability.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/camera.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/device/input_system.h"
 #include "platform/physics/collider_2d.h"

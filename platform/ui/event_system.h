@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/ui/pointer_event_data.h"
 #include "platform/ui/ui_hit_list.h"

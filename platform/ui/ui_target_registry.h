@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/component.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/ref.h"
 #include "platform/ui/ui_raycast_target.h"
 

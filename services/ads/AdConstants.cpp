@@ -1,5 +1,6 @@
 #include "services/ads/AdConstants.h"
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/network_reachability.h"
 #include "services/ads/MobileToast.h"
@@ -7,7 +8,7 @@
 bool AdConstants::UseLogs() { return engine::Application::is_editor() || engine::Prefs::get_int("UseLogs", 0) == 1; }
 
 bool AdConstants::InternetAvailable() {
-  return engine::Engine::current().system<engine::Network>().reachability() != engine::NetworkReachability::NotReachable;
+  return engine::current_system<engine::Network>().reachability() != engine::NetworkReachability::NotReachable;
 }
 
 bool AdConstants::PolicyAccepted() { return engine::Prefs::get_int("PrivacyPolicy", 0) == 1; }

@@ -1,5 +1,6 @@
 #include "services/ads/AdNetworkAdmob.h"
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsManager.h"
@@ -15,7 +16,7 @@ AdsManager* Manager() { return AdsManager::Instance(); }
 
 }  // namespace
 
-engine::MobileAds& AdNetworkAdmob::Sdk() const { return engine().system<engine::MobileAds>(); }
+engine::MobileAds& AdNetworkAdmob::Sdk() const { return engine::system_of<engine::MobileAds>(engine()); }
 
 // Each SDK callback only captures its arguments and posts; the step runs in the next drain.
 template <class Step>
@@ -38,7 +39,8 @@ void AdNetworkAdmob::Initialize() {
     sdk.set_raise_ad_events_on_main_thread(false);  // every callback arrives on the SDK's threads
     sdk.initialize(Posted([](AdNetworkAdmob& a, const engine::InitializationStatus&) { a.HandleInitCompleteAction(); }));
     sdk.subscribe_app_state_changed([](engine::AppState state) { AdsManager::OnAppStateChanged(static_cast<int>(state)); });
-    if (engine::GameObject* relay = engine().find(engine::MobileAds::kEventRelayObjectName)) engine().destroy(*relay);
+    if (engine::GameObject* relay = engine::Objects::find(engine::MobileAds::kEventRelayObjectName))
+      engine::Objects::destroy(*relay);
   });
 }
 

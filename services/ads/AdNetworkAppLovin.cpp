@@ -1,5 +1,6 @@
 #include "services/ads/AdNetworkAppLovin.h"
 
+#include "platform/core/engine_system.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MonetizationLogger.h"
@@ -22,7 +23,7 @@ AdNetworkAppLovin::AdNetworkAppLovin() {
   expose("RequestRewardedAd", &AdNetworkAppLovin::RequestRewardedAd);
 }
 
-engine::AppLovinMax& AdNetworkAppLovin::Sdk() const { return engine().system<engine::AppLovinMax>(); }
+engine::AppLovinMax& AdNetworkAppLovin::Sdk() const { return engine::system_of<engine::AppLovinMax>(engine()); }
 
 // Each SDK handler only captures its arguments and posts; the step runs in the next drain, and only
 // while this adapter is alive.
@@ -90,7 +91,7 @@ void AdNetworkAppLovin::on_disable() {
 }
 
 void AdNetworkAppLovin::on_destroy() {
-  engine::AppLovinMax* sdk = engine().find_system<engine::AppLovinMax>();
+  engine::AppLovinMax* sdk = engine::find_system_of<engine::AppLovinMax>(engine());
   if (!sdk) return;
   sdk->OnSdkInitializedEvent.remove(tokens_.sdk_initialized);
   auto remove_all = [](engine::AppLovinMax::AdEvents& on, const std::vector<int>& tokens) {

@@ -1,5 +1,8 @@
 #include "services/ads/AdsManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/MobileToast.h"

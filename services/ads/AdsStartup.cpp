@@ -1,6 +1,7 @@
 // The ad framework's start-up routine: internet, remote settings, consent, then the networks one
 // second of real time apart. All pauses are real time, so a time scale of 0 does not hold it up. Each
 // step sits in a catch-all: a step that fails is logged and the start-up goes on to the next one.
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/applovin_max.h"
 #include "platform/sdk/consent_information.h"
@@ -25,7 +26,7 @@ constexpr int kMaxMemoryThresholdMb = 2048;
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 std::string ConsentStatusName() {
-  return engine::consent_status_name(engine::Engine::current().system<engine::ConsentInformation>().consent_status());
+  return engine::consent_status_name(engine::current_system<engine::ConsentInformation>().consent_status());
 }
 
 }  // namespace
@@ -99,14 +100,13 @@ void AdsManager::ApplyConsentSettings() {
   const bool personalized = AdmobConsentController::isPersonalized();
   const AdjustConsentSharing sharing = AdjustConsentSharing::For(eea, personalized);
   try {
-    engine::Engine::current().system<engine::Adjust>().track_third_party_sharing(sharing.isEnabled,
-                                                                                 sharing.granularOptions);
+    engine::current_system<engine::Adjust>().track_third_party_sharing(sharing.isEnabled, sharing.granularOptions);
   } catch (const std::exception& e) {
     MonetizationLogger::LogException("Adjust third-party sharing failed", e);
   }
   FirebaseManager::UpdateConsentStatus();
   SdkCall("Applovin SetHasUserConsent",
-          [&] { engine::Engine::current().system<engine::AppLovinMax>().SetHasUserConsent(personalized); });
+          [&] { engine::current_system<engine::AppLovinMax>().SetHasUserConsent(personalized); });
   MonetizationLogger::Log("Applying Consent Settings.");
 }
 

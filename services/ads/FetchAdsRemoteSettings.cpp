@@ -1,10 +1,13 @@
 #include "services/ads/FetchAdsRemoteSettings.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "services/ads/AdsManager.h"
 
 void FetchAdsRemoteSettings::Initialize() {
-  auto& service = engine().system<engine::RemoteSettingsService>();
+  auto& service = engine::system_of<engine::RemoteSettingsService>(engine());
   hasInitialized = true;
   subscription_ = service.subscribe_fetch_completed([this](const engine::ConfigResponse& r) { OnFetchCompleted(r); });
   service.fetch_configs(nlohmann::json::object(), nlohmann::json::object());
@@ -12,7 +15,7 @@ void FetchAdsRemoteSettings::Initialize() {
 
 void FetchAdsRemoteSettings::OnFetchCompleted(const engine::ConfigResponse& response) {
   if (response.requestStatus != engine::ConfigRequestStatus::Success) return;
-  ParseData(engine().system<engine::RemoteSettingsService>().get_json("AdsSettings", "{}"));
+  ParseData(engine::system_of<engine::RemoteSettingsService>(engine()).get_json("AdsSettings", "{}"));
 }
 
 void FetchAdsRemoteSettings::ParseData(const std::string& data) {
@@ -26,5 +29,5 @@ void FetchAdsRemoteSettings::ParseData(const std::string& data) {
 }
 
 void FetchAdsRemoteSettings::on_destroy() {
-  if (hasInitialized) engine().system<engine::RemoteSettingsService>().unsubscribe_fetch_completed(subscription_);
+  if (hasInitialized) engine::system_of<engine::RemoteSettingsService>(engine()).unsubscribe_fetch_completed(subscription_);
 }

@@ -1,8 +1,10 @@
 #include "services/ads/MobileToast.h"
 
+#include "platform/core/engine_system.h"
+
 void MobileToast::Show(const std::string& message, bool isLong) noexcept {
   try {
-    auto& bridge = engine::Engine::current().system<engine::AndroidBridge>();
+    auto& bridge = engine::current_system<engine::AndroidBridge>();
     const std::string_view toast_class = engine::AndroidBridge::kToastClass;
     bridge.open_class(toast_class);
     const std::optional<engine::JavaObject> activity = GetCurrentActivity();
@@ -16,6 +18,6 @@ void MobileToast::Show(const std::string& message, bool isLong) noexcept {
 }
 
 std::optional<engine::JavaObject> MobileToast::GetCurrentActivity() {
-  auto& bridge = engine::Engine::current().system<engine::AndroidBridge>();
+  auto& bridge = engine::current_system<engine::AndroidBridge>();
   return bridge.get_static_object(engine::AndroidBridge::kPlayerClass, "currentActivity");
 }

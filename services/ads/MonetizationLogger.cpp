@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/device/android_bridge.h"
 
@@ -21,7 +22,7 @@ void MonetizationLogger::LogException(const std::string& message, const std::exc
 
 void MonetizationLogger::Call(const char* method, const std::string& message) noexcept {
   try {
-    engine::Engine::current().system<engine::AndroidBridge>().call_static(PluginClass, method, {message});
+    engine::current_system<engine::AndroidBridge>().call_static(PluginClass, method, {message});
   } catch (const std::exception& e) {
     try {
       engine::Debug::log_warning(std::string("MonetizationLogger.") + method + " failed: " + e.what());

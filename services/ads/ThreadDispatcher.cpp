@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/app_metrica.h"
 #include "services/ads/AdConstants.h"

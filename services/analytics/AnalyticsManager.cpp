@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/adjust.h"
 #include "platform/sdk/firebase_analytics.h"
@@ -32,14 +33,14 @@ std::string AnalyticsManager::GetJsonFromParams(const std::vector<std::string>& 
 void AnalyticsManager::ReportCustomEvent(AnalyticsType type, const std::vector<std::string>& data) {
   analytics_guard("ReportCustomEvent", [&] {
     if (data.empty()) return;
-    engine::Engine::current().system<engine::AppMetrica>().report_event(AnalyticsTypeName(type), GetJsonFromParams(data));
+    engine::current_system<engine::AppMetrica>().report_event(AnalyticsTypeName(type), GetJsonFromParams(data));
   });
 }
 
 void AnalyticsManager::ReportPlacementEvent(AdNetwork, AdFormat format) {
   analytics_guard("ReportPlacementEvent", [&] {
     const nlohmann::json placement = {{AdFormatName(format), PlacementName}};
-    engine::Engine::current().system<engine::AppMetrica>().report_event(
+    engine::current_system<engine::AppMetrica>().report_event(
         "Placements", placement.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   });
 }
@@ -50,7 +51,7 @@ void AnalyticsManager::ReportRevenue_Admob(const engine::AdValue* admobAd, AdFor
   const double revenue = static_cast<double>(static_cast<float>(admobAd->value_micros) / 1000000.0f);
   analytics_guard("ReportRevenue_Admob (Firebase)", [&] {
     if (!FirebaseManager::hasInitialized) return;
-    engine::Engine::current().system<engine::FirebaseAnalytics>().log_event(
+    engine::current_system<engine::FirebaseAnalytics>().log_event(
         "ad_impression", {{"ad_platform", std::string("Admob")},
                           {"ad_source", std::string("Admob_Native")},
                           {"ad_unit_name", format_unit(format, adUnit)},
@@ -59,7 +60,7 @@ void AnalyticsManager::ReportRevenue_Admob(const engine::AdValue* admobAd, AdFor
                           {"currency", admobAd->currency_code}});
   });
   analytics_guard("ReportRevenue_Admob (Adjust)", [&] {
-    engine::Engine::current().system<engine::Adjust>().track_ad_revenue({"admob_sdk", revenue, "USD", std::nullopt, std::nullopt});
+    engine::current_system<engine::Adjust>().track_ad_revenue({"admob_sdk", revenue, "USD", std::nullopt, std::nullopt});
   });
   analytics_guard("ReportRevenue_Admob (AppMetrica)", [&] { ReportAppMetricaRevenue(revenue, format, "Admob_Native", adUnit); });
 }
@@ -70,7 +71,7 @@ void AnalyticsManager::ReportRevenue_Applovin(const engine::MaxAdInfo* maxAd, Ad
   const std::string unit = format_unit(format, maxAd->ad_unit_identifier);
   analytics_guard("ReportRevenue_Applovin (Firebase)", [&] {
     if (!FirebaseManager::hasInitialized) return;
-    engine::Engine::current().system<engine::FirebaseAnalytics>().log_event(
+    engine::current_system<engine::FirebaseAnalytics>().log_event(
         "ad_impression", {{"ad_platform", std::string("AppLovin")},
                           {"ad_source", maxAd->network_name},
                           {"ad_unit_name", unit},
@@ -79,7 +80,7 @@ void AnalyticsManager::ReportRevenue_Applovin(const engine::MaxAdInfo* maxAd, Ad
                           {"currency", std::string("USD")}});
   });
   analytics_guard("ReportRevenue_Applovin (Adjust)", [&] {
-    engine::Engine::current().system<engine::Adjust>().track_ad_revenue({"applovin_max_sdk", revenue, "USD", maxAd->network_name, unit});
+    engine::current_system<engine::Adjust>().track_ad_revenue({"applovin_max_sdk", revenue, "USD", maxAd->network_name, unit});
   });
   analytics_guard("ReportRevenue_Applovin (AppMetrica)", [&] {
     ReportAppMetricaRevenue(revenue, format, maxAd->network_name, maxAd->ad_unit_identifier);
@@ -95,17 +96,17 @@ void AnalyticsManager::ReportAppMetricaRevenue(double revenue, AdFormat format, 
   record.ad_network = network;
   record.ad_unit_id = adUnit;
   if (isValidPlacementName(format)) record.placement_name = lower_case(PlacementName);
-  engine::Engine::current().system<engine::AppMetrica>().report_ad_revenue(record);
+  engine::current_system<engine::AppMetrica>().report_ad_revenue(record);
 }
 
 void AnalyticsManager::ReportProgressionEvent(engine::GAProgressionStatus status, const std::string& name) {
   analytics_guard("ReportProgressionEvent", [&] {
-    engine::Engine::current().system<engine::GameAnalytics>().add_progression_event(status, name);
+    engine::current_system<engine::GameAnalytics>().add_progression_event(status, name);
   });
 }
 
 void AnalyticsManager::ReportDesignEvent(const std::string& name) {
-  analytics_guard("ReportDesignEvent", [&] { engine::Engine::current().system<engine::GameAnalytics>().add_design_event(name); });
+  analytics_guard("ReportDesignEvent", [&] { engine::current_system<engine::GameAnalytics>().add_design_event(name); });
 }
 
 engine::AppMetricaAdType AnalyticsManager::GetAdType(AdFormat format) {

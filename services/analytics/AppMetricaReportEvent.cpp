@@ -2,6 +2,9 @@
 
 #include <typeinfo>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/app_metrica.h"
 
@@ -17,7 +20,7 @@ void log_quietly(const std::string& text) noexcept {
 
 void send_level_status(const std::string& level, const std::string& scene, const std::string& status) {
   try {
-    engine::Engine::current().system<engine::AppMetrica>().report_event(level, nlohmann::json{{scene, status}});
+    engine::current_system<engine::AppMetrica>().report_event(level, nlohmann::json{{scene, status}});
   } catch (const std::exception& e) {
     log_quietly(engine::readable_type_name(typeid(e).name()) + ": " + e.what());
   } catch (...) {
@@ -29,7 +32,7 @@ void send_level_status(const std::string& level, const std::string& scene, const
 
 void AppMetricaReportEvent::ReportEvent(const std::string& myevent) {
   try {
-    engine::Engine::current().system<engine::AppMetrica>().report_event(myevent);
+    engine::current_system<engine::AppMetrica>().report_event(myevent);
   } catch (const std::exception& e) {
     log_quietly(e.what());
   } catch (...) {

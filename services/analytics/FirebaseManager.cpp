@@ -1,5 +1,6 @@
 #include "services/analytics/FirebaseManager.h"
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/firebase_analytics.h"
 #include "services/ads/ThreadDispatcher.h"
@@ -8,7 +9,7 @@
 void FirebaseManager::Initialize() {
   analytics_guard("FirebaseManager.Initialize", [] {
     hasInitialized = false;
-    auto& firebase = engine::Engine::current().system<engine::FirebaseAnalytics>();
+    auto& firebase = engine::current_system<engine::FirebaseAnalytics>();
     firebase.set_log_level(engine::FirebaseLogLevel::Error);
     // Runs on the SDK's thread: it touches only the thread-safe switch and the flag, and leaves its log
     // line to the main thread, where the engine log lives.
@@ -26,7 +27,7 @@ void FirebaseManager::UpdateConsentStatus() {
     const bool personalized = engine::Prefs::get_int("UMP_isPersonalized", 1) == 1;
     const auto state = personalized ? engine::FirebaseConsentStatus::Granted : engine::FirebaseConsentStatus::Denied;
     using engine::FirebaseConsentType;
-    engine::Engine::current().system<engine::FirebaseAnalytics>().set_consent({{FirebaseConsentType::AdStorage, state},
+    engine::current_system<engine::FirebaseAnalytics>().set_consent({{FirebaseConsentType::AdStorage, state},
                                                                               {FirebaseConsentType::AnalyticsStorage, state},
                                                                               {FirebaseConsentType::AdUserData, state},
                                                                               {FirebaseConsentType::AdPersonalization, state}});

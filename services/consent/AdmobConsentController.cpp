@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "platform/sdk/mobile_ads.h"
 #include "services/ads/AdsManager.h"
@@ -33,7 +34,7 @@ bool AdmobConsentController::PrivacyOptionsRequired() const {
   return Sdk().privacy_options_requirement_status() == engine::PrivacyOptionsRequirementStatus::Required;
 }
 
-engine::ConsentInformation& AdmobConsentController::Sdk() const { return engine().system<engine::ConsentInformation>(); }
+engine::ConsentInformation& AdmobConsentController::Sdk() const { return engine::system_of<engine::ConsentInformation>(engine()); }
 
 engine::ConsentCallback AdmobConsentController::OnMainThread(
     void (AdmobConsentController::*step)(const std::optional<engine::FormError>&)) {
@@ -118,7 +119,7 @@ void AdmobConsentController::OwnCompletion() {
 // ---- purpose check ----
 
 void AdmobConsentController::CheckPurposeConsent() {
-  auto& ads = engine().system<engine::MobileAds>();
+  auto& ads = engine::system_of<engine::MobileAds>(engine());
   const std::optional<std::string> purposes = ads.application_preferences_get_string(engine::ConsentInformation::kPurposeConsentsKey);
   const int gdprApplies = ads.application_preferences_get_int(engine::ConsentInformation::kGdprAppliesKey).value_or(0);
   MonetizationLogger::Log("PurposeConsents = " + purposes.value_or("") + ", gdprApplies = " + std::to_string(gdprApplies));

@@ -1,6 +1,6 @@
 #include "services/consent/ConsentPreferences.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/facades.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MonetizationLogger.h"
@@ -12,7 +12,7 @@ ConsentPreferences::ConsentPreferences() { expose("OpenSettings", &ConsentPrefer
 void ConsentPreferences::start() { UpdateButtonVisibility(); }
 
 void ConsentPreferences::UpdateButtonVisibility() {
-  const bool required = engine().system<engine::ConsentInformation>().privacy_options_requirement_status() ==
+  const bool required = engine::system_of<engine::ConsentInformation>(engine()).privacy_options_requirement_status() ==
                         engine::PrivacyOptionsRequirementStatus::Required;
   SettingsBtn->game_object().set_active(required);
 }

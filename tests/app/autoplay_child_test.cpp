@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/autoplay_child.h"
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/device/input_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/widgets/button.h"

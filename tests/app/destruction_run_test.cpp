@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_run.h"
-#include "services/ads_test_fixture.h"
+#include "services/game_statics.h"
 
 namespace {
 

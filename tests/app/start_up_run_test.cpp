@@ -13,7 +13,7 @@
 
 #include "app/game_run.h"
 #include "app/menu_run.h"
-#include "services/ads_test_fixture.h"
+#include "services/game_statics.h"
 #include "support/scratch_folder.h"
 
 namespace {

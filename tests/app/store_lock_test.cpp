@@ -18,7 +18,7 @@
 #include "app/menu_run.h"
 #include "app/truckgame_process.h"
 #include "platform/store/key_value_store.h"
-#include "services/ads_test_fixture.h"
+#include "services/game_statics.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "minigames/washing/washingScene.h"
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "platform/ui/widgets/canvas_group.h"

@@ -9,6 +9,7 @@
 
 #include "missions/construction/ConstructionMission.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "platform/ui/widgets/button.h"

@@ -10,6 +10,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/device/input_system.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/physics/shape_colliders_2d.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/sdk/android_default_preferences.h"
 #include "platform/sdk/consent_information.h"
 #include "platform/sdk/mobile_ads.h"

@@ -11,6 +11,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/sdk/applovin_max.h"
 #include "platform/sdk/consent_information.h"
 #include "platform/sdk/mobile_ads.h"

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/sdk/sdk_callback_thread.h"
 #include "services/InAppReview.h"
 #include "services/ads/AdsManager.h"
@@ -12,23 +13,12 @@
 #include "services/ads/ThreadDispatcher.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/game_statics.h"
 #include "services/test_ad_network.h"
 #include "shell/Game_AdsManager_Values.h"
 #include "shell/loadingScene.h"
 
 namespace testing_support {
-
-// The game's static state back at its launch values, as a new process would have it.
-inline void reset_game_statics() {
-  ThreadDispatcher::reset_run_state();
-  AdsManager::reset_run_state();
-  AppOpenStandby::reset_run_state();
-  AnalyticsManager::reset_run_state();
-  FirebaseManager::reset_run_state();
-  loadingScene::reset_run_state();
-  InAppReview::Instance = nullptr;
-  Game_AdsManager_Values::reset_settings();
-}
 
 class AdsFixture : public ::testing::Test {
  protected:

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/engine.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/device/android_bridge.h"
 #include "platform/sdk/network_reachability.h"
+#include "platform/store/key_value_store.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MobileToast.h"

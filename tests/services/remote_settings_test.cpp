@@ -7,6 +7,7 @@
 #include "platform/core/facades.h"
 #include "platform/sdk/network_reachability.h"
 #include "platform/sdk/remote_settings_service.h"
+#include "platform/store/key_value_store.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/FetchAdsRemoteSettings.h"
 #include "services/ads_test_fixture.h"

@@ -9,6 +9,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/device/android_bridge.h"
 #include "services/ads/ThreadDispatcher.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/media/audio_source.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/physics/shape_colliders_2d.h"

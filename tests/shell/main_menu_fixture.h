@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "platform/ui/widgets/button.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/journal.h"
+#include "platform/core/journal_entry.h"
 
 namespace testing_support {
 

@@ -3,6 +3,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/ui/widgets/rect.h"
+#include "platform/ui/widgets/rect_transform.h"
 #include "platform/ui/widgets/ui_event.h"
 
 namespace engine {

@@ -1,10 +1,9 @@
 #pragma once
-#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
 namespace engine {
-
-class GameObject;
 
 // The event system's current selected object: the button, slider or toggle last pressed. Held per
 // engine; reads null once that object is destroyed.
@@ -16,10 +15,8 @@ class UiSelection : public EngineSystem {
   void select(GameObject* object) { selected_ = object; }
 
   // As the game's scripts reach it, through the current engine.
-  [[nodiscard]] static GameObject* current_selected_game_object() {
-    return Engine::current().system<UiSelection>().selected();
-  }
-  static void set_selected_game_object(GameObject* object) { Engine::current().system<UiSelection>().select(object); }
+  [[nodiscard]] static GameObject* current_selected_game_object();
+  static void set_selected_game_object(GameObject* object);
 
  private:
   Ref<GameObject> selected_;

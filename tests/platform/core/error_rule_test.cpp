@@ -9,6 +9,7 @@
 
 #include "platform/anim/tween.h"
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "platform/physics/shape_colliders_2d.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"

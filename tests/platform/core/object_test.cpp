@@ -1,6 +1,10 @@
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -96,6 +100,42 @@ TEST_F(EngineTest, LookupByNamePathTagAndType) {
   EXPECT_EQ(engine.find_objects_of_type<Receiver>().size(), 1u);
   EXPECT_EQ(engine.find_objects_of_type<Receiver>(true).size(), 2u);
   EXPECT_NE(engine.find("Panel")->get_component_in_children<Receiver>(), nullptr);
+}
+
+// The scripts' lookups by type walk the engine's live components themselves: the same objects in the
+// same order as the engine's own lookup, never an inactive object or one being destroyed.
+TEST_F(EngineTest, TypeLookupsThroughTheFacadeMatchTheEngine) {
+  boot_scene([](Engine& e) {
+    for (const char* name : {"First", "Second", "Hidden", "Doomed", "Third"}) {
+      GameObject& object = e.create_object(name);
+      object.add_component<Receiver>();
+      if (std::string_view(name) == "Hidden") object.set_active(false);
+    }
+    e.create_object("Second", e.find("Second")).add_component<Controller>();
+  });
+  engine.destroy(*engine.find("Doomed"));
+  const std::vector<Receiver*> expected = engine.find_objects_of_type<Receiver>();
+  ASSERT_EQ(expected.size(), 3u);
+  EXPECT_EQ(Objects::find_objects_of_type<Receiver>(), expected);
+  EXPECT_EQ(Objects::find_object_of_type<Receiver>(), expected.front());
+  EXPECT_EQ(Objects::find_object_of_type<Behaviour>(), engine.find_object_of_type<Behaviour>());
+  EXPECT_EQ(Objects::find_objects_of_type<Behaviour>().size(), 4u);
+  EXPECT_EQ(Objects::find_object_of_type<testing_support::TraceBehaviour>(), nullptr);
+  EXPECT_TRUE(Scenes::has_scene("Test"));
+  EXPECT_FALSE(Scenes::has_scene("Nowhere"));
+}
+
+// A system is made once per engine, whichever way it is reached first.
+TEST_F(EngineTest, SystemsReachedWithoutTheEngineAreTheEnginesOwn) {
+  struct Counter : EngineSystem {
+    explicit Counter(Engine&) {}
+    int count = 0;
+  };
+  EXPECT_EQ(find_system_of<Counter>(engine), nullptr);
+  system_of<Counter>(engine).count = 3;
+  EXPECT_EQ(&engine.system<Counter>(), &current_system<Counter>());
+  EXPECT_EQ(engine.find_system<Counter>(), find_system_of<Counter>(engine));
+  EXPECT_EQ(current_system<Counter>().count, 3);
 }
 
 TEST_F(EngineTest, MessagesWithAndWithoutOneArgument) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/facades.h"
+#include "platform/core/journal_entry.h"
 #include "support/test_engine.h"
 
 using namespace engine;

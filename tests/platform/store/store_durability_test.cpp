@@ -14,6 +14,7 @@
 
 #include "faulty_vfs.h"
 #include "platform/core/engine.h"
+#include "platform/core/journal_entry.h"
 #include "platform/store/key_value_store.h"
 #include "store_test_support.h"
 
