@@ -48,7 +48,7 @@ scenes::OpenedScene<Mission> open_demolition_scene(engine::Engine& e, const std:
                                                    float ground_y) {
   scenes::MissionRig rig = scenes::build_mission_rig(e, background, truck_clip);
   engine::GameObject& root = demolition_site(rig, ground_y);
-  return {rig, root, e.create_object(name).add_component<Mission>()};
+  return {rig, root, scenes::root_object(e, name).add_component<Mission>()};
 }
 // A pointing hand, hidden until the frame shows it.
 engine::GameObject& hand(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec2 position);

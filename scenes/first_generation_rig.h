@@ -23,7 +23,7 @@ MissionRig first_generation_rig(engine::Engine& e, FirstGenerationGame& game, co
 template <class Game>
 OpenedScene<Game> open_first_generation_scene(engine::Engine& e, const std::string& name,
                                               const std::string& background, const std::string& truck_clip) {
-  auto& game = e.create_object(name).add_component<Game>();
+  auto& game = root_object(e, name).add_component<Game>();
   MissionRig rig = first_generation_rig(e, game, background, truck_clip);
   return {rig, *rig.canvas, game};
 }

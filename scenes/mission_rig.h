@@ -69,7 +69,7 @@ OpenedScene<Mission> open_mission_scene(engine::Engine& e, const std::string& na
                                         const std::string& truck_clip) {
   MissionRig rig = build_mission_rig(e, background, truck_clip);
   engine::GameObject& root = *rig.scene_holder;
-  return {rig, root, e.create_object(name).add_component<Mission>()};
+  return {rig, root, root_object(e, name).add_component<Mission>()};
 }
 
 // The controls that the missions and the mini-games hold alike: the skip buttons, the no-video and quit

@@ -12,6 +12,8 @@ using namespace engine;
 
 namespace scenes {
 
+GameObject& root_object(Engine& e, const std::string& name) { return e.create_object(name); }
+
 GameObject& canvas(Engine& e, const std::string& name) {
   GameObject& root = e.create_object(name);
   Canvas& c = root.add_component<Canvas>();

@@ -24,6 +24,8 @@ namespace scenes {
 inline constexpr engine::Vec2 kFullScreen{1920, 1080};  // the canvases' reference resolution
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
+// A new empty root object; for headers whose templates make objects without the whole engine's header.
+engine::GameObject& root_object(engine::Engine& e, const std::string& name);
 // The root of a UI tree, scaled from the reference resolution to the screen.
 engine::GameObject& canvas(engine::Engine& e, const std::string& name = "Canvas");
 // An empty object at `at`, local to `parent` (none: a root object, placed in the world).

@@ -126,7 +126,7 @@ OpenedScene<MiniGame> open_service_scene(engine::Engine& e, const std::string& n
   service_world(e, ground_top);
   if (stop) stop_boundary(e, stop->tag, stop->x, ground_top);
   MissionRig rig = build_mission_rig(e, background, "Truck_Engine");
-  auto& game = e.create_object(name).add_component<MiniGame>();
+  auto& game = root_object(e, name).add_component<MiniGame>();
   attach_service_frame(rig, game);
   return {rig, *rig.canvas, game};
 }
