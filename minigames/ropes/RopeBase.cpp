@@ -15,7 +15,7 @@ void RopeBase::build_points(Vec2 anchor) {
 
 void RopeBase::fixed_update() {
   if (ropeSegments.empty()) return;
-  verlet::step(ropeSegments, active_points(), ropeSegLen, motion_, Time::fixed_delta_time(), pins());
+  stepper_.step(ropeSegments, {active_points(), ropeSegLen, motion_, Time::fixed_delta_time(), pins()});
 }
 
 std::vector<Vec3>& RopeBase::drawn_points() {

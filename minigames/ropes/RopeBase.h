@@ -37,6 +37,7 @@ class RopeBase : public engine::Behaviour {
 
  private:
   verlet::RopeMotion motion_;
+  verlet::RestingStepper stepper_;
   float drawn_z_;
   std::vector<engine::Vec3> drawn_;
 };

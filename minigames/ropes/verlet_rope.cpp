@@ -1,7 +1,10 @@
 #include "minigames/ropes/verlet_rope.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -108,7 +111,39 @@ void constrain_passes_overlapped(std::span<RopeSegment> points, int active, floa
   }
 }
 
+// Bit-for-bit equality: 0 and -0 differ, and a NaN is never the same, so a rope with one never rests.
+bool same_bits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) && a == a;
+}
+bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) && a == a;
+}
+bool same_bits(Vec2 a, Vec2 b) { return same_bits(a.x, b.x) && same_bits(a.y, b.y); }
+
+bool same_points(const std::vector<RopeSegment>& a, const std::vector<RopeSegment>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!same_bits(a[i].posNow, b[i].posNow) || !same_bits(a[i].posOld, b[i].posOld)) return false;
+  return true;
+}
+
+bool same_inputs(const StepInputs& a, const StepInputs& b) {
+  const bool same_end = a.pins.end.has_value() == b.pins.end.has_value() &&
+                        (!a.pins.end || same_bits(*a.pins.end, *b.pins.end));
+  return a.active == b.active && same_bits(a.rest_length, b.rest_length) &&
+         same_bits(a.motion.gravity, b.motion.gravity) && a.motion.first_free == b.motion.first_free &&
+         same_bits(a.dt, b.dt) && same_bits(a.pins.start, b.pins.start) && same_end;
+}
+
 }  // namespace
+
+void RestingStepper::step(std::vector<RopeSegment>& points, const StepInputs& inputs) {
+  if (resting_ && same_inputs(inputs, last_) && same_points(points, before_)) return;
+  before_ = points;
+  last_ = inputs;
+  verlet::step(points, inputs.active, inputs.rest_length, inputs.motion, inputs.dt, inputs.pins);
+  resting_ = same_points(points, before_);
+}
 
 void build_points(std::vector<RopeSegment>& points, Vec2 anchor, int count, float spacing) {
   points.clear();

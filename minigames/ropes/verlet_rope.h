@@ -41,6 +41,30 @@ struct Pins {
 void step(std::span<RopeSegment> points, int active, float rest_length, const RopeMotion& motion, double dt,
           const Pins& pins, int passes = kConstraintPasses);
 
+// Everything a step reads besides the points.
+struct StepInputs {
+  int active = 0;
+  float rest_length = 0;
+  RopeMotion motion{0, 0};
+  double dt = 0;
+  Pins pins;
+};
+
+// Steps a rope, leaving out the steps that cannot change it. A step is a function of the points and its
+// inputs alone, so once a step has left every point exactly where it found it (bit for bit), the same
+// step from the same points would do so again: while neither the points nor the inputs change, the rope
+// rests and nothing is computed. A hanging hose spends most of its life so.
+class RestingStepper {
+ public:
+  void step(std::vector<RopeSegment>& points, const StepInputs& inputs);
+  [[nodiscard]] bool resting() const { return resting_; }
+
+ private:
+  bool resting_ = false;
+  std::vector<RopeSegment> before_;  // the points as the last step found them
+  StepInputs last_;
+};
+
 // One constraint pass: pins first, then each neighbour pair in order, with the values already corrected.
 void constrain(std::span<RopeSegment> points, int active, float rest_length, const Pins& pins);
 

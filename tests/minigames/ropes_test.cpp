@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -146,6 +147,49 @@ TEST(VerletRope, WithOneActivePointOnlyThePinsAct) {
   EXPECT_EQ(points[1].posNow, (Vec2{0, -0.25f})) << "not integrated, not corrected";
   EXPECT_EQ(points[2].posNow, (Vec2{2, 2})) << "the last list point is pinned";
   EXPECT_EQ(verlet::active_count(40, 35), 35) << "no more than were built";
+}
+
+// --- Leaving out the steps of a rope at rest -------------------------------------------------------
+
+bool same_bits(const std::vector<RopeSegment>& a, const std::vector<RopeSegment>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(RopeSegment)) == 0;
+}
+
+// A slack rope held at both ends comes to rest; at frame 150 either its ends are carried sideways
+// for 50 frames or one of its points is moved from outside.
+enum class Wake { CarryTheEnds, MoveAPoint };
+
+TEST(RestingStepper, EndsEveryStepBitForBitWhereThePlainStepDoesAndRestsWhileNothingChanges) {
+  for (const Wake wake : {Wake::CarryTheEnds, Wake::MoveAPoint}) {
+    SCOPED_TRACE(wake == Wake::CarryTheEnds ? "ends carried" : "point moved");
+    std::vector<RopeSegment> plain, skipped;
+    verlet::build_points(plain, {0, 0}, 12, kLength);
+    skipped = plain;
+    verlet::RestingStepper stepper;
+    int rested_frames = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+      float carried = 0;
+      if (wake == Wake::CarryTheEnds && frame >= 150) carried = 0.01f * static_cast<float>(std::min(frame, 200) - 150);
+      if (wake == Wake::MoveAPoint && frame == 150) plain[5].posNow.x = skipped[5].posNow.x = 0.1f;
+      const verlet::StepInputs in{12, kLength, kHanging, kDt, {{carried, 0}, Vec2{carried, -2.f}}};
+      verlet::step(plain, in.active, in.rest_length, in.motion, in.dt, in.pins);
+      rested_frames += stepper.resting() ? 1 : 0;
+      stepper.step(skipped, in);
+      ASSERT_TRUE(same_bits(plain, skipped)) << "frame " << frame;
+      if (frame == 149) EXPECT_TRUE(stepper.resting()) << "the held rope has come to rest";
+      if (frame == 151) EXPECT_FALSE(stepper.resting()) << "and is woken";
+    }
+    EXPECT_GT(rested_frames, 100) << "the steps at rest were left out";
+  }
+}
+
+TEST(RestingStepper, ANonFiniteRopeNeverRests) {
+  std::vector<RopeSegment> points;
+  verlet::build_points(points, {0, 0}, 4, kLength);
+  points[2].posNow.x = points[2].posOld.x = std::nanf("");
+  verlet::RestingStepper stepper;
+  for (int frame = 0; frame < 5; ++frame) stepper.step(points, {4, kLength, kHanging, kDt, {{0, 0}, std::nullopt}});
+  EXPECT_FALSE(stepper.resting());
 }
 
 // --- The rope behaviours in a scene -----------------------------------------------------------------
