@@ -243,8 +243,7 @@ T& Engine::system() {
 
 template <class T>
 T* Engine::find_system() const {
-  auto it = systems_.find(std::type_index(typeid(T)));
-  return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+  return find_system_of<T>(*this);
 }
 
 template <class T>
