@@ -554,3 +554,11 @@ bool PhysicsWorld::is_above(const Collider2D& a, const Collider2D& b) {
 }
 
 }  // namespace engine
+
+// Box2D times the phases of every step for its profile (b2World::GetProfile), which the engine never
+// reads; its timer asks the system clock several times a step. These definitions take the place of the
+// library's own (its calls to them go through the dynamic linker, and a definition in the program comes
+// first), so a step reads no clock and its profile stays zero.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
