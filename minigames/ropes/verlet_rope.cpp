@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 using engine::Vec2;
 
@@ -82,33 +85,188 @@ void correct_pair(RopeSegment* p, int pair, float rest_length) {
   correct_shared_pair(p, pair, rest_length);
 }
 
-// The same corrections as `passes` calls of `constrain`, in the same order for every point, with the
-// passes overlapped: pass k + 1 corrects pair j as soon as pass k has corrected pair j + 1, which is the
-// last step of pass k that touches those points. Pairs two apart share no point, so the corrections of
-// one diagonal do not depend on each other and the processor overlaps them. Needs 3 or more active
-// points and 2 or more passes.
+// The corrections of the overlapped passes, one diagonal at a time: pass k + 1 corrects pair j as soon
+// as pass k has corrected pair j + 1, which is the last step of pass k that touches those points. The
+// pairs of one diagonal are two apart and share no point, so they do not depend on each other, the
+// processor overlaps them and they may run in any order.
+struct Diagonal {
+  int lowest, highest;  // pairs lowest, lowest + 2, ..., highest; pair 0 among them is the anchored one
+  bool pins_end;        // the pass of pair `highest` starts here: the end pin's point goes back first
+};
+
+// Calls `visit` with every diagonal of `passes` passes over `pairs` pairs, in order. The end pin is
+// put back only when its point is active. Needs 3 or more active points and 2 or more passes.
+template <class Visit>
+void overlap_passes(int pairs, int passes, bool end_in_pairs, Visit visit) {
+  for (int diagonal = 0; diagonal <= (pairs - 1) + 2 * (passes - 1); ++diagonal) {
+    const int first_pass = std::max(0, (diagonal - (pairs - 1) + 1) / 2);
+    const int last_pass = std::min(passes - 1, diagonal / 2);
+    const int highest = diagonal - 2 * first_pass;
+    visit(Diagonal{diagonal - 2 * last_pass, highest, end_in_pairs && highest == pairs - 1});
+  }
+}
+
+// The overlapped passes straight on the points, four pairs at a time: for ropes longer than the lanes
+// below hold, and for processors without their registers.
+void constrain_passes_in_place(RopeSegment* p, int pairs, int last, float rest_length, const Pins& pins,
+                               int passes) {
+  overlap_passes(pairs, passes, pins.end && last == pairs, [&](const Diagonal& d) {
+    if (d.pins_end) p[last].posNow = *pins.end;
+    const int lowest_shared = d.lowest == 0 ? 2 : d.lowest;
+    if (d.highest >= lowest_shared)
+      correct_shared_pairs_two_apart(p, d.highest, (d.highest - lowest_shared) / 2 + 1, rest_length);
+    if (d.lowest == 0) correct_pair(p, 0, rest_length);
+  });
+}
+
+#if defined(__x86_64__)
+// The active points' positions for the overlapped passes, split by the parity of their index and by
+// axis: point 2m is (even_x[m], even_y[m]) and point 2m + 1 is (odd_x[m], odd_y[m]). The pairs of one
+// diagonal then sit side by side: pair 2m joins even[m] to odd[m] and pair 2m + 1 joins odd[m] to
+// even[m + 1], so eight of them load and store as one.
+constexpr int kLanePoints = 128;
+
+struct Lanes {
+  static constexpr int kSize = kLanePoints / 2;
+  alignas(32) float even_x[kSize], even_y[kSize], odd_x[kSize], odd_y[kSize];
+
+  void set(int point, Vec2 v) {
+    (point % 2 == 0 ? even_x : odd_x)[point / 2] = v.x;
+    (point % 2 == 0 ? even_y : odd_y)[point / 2] = v.y;
+  }
+  [[nodiscard]] Vec2 get(int point) const {
+    return {(point % 2 == 0 ? even_x : odd_x)[point / 2], (point % 2 == 0 ? even_y : odd_y)[point / 2]};
+  }
+  void load(const RopeSegment* p, int active) {
+    for (int i = 0; i < active; ++i) set(i, p[i].posNow);
+  }
+  void store(RopeSegment* p, int active) const {
+    for (int i = 0; i < active; ++i) p[i].posNow = get(i);
+  }
+};
+
+// The lanes' arithmetic is that of `correct_shared_pair`, operation for operation and in the same order.
+// These functions enable wider registers only, never fused multiply-adds, so no operation is merged
+// with another and the results are the same to the bit on every path.
+#define ROPE_LANES __attribute__((target("avx")))
+
+struct Lanes8 {
+  using Reg = __m256;
+  static constexpr int kWidth = 8;
+  ROPE_LANES static Reg load(const float* at) { return _mm256_loadu_ps(at); }
+  ROPE_LANES static void store(float* at, Reg v) { _mm256_storeu_ps(at, v); }
+  ROPE_LANES static Reg all(float v) { return _mm256_set1_ps(v); }
+  ROPE_LANES static Reg add(Reg a, Reg b) { return _mm256_add_ps(a, b); }
+  ROPE_LANES static Reg sub(Reg a, Reg b) { return _mm256_sub_ps(a, b); }
+  ROPE_LANES static Reg mul(Reg a, Reg b) { return _mm256_mul_ps(a, b); }
+  ROPE_LANES static Reg div(Reg a, Reg b) { return _mm256_div_ps(a, b); }
+  ROPE_LANES static Reg sqrt(Reg a) { return _mm256_sqrt_ps(a); }
+  ROPE_LANES static Reg still(Reg d, Reg rest) {
+    return _mm256_or_ps(_mm256_cmp_ps(d, all(kNormaliseEpsilon), _CMP_LE_OQ), _mm256_cmp_ps(d, rest, _CMP_EQ_OQ));
+  }
+  ROPE_LANES static Reg zero_where(Reg mask, Reg v) { return _mm256_andnot_ps(mask, v); }
+};
+
+struct Lanes4 {
+  using Reg = __m128;
+  static constexpr int kWidth = 4;
+  ROPE_LANES static Reg load(const float* at) { return _mm_loadu_ps(at); }
+  ROPE_LANES static void store(float* at, Reg v) { _mm_storeu_ps(at, v); }
+  ROPE_LANES static Reg all(float v) { return _mm_set1_ps(v); }
+  ROPE_LANES static Reg add(Reg a, Reg b) { return _mm_add_ps(a, b); }
+  ROPE_LANES static Reg sub(Reg a, Reg b) { return _mm_sub_ps(a, b); }
+  ROPE_LANES static Reg mul(Reg a, Reg b) { return _mm_mul_ps(a, b); }
+  ROPE_LANES static Reg div(Reg a, Reg b) { return _mm_div_ps(a, b); }
+  ROPE_LANES static Reg sqrt(Reg a) { return _mm_sqrt_ps(a); }
+  ROPE_LANES static Reg still(Reg d, Reg rest) {
+    return _mm_or_ps(_mm_cmple_ps(d, all(kNormaliseEpsilon)), _mm_cmpeq_ps(d, rest));
+  }
+  ROPE_LANES static Reg zero_where(Reg mask, Reg v) { return _mm_andnot_ps(mask, v); }
+};
+
+// The pairs a[m]–b[m] from m up to `last`, W::kWidth at a time while that many are left; returns the
+// first m not done.
+template <class W>
+ROPE_LANES int correct_lanes_of(float* ax, float* ay, float* bx, float* by, int m, int last, float rest_length) {
+  using Reg = typename W::Reg;
+  const Reg rest = W::all(rest_length);
+  const Reg share = W::all(0.5f);
+  for (; m + W::kWidth - 1 <= last; m += W::kWidth) {
+    const Reg a_x = W::load(ax + m), a_y = W::load(ay + m), b_x = W::load(bx + m), b_y = W::load(by + m);
+    const Reg apart_x = W::sub(a_x, b_x), apart_y = W::sub(a_y, b_y);
+    const Reg d = W::sqrt(W::add(W::mul(apart_x, apart_x), W::mul(apart_y, apart_y)));
+    const Reg factor = W::zero_where(W::still(d, rest), W::sub(share, W::div(W::mul(share, rest), d)));
+    const Reg half_x = W::mul(apart_x, factor), half_y = W::mul(apart_y, factor);
+    W::store(ax + m, W::sub(a_x, half_x)), W::store(ay + m, W::sub(a_y, half_y));
+    W::store(bx + m, W::add(b_x, half_x)), W::store(by + m, W::add(b_y, half_y));
+  }
+  return m;
+}
+
+// The pairs of one diagonal whose points are a[m] and b[m], m from `first` to `last`: eight at a time,
+// then four, then one by one, which spends the divider on no pair outside the diagonal. With
+// `anchored`, m = 0 is pair 0, which moves its second point alone.
+ROPE_LANES void correct_lanes(float* ax, float* ay, float* bx, float* by, int first, int last, float rest_length,
+                              bool anchored) {
+  int m = first;
+  if (anchored) {
+    const Vec2 apart = Vec2{ax[0], ay[0]} - Vec2{bx[0], by[0]};
+    const Vec2 moved = Vec2{bx[0], by[0]} + apart * correction(apart, rest_length, 1);
+    bx[0] = moved.x, by[0] = moved.y;
+    m = 1;
+  }
+  m = correct_lanes_of<Lanes8>(ax, ay, bx, by, m, last, rest_length);
+  m = correct_lanes_of<Lanes4>(ax, ay, bx, by, m, last, rest_length);
+  for (; m <= last; ++m) {
+    const Vec2 a{ax[m], ay[m]}, b{bx[m], by[m]};
+    const Vec2 apart = a - b;
+    const Vec2 half = apart * correction(apart, rest_length, 0.5f);
+    const Vec2 new_a = a - half, new_b = b + half;
+    ax[m] = new_a.x, ay[m] = new_a.y, bx[m] = new_b.x, by[m] = new_b.y;
+  }
+}
+
+bool lanes_supported() {
+  static const bool supported = __builtin_cpu_supports("avx");
+  return supported;
+}
+
+void constrain_passes_in_lanes(RopeSegment* p, int pairs, int last, float rest_length, const Pins& pins,
+                               int passes) {
+  const int active = pairs + 1;
+  Lanes lanes;
+  lanes.load(p, active);
+  overlap_passes(pairs, passes, pins.end && last == pairs, [&](const Diagonal& d) {
+    if (d.pins_end) lanes.set(last, *pins.end);
+    if (d.lowest % 2 == 0)
+      correct_lanes(lanes.even_x, lanes.even_y, lanes.odd_x, lanes.odd_y, d.lowest / 2, d.highest / 2, rest_length,
+                    d.lowest == 0);
+    else
+      correct_lanes(lanes.odd_x, lanes.odd_y, lanes.even_x + 1, lanes.even_y + 1, d.lowest / 2, d.highest / 2,
+                    rest_length, false);
+  });
+  lanes.store(p, active);
+}
+#endif
+
+// The same corrections as `passes` calls of `constrain`, in the same order for every point, overlapped
+// as `overlap_passes` lays out.
 void constrain_passes_overlapped(std::span<RopeSegment> points, int active, float rest_length, const Pins& pins,
-                                 int passes) {
+                                 int passes, PassPath path) {
   RopeSegment* p = points.data();
   const int pairs = active - 1;
   const int last = static_cast<int>(points.size()) - 1;
   // Point 0 is written by its pin alone. The end pin's point is written by the last pair only when it is
   // active, and then the pin puts it back at the start of every pass, before that pass's last pair.
   p[0].posNow = pins.start;
-  const bool end_in_pairs = pins.end && last == pairs;
   if (pins.end) p[last].posNow = *pins.end;
-  // Within one diagonal the order is free, so the pin and the anchored pair 0 are taken out of the
-  // loop over the shared pairs, which then runs without branches.
-  for (int diagonal = 0; diagonal <= (pairs - 1) + 2 * (passes - 1); ++diagonal) {
-    int first_pass = std::max(0, (diagonal - (pairs - 1) + 1) / 2);
-    int last_pass = std::min(passes - 1, diagonal / 2);
-    if (end_in_pairs && diagonal - 2 * first_pass == pairs - 1) p[last].posNow = *pins.end;
-    const bool reaches_anchor = diagonal - 2 * last_pass == 0;
-    if (reaches_anchor) --last_pass;
-    if (last_pass >= first_pass)
-      correct_shared_pairs_two_apart(p, diagonal - 2 * first_pass, last_pass - first_pass + 1, rest_length);
-    if (reaches_anchor) correct_pair(p, 0, rest_length);
+#if defined(__x86_64__)
+  if (path == PassPath::fastest && active <= kLanePoints && lanes_supported()) {
+    constrain_passes_in_lanes(p, pairs, last, rest_length, pins, passes);
+    return;
   }
+#endif
+  constrain_passes_in_place(p, pairs, last, rest_length, pins, passes);
 }
 
 // Bit-for-bit equality: 0 and -0 differ, and a NaN is never the same, so a rope with one never rests.
@@ -156,7 +314,7 @@ int active_count(int asked, std::size_t built) {
 }
 
 void step(std::span<RopeSegment> points, int active, float rest_length, const RopeMotion& motion, double dt,
-          const Pins& pins, int passes) {
+          const Pins& pins, int passes, PassPath path) {
   const Vec2 fall{0, -motion.gravity * static_cast<float>(dt)};
   for (int i = motion.first_free; i < active; ++i) {
     RopeSegment& p = points[static_cast<std::size_t>(i)];
@@ -168,7 +326,7 @@ void step(std::span<RopeSegment> points, int active, float rest_length, const Ro
     for (int pass = 0; pass < passes; ++pass) constrain(points, active, rest_length, pins);
     return;
   }
-  constrain_passes_overlapped(points, active, rest_length, pins, passes);
+  constrain_passes_overlapped(points, active, rest_length, pins, passes, path);
 }
 
 void constrain(std::span<RopeSegment> points, int active, float rest_length, const Pins& pins) {

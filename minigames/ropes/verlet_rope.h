@@ -36,10 +36,15 @@ struct Pins {
   std::optional<engine::Vec2> end;    // the last point of the list (not of the active ones)
 };
 
+// How a step runs its passes. Every way gives the same points to the bit: `fastest` takes the widest
+// registers the processor has for ropes of up to 128 active points, `in_place` works on the points
+// four pairs at a time, as `fastest` does where wider registers are missing.
+enum class PassPath { fastest, in_place };
+
 // One physics step: integrates the free active points, then runs `passes` constraint passes. Allocates
 // nothing.
 void step(std::span<RopeSegment> points, int active, float rest_length, const RopeMotion& motion, double dt,
-          const Pins& pins, int passes = kConstraintPasses);
+          const Pins& pins, int passes = kConstraintPasses, PassPath path = PassPath::fastest);
 
 // Everything a step reads besides the points.
 struct StepInputs {

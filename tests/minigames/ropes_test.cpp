@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -81,8 +83,9 @@ TEST(VerletRope, CoincidentPointsStayFiniteAndARestLengthPairDoesNotMove) {
   EXPECT_EQ(exact[2].posNow, (Vec2{0, -0.5f}));
 }
 
-// A step runs its passes overlapped; each point must still end exactly where the same passes run one
-// after the other leave it, for every way the ends are held.
+// A step runs its passes overlapped, in wide registers where the processor has them; each point must
+// still end exactly where the same passes run one after the other leave it, on every path, for every
+// way the ends are held and every length of rope.
 struct PassOrderCase {
   const char* name;
   int built, active, first_free, passes;
@@ -93,22 +96,26 @@ class VerletPassOrder : public testing::TestWithParam<PassOrderCase> {};
 
 TEST_P(VerletPassOrder, AStepEndsWhereTheSamePassesOneAfterTheOtherEnd) {
   const PassOrderCase& c = GetParam();
-  std::vector<RopeSegment> stepped;
-  verlet::build_points(stepped, {0, 0}, c.built, kLength);
-  for (std::size_t i = 0; i < stepped.size(); ++i)  // a bent, moving rope, so every pass has work
-    stepped[i].posOld = stepped[i].posNow + Vec2{0.03f * std::sin(static_cast<float>(i)), 0.01f};
-  std::vector<RopeSegment> passed = stepped;
-  const verlet::RopeMotion motion{1, c.first_free};
-  const verlet::Pins pins{{0.2f, 0.1f}, c.end};
+  for (const verlet::PassPath path : {verlet::PassPath::fastest, verlet::PassPath::in_place}) {
+    SCOPED_TRACE(path == verlet::PassPath::fastest ? "fastest" : "in place");
+    std::vector<RopeSegment> stepped;
+    verlet::build_points(stepped, {0, 0}, c.built, kLength);
+    for (std::size_t i = 0; i < stepped.size(); ++i)  // a bent, moving rope, so every pass has work
+      stepped[i].posOld = stepped[i].posNow + Vec2{0.03f * std::sin(static_cast<float>(i)), 0.01f};
+    std::vector<RopeSegment> passed = stepped;
+    const verlet::RopeMotion motion{1, c.first_free};
+    const verlet::Pins pins{{0.2f, 0.1f}, c.end};
 
-  for (int round = 0; round < 3; ++round) {
-    verlet::step(stepped, c.active, kLength, motion, kDt, pins, c.passes);
-    verlet::step(passed, c.active, kLength, motion, kDt, pins, 0);
-    for (int pass = 0; pass < c.passes; ++pass) verlet::constrain(passed, c.active, kLength, pins);
-  }
-  for (std::size_t i = 0; i < stepped.size(); ++i) {
-    EXPECT_EQ(stepped[i].posNow, passed[i].posNow) << "point " << i;
-    EXPECT_EQ(stepped[i].posOld, passed[i].posOld) << "point " << i;
+    for (int round = 0; round < 3; ++round) {
+      verlet::step(stepped, c.active, kLength, motion, kDt, pins, c.passes, path);
+      verlet::step(passed, c.active, kLength, motion, kDt, pins, 0);
+      for (int pass = 0; pass < c.passes; ++pass) verlet::constrain(passed, c.active, kLength, pins);
+    }
+    for (std::size_t i = 0; i < stepped.size(); ++i) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(stepped[i].posNow), std::bit_cast<std::uint64_t>(passed[i].posNow))
+          << "point " << i;
+      EXPECT_EQ(stepped[i].posOld, passed[i].posOld) << "point " << i;
+    }
   }
 }
 
@@ -118,7 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PassOrderCase{"HangingFree", 35, 35, 1, 50, std::nullopt},
                     PassOrderCase{"EndPinBeyondTheActivePoints", 35, 20, 1, 50, Vec2{4, -1}},
                     PassOrderCase{"FirstTwoPointsNotIntegrated", 12, 12, 2, 7, Vec2{1, 0.5f}},
-                    PassOrderCase{"ThreePointsTwoPasses", 3, 3, 1, 2, Vec2{0.6f, 0}}),
+                    PassOrderCase{"ThreePointsTwoPasses", 3, 3, 1, 2, Vec2{0.6f, 0}},
+                    PassOrderCase{"FourPointsPinned", 4, 4, 1, 50, Vec2{0.3f, -0.2f}},
+                    PassOrderCase{"EvenCountPinned", 36, 36, 1, 50, Vec2{4, -1}},
+                    PassOrderCase{"FewPassesOverALongRope", 60, 60, 1, 3, Vec2{6, 1}},
+                    PassOrderCase{"LongestInWideRegisters", 128, 128, 1, 50, Vec2{20, -3}},
+                    PassOrderCase{"LongerThanTheWideRegistersHold", 131, 131, 1, 50, Vec2{20, -3}}),
     [](const testing::TestParamInfo<PassOrderCase>& info) { return info.param.name; });
 
 // Pairs with no direction or exactly at rest length must not move in a step either, wherever they sit
