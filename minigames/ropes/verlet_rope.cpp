@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -278,11 +279,18 @@ bool same_bits(double a, double b) {
 }
 bool same_bits(Vec2 a, Vec2 b) { return same_bits(a.x, b.x) && same_bits(a.y, b.y); }
 
-bool same_points(const std::vector<RopeSegment>& a, const std::vector<RopeSegment>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (!same_bits(a[i].posNow, b[i].posNow) || !same_bits(a[i].posOld, b[i].posOld)) return false;
-  return true;
+static_assert(sizeof(RopeSegment) == 4 * sizeof(float) && std::is_trivially_copyable_v<RopeSegment>,
+              "points compare as their bytes");
+
+bool same_bytes(const std::vector<RopeSegment>& a, const std::vector<RopeSegment>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(RopeSegment)) == 0;
+}
+
+bool any_nan(const std::vector<RopeSegment>& points) {
+  return std::any_of(points.begin(), points.end(), [](const RopeSegment& p) {
+    return p.posNow.x != p.posNow.x || p.posNow.y != p.posNow.y || p.posOld.x != p.posOld.x ||
+           p.posOld.y != p.posOld.y;
+  });
 }
 
 bool same_inputs(const StepInputs& a, const StepInputs& b) {
@@ -295,12 +303,15 @@ bool same_inputs(const StepInputs& a, const StepInputs& b) {
 
 }  // namespace
 
+// A NaN is never the same as itself, so a rope with one never rests. The rope rests only once a step
+// left it with the same bytes and no NaN; while it rests the copy is not touched, so points with the same
+// bytes as the copy have no NaN either and the bytes alone decide.
 void RestingStepper::step(std::vector<RopeSegment>& points, const StepInputs& inputs) {
-  if (resting_ && same_inputs(inputs, last_) && same_points(points, before_)) return;
+  if (resting_ && same_inputs(inputs, last_) && same_bytes(points, before_)) return;
   before_ = points;
   last_ = inputs;
   verlet::step(points, inputs.active, inputs.rest_length, inputs.motion, inputs.dt, inputs.pins);
-  resting_ = same_points(points, before_);
+  resting_ = same_bytes(points, before_) && !any_nan(points);
 }
 
 void build_points(std::vector<RopeSegment>& points, Vec2 anchor, int count, float spacing) {

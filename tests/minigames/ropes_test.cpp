@@ -168,12 +168,13 @@ bool same_bits(const std::vector<RopeSegment>& a, const std::vector<RopeSegment>
 }
 
 // A slack rope held at both ends comes to rest; at frame 150 either its ends are carried sideways
-// for 50 frames or one of its points is moved from outside.
-enum class Wake { CarryTheEnds, MoveAPoint };
+// for 50 frames, or one of its points is moved from outside, or only the sign of a zero changes
+// (0 and -0 compare equal but need not step alike).
+enum class Wake { CarryTheEnds, MoveAPoint, FlipTheSignOfAZero };
 
 TEST(RestingStepper, EndsEveryStepBitForBitWhereThePlainStepDoesAndRestsWhileNothingChanges) {
-  for (const Wake wake : {Wake::CarryTheEnds, Wake::MoveAPoint}) {
-    SCOPED_TRACE(wake == Wake::CarryTheEnds ? "ends carried" : "point moved");
+  for (const Wake wake : {Wake::CarryTheEnds, Wake::MoveAPoint, Wake::FlipTheSignOfAZero}) {
+    SCOPED_TRACE(wake == Wake::CarryTheEnds ? "ends carried" : wake == Wake::MoveAPoint ? "point moved" : "zero flipped");
     std::vector<RopeSegment> plain, skipped;
     verlet::build_points(plain, {0, 0}, 12, kLength);
     skipped = plain;
@@ -183,6 +184,10 @@ TEST(RestingStepper, EndsEveryStepBitForBitWhereThePlainStepDoesAndRestsWhileNot
       float carried = 0;
       if (wake == Wake::CarryTheEnds && frame >= 150) carried = 0.01f * static_cast<float>(std::min(frame, 200) - 150);
       if (wake == Wake::MoveAPoint && frame == 150) plain[5].posNow.x = skipped[5].posNow.x = 0.1f;
+      if (wake == Wake::FlipTheSignOfAZero && frame == 150) {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(plain[5].posNow.x), 0u) << "the rope hangs straight down";
+        plain[5].posNow.x = skipped[5].posNow.x = -0.0f;
+      }
       const verlet::StepInputs in{12, kLength, kHanging, kDt, {{carried, 0}, Vec2{carried, -2.f}}};
       verlet::step(plain, in.active, in.rest_length, in.motion, in.dt, in.pins);
       rested_frames += stepper.resting() ? 1 : 0;
