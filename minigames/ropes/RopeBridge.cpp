@@ -26,11 +26,6 @@ constexpr double kPortionFillSeconds = 0.7;
 constexpr double kBarAfterTankSeconds = 0.3;
 constexpr float kPortionFill[] = {0.33f, 0.66f, 1.0f};  // the tank after portions 1, 2 and 3
 
-Image* image_on(const Ref<GameObject>& object) {
-  GameObject* alive = object.get_if_alive();
-  return alive ? alive->get_component<Image>() : nullptr;
-}
-
 float fraction(double rate) { return static_cast<float>(std::clamp(Time::delta_time() * rate, 0.0, 1.0)); }
 
 }  // namespace
@@ -60,10 +55,10 @@ void RopeBridge::update() {
 }
 
 void RopeBridge::follow_carrier() {
-  Image* carrier = image_on(fuelParticle);
+  Image* carrier = carrier_image_.of(fuelParticle);
   if (!carrier || !carrier->enabled()) return;
   GameObject& blob = *actualParticle;
-  if (auto* blob_image = blob.get_component<Image>()) blob_image->set_enabled(true);
+  if (Image* blob_image = blob_image_.of(actualParticle)) blob_image->set_enabled(true);
   blob.transform().set_position(fuelParticle->transform().position());
   float pitch = std::fmod(fuelParticle->transform().euler_angles().x, 360.0f);
   if (pitch < 0) pitch += 360;
@@ -120,7 +115,7 @@ Routine RopeBridge::hookedTheTruck() {
 
 Routine RopeBridge::moveTheParticle() {
   GameObject& carrier = *fuelParticle;
-  if (auto* image = carrier.get_component<Image>()) image->set_enabled(true);
+  if (Image* image = carrier_image_.of(fuelParticle)) image->set_enabled(true);
   tween::scale(actualParticle->transform(), actualPArticleSize, 0.5);
   const int points = lineRenderer ? lineRenderer->position_count() : 0;
   for (int i = 0; i + 1 < points; ++i) {
@@ -172,6 +167,6 @@ void RopeBridge::finish_fueling() {
 }
 
 void RopeBridge::disableFuelParticle() {
-  if (Image* carrier = image_on(fuelParticle)) carrier->set_enabled(false);
-  if (Image* blob = image_on(actualParticle)) blob->set_enabled(false);
+  if (Image* carrier = carrier_image_.of(fuelParticle)) carrier->set_enabled(false);
+  if (Image* blob = blob_image_.of(actualParticle)) blob->set_enabled(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "minigames/ropes/RopeBase.h"
+#include "minigames/ropes/first_image.h"
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
 
@@ -46,4 +47,6 @@ class RopeBridge : public RopeBase {
   void follow_carrier();
   engine::Routine deliver_portion(int portion);
   void finish_fueling();
+
+  FirstImage carrier_image_, blob_image_;  // of fuelParticle and actualParticle
 };

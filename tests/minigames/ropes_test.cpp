@@ -15,6 +15,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/facades.h"
 #include "platform/device/input_system.h"
+#include "platform/ui/widgets/image.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -300,6 +301,84 @@ TEST_F(RopeSceneTest, ACraneCableHangsFourPointsThatTrailTheSimulationAndCarryTh
   EXPECT_NEAR(hook->transform().position().y, end.y, 1e-2);
   const float angle = std::atan2(end.y, end.x) * 180 / 3.14159265f - 90;
   EXPECT_NEAR(hook->transform().rotation_z(), angle, 1e-2);
+}
+
+// The hose's visible fuel blob follows the carrier while the carrier's first live Image is enabled. The
+// Image is looked up once; each case changes the carrier after the blob has followed it, then moves it.
+enum class CarrierChange {
+  DisableTheImage,
+  DestroyTheImage,
+  DestroyTheFirstOfTwoImages,  // the second, enabled, leads from then on
+  PointAtAnotherCarrier,       // whose Image is disabled
+  DestroyTheCarrier,
+};
+
+struct CarrierCase {
+  const char* name;
+  CarrierChange change;
+  bool still_followed;
+};
+
+class RopeCarrierTest : public RopeSceneTest, public testing::WithParamInterface<CarrierCase> {};
+
+TEST_P(RopeCarrierTest, TheBlobFollowsTheCarrierWhileItsFirstLiveImageIsEnabled) {
+  const CarrierCase& c = GetParam();
+  GameObject *carrier = nullptr, *blob = nullptr, *other = nullptr;
+  auto& hose = build<RopeBridge>(6, [&](RopeBridge& r) {
+    Engine& e = Engine::current();
+    carrier = &e.create_object("Carrier");
+    carrier->add_component<Image>();
+    if (c.change == CarrierChange::DestroyTheFirstOfTwoImages) carrier->add_component<Image>();
+    other = &e.create_object("Other carrier");
+    other->add_component<Image>().set_enabled(false);
+    blob = &e.create_object("Blob");
+    blob->add_component<Image>().set_enabled(false);
+    r.fuelParticle = carrier;
+    r.actualParticle = blob;
+  });
+  carrier->transform().set_position({5, 6, 0});
+  engine.step_frame();
+  ASSERT_EQ(blob->transform().position(), (Vec3{5, 6, 0}));
+  EXPECT_TRUE(blob->get_component<Image>()->enabled()) << "the blob is shown while it follows";
+
+  switch (c.change) {
+    case CarrierChange::DisableTheImage: carrier->get_component<Image>()->set_enabled(false); break;
+    case CarrierChange::DestroyTheImage:
+    case CarrierChange::DestroyTheFirstOfTwoImages: Objects::destroy(*carrier->get_component<Image>()); break;
+    case CarrierChange::PointAtAnotherCarrier: hose.fuelParticle = other; break;
+    case CarrierChange::DestroyTheCarrier: Objects::destroy(*carrier); break;
+  }
+  if (c.change != CarrierChange::DestroyTheCarrier) carrier->transform().set_position({7, 8, 0});
+  other->transform().set_position({7, 8, 0});
+  engine.step_frame();
+  engine.step_frame();
+  const Vec3 expected = c.still_followed ? Vec3{7, 8, 0} : Vec3{5, 6, 0};
+  EXPECT_EQ(blob->transform().position(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RopeCarrierTest,
+    testing::Values(CarrierCase{"ImageDisabled", CarrierChange::DisableTheImage, false},
+                    CarrierCase{"ImageDestroyed", CarrierChange::DestroyTheImage, false},
+                    CarrierCase{"FirstOfTwoImagesDestroyed", CarrierChange::DestroyTheFirstOfTwoImages, true},
+                    CarrierCase{"AnotherCarrier", CarrierChange::PointAtAnotherCarrier, false},
+                    CarrierCase{"CarrierDestroyed", CarrierChange::DestroyTheCarrier, false}),
+    [](const testing::TestParamInfo<CarrierCase>& info) { return info.param.name; });
+
+TEST_F(RopeSceneTest, AnImageAddedToTheCarrierLaterIsFound) {
+  GameObject *carrier = nullptr, *blob = nullptr;
+  build<RopeBridge>(6, [&](RopeBridge& r) {
+    carrier = &Engine::current().create_object("Carrier");
+    blob = &Engine::current().create_object("Blob");
+    r.fuelParticle = carrier;
+    r.actualParticle = blob;
+  });
+  carrier->transform().set_position({5, 6, 0});
+  engine.step_frame();
+  EXPECT_EQ(blob->transform().position(), (Vec3{})) << "no Image, nothing to follow";
+  carrier->add_component<Image>();
+  engine.step_frame();
+  EXPECT_EQ(blob->transform().position(), (Vec3{5, 6, 0}));
 }
 
 TEST_F(RopeSceneTest, AHandRopeFollowsThePointerAndItsFarEndFalls) {
