@@ -1,10 +1,13 @@
 // One physics step of the fueling hose (35 points, 50 constraint passes), beside a plain loop of the
 // same arithmetic over bare floats: the time per pair correction shows what the rope's layout costs.
+// Then a step of ropes of several lengths on the fastest path beside the same step worked in place four
+// pairs at a time, which gives the same points (see beside_baseline.h for the counters).
 #include <cmath>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/beside_baseline.h"
 #include "minigames/ropes/verlet_rope.h"
 
 namespace {
@@ -77,5 +80,23 @@ void BM_PlainCorrectionLoop(benchmark::State& state) {
   report(state);
 }
 BENCHMARK(BM_PlainCorrectionLoop);
+
+void BM_RopeStepBesideInPlace(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  std::vector<verlet::RopeSegment> fastest, in_place;
+  verlet::build_points(fastest, {0, 0}, points, kRestLength);
+  in_place = fastest;
+  const verlet::RopeMotion motion{1, 1};
+  const verlet::Pins pins{{0, 0}, engine::Vec2{4, -1}};
+  const auto step = [&](std::vector<verlet::RopeSegment>& rope, verlet::PassPath path) {
+    verlet::step(rope, points, kRestLength, motion, 0.02, pins, verlet::kConstraintPasses, path);
+    benchmark::DoNotOptimize(rope.data());
+    benchmark::ClobberMemory();
+  };
+  bench::run_beside_baseline(state, (points - 1) * verlet::kConstraintPasses,
+                             [&] { step(fastest, verlet::PassPath::fastest); },
+                             [&] { step(in_place, verlet::PassPath::in_place); });
+}
+BENCHMARK(BM_RopeStepBesideInPlace)->Arg(6)->Arg(35)->Arg(128)->UseManualTime();
 
 }  // namespace
