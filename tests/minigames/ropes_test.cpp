@@ -194,8 +194,12 @@ TEST(RestingStepper, EndsEveryStepBitForBitWhereThePlainStepDoesAndRestsWhileNot
       rested_frames += stepper.resting() ? 1 : 0;
       stepper.step(skipped, in);
       ASSERT_TRUE(same_bits(plain, skipped)) << "frame " << frame;
-      if (frame == 149) EXPECT_TRUE(stepper.resting()) << "the held rope has come to rest";
-      if (frame == 151) EXPECT_FALSE(stepper.resting()) << "and is woken";
+      if (frame == 149) {
+        EXPECT_TRUE(stepper.resting()) << "the held rope has come to rest";
+      }
+      if (frame == 151) {
+        EXPECT_FALSE(stepper.resting()) << "and is woken";
+      }
     }
     EXPECT_GT(rested_frames, 100) << "the steps at rest were left out";
   }
