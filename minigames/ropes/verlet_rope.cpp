@@ -131,13 +131,17 @@ struct Lanes {
   static constexpr int kSize = kLanePoints / 2;
   alignas(32) float even_x[kSize], even_y[kSize], odd_x[kSize], odd_y[kSize];
 
+  // The row of a point's x (or y) coordinate; it sits at point / 2 in it.
+  float* x_row(int point) { return point % 2 == 0 ? even_x : odd_x; }
+  float* y_row(int point) { return point % 2 == 0 ? even_y : odd_y; }
+  [[nodiscard]] const float* x_row(int point) const { return point % 2 == 0 ? even_x : odd_x; }
+  [[nodiscard]] const float* y_row(int point) const { return point % 2 == 0 ? even_y : odd_y; }
+
   void set(int point, Vec2 v) {
-    (point % 2 == 0 ? even_x : odd_x)[point / 2] = v.x;
-    (point % 2 == 0 ? even_y : odd_y)[point / 2] = v.y;
+    x_row(point)[point / 2] = v.x;
+    y_row(point)[point / 2] = v.y;
   }
-  [[nodiscard]] Vec2 get(int point) const {
-    return {(point % 2 == 0 ? even_x : odd_x)[point / 2], (point % 2 == 0 ? even_y : odd_y)[point / 2]};
-  }
+  [[nodiscard]] Vec2 get(int point) const { return {x_row(point)[point / 2], y_row(point)[point / 2]}; }
   void load(const RopeSegment* p, int active) {
     for (int i = 0; i < active; ++i) set(i, p[i].posNow);
   }
