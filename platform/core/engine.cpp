@@ -487,6 +487,16 @@ void visit_live(GameObject& o, Visit& visit) {
   for (GameObject* c : o.children()) visit_live(*c, visit);
 }
 
+// The first live object, in the order above, that `matches`; the walk stops there.
+template <class Matches>
+GameObject* first_live(GameObject& o, const Matches& matches) {
+  if (o.destroy_pending()) return nullptr;
+  if (matches(o)) return &o;
+  for (GameObject* c : o.children())
+    if (GameObject* found = first_live(*c, matches)) return found;
+  return nullptr;
+}
+
 }  // namespace
 
 void Engine::for_each_object(const std::function<void(GameObject&)>& fn) const {
@@ -546,8 +556,10 @@ GameObject* Engine::find(std::string_view name_or_path) const {
 }
 
 GameObject* Engine::find_with_tag(std::string_view tag) const {
-  auto all = find_all_with_tag(tag);
-  return all.empty() ? nullptr : all.front();
+  const auto matches = [tag](const GameObject& o) { return o.active_in_hierarchy() && o.tag() == tag; };
+  for (GameObject* root : roots_)
+    if (GameObject* found = first_live(*root, matches)) return found;
+  return nullptr;
 }
 
 std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {

@@ -384,3 +384,23 @@ TEST_F(EngineTest, TheFirstObjectOfATypeFollowsTheHierarchyNotTheOrderAdded) {
   both_say(nullptr, "an object being destroyed and all below it");
   EXPECT_EQ(engine.find_object_of_type<Part>(true), nullptr);
 }
+
+// The first object with a tag is the first of all those with it, in hierarchy order.
+TEST_F(EngineTest, TheFirstObjectWithATagIsTheFirstOfAllWithIt) {
+  GameObject *hidden = nullptr, *inner = nullptr, *later = nullptr, *holder = nullptr;
+  boot_scene([&](Engine& e) {
+    hidden = &e.create_object("Hidden");
+    holder = &e.create_object("Holder");
+    later = &e.create_object("Later");
+    inner = &e.create_object("Inner", holder);
+    for (GameObject* o : {hidden, inner, later}) o->set_tag("Player");
+    hidden->set_active(false);
+  });
+  EXPECT_EQ(engine.find_with_tag("Player"), inner);
+  EXPECT_EQ(engine.find_all_with_tag("Player"), (std::vector<GameObject*>{inner, later}));
+  engine.destroy(*holder);
+  EXPECT_EQ(engine.find_with_tag("Player"), later);
+  hidden->set_active(true);
+  EXPECT_EQ(engine.find_with_tag("Player"), hidden);
+  EXPECT_EQ(engine.find_with_tag("Nobody"), nullptr);
+}
