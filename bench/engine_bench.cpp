@@ -1,10 +1,12 @@
-// Cost of an engine frame, of delayed calls by name and of unloading a scene, each beside a hand-written
+// Cost of an engine frame, of delayed calls by name, of unloading a scene and of finding an object by
+// name, each beside a hand-written
 // baseline of the same work (see beside_baseline.h for the counters).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <queue>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -190,5 +192,32 @@ void BM_UnloadScene(benchmark::State& state) {
   state.counters["objects"] = kObjects;
 }
 BENCHMARK(BM_UnloadScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Finding objects by name in a scene of n objects (roots of 20 children each, every name its own), 100
+// names spread over the scene per turn. The baseline is the same lookups in a hash map from name to object.
+void BM_FindByName(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  std::unordered_map<std::string_view, GameObject*> raw;
+  auto e = engine_with([&](Engine& engine) {
+    GameObject* root = nullptr;
+    for (int i = 0; i < n; ++i) {
+      GameObject& o = engine.create_object("O" + std::to_string(i), i % 21 == 0 ? nullptr : root);
+      if (i % 21 == 0) root = &o;
+      raw.emplace(o.name(), &o);
+    }
+  });
+  std::vector<std::string> names;
+  for (int i = 0; i < 100; ++i) names.push_back("O" + std::to_string((i * 7919) % n));
+  std::size_t found = 0;
+  bench::run_beside_baseline(state, static_cast<double>(names.size()), [&] {
+    for (const std::string& name : names) found += e->find(name) != nullptr;
+  }, [&] {
+    for (const std::string& name : names) found += raw.find(name)->second != nullptr;
+  });
+  benchmark::DoNotOptimize(found);
+  state.counters["objects"] = n;
+}
+BENCHMARK(BM_FindByName)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

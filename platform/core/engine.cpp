@@ -297,13 +297,16 @@ GameObject& Engine::create_object(std::string name, GameObject* parent) {
   mark_structure_changed();
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
+  names_.add(object);
   if (build_depth_ > 0) made_in_build_.push_back(&object);
   if (parent) {
     object.parent_ = parent;
     object.persistent_ = parent->persistent_;
     object.active_in_hierarchy_ = parent->active_in_hierarchy_;
+    object.sibling_slot_ = static_cast<std::uint32_t>(parent->children_.size());
     parent->children_.push_back(&object);
   } else {
+    object.sibling_slot_ = static_cast<std::uint32_t>(roots_.size());
     roots_.push_back(&object);
   }
   return object;
@@ -378,7 +381,10 @@ void Engine::destroy_pending() {
     components_dirty_ = false;
   }
   if (objects_dirty_) {
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
+      if (o->destroyed_) names_.remove(*o);
+      return o->destroyed_;
+    });
     objects_dirty_ = false;
   }
 }
@@ -389,11 +395,15 @@ void Engine::prune_destroyed_children() {
   auto destroyed = [](const GameObject* o) { return o->destroyed_; };
   if (roots_to_prune_) {
     std::erase_if(roots_, destroyed);
+    GameObject::renumber(roots_);
     roots_to_prune_ = false;
   }
   std::sort(parents_to_prune_.begin(), parents_to_prune_.end());
   parents_to_prune_.erase(std::unique(parents_to_prune_.begin(), parents_to_prune_.end()), parents_to_prune_.end());
-  for (GameObject* parent : parents_to_prune_) std::erase_if(parent->children_, destroyed);
+  for (GameObject* parent : parents_to_prune_) {
+    std::erase_if(parent->children_, destroyed);
+    GameObject::renumber(parent->children_);
+  }
   parents_to_prune_.clear();
 }
 
@@ -479,9 +489,9 @@ void visit_live(GameObject& o, Visit& visit) {
 
 // The first live object, in the order above, that `matches`; the walk stops there.
 template <class Matches>
-GameObject* first_live(GameObject& o, Matches& matches) {
+GameObject* first_live(GameObject& o, const Matches& matches) {
   if (o.destroy_pending()) return nullptr;
-  if (GameObject* found = matches(o)) return found;
+  if (matches(o)) return &o;
   for (GameObject* c : o.children())
     if (GameObject* found = first_live(*c, matches)) return found;
   return nullptr;
@@ -493,26 +503,63 @@ void Engine::for_each_object(const std::function<void(GameObject&)>& fn) const {
   for (GameObject* root : roots_) visit_live(*root, fn);
 }
 
-// Called by name every frame by scripts and drivers, so it walks without building anything.
+// How deep the object sits (0 for a root), or -1 when it or an object above it is being destroyed.
+int Engine::live_depth(const GameObject& object) {
+  int depth = -1;
+  for (const GameObject* o = &object; o; o = o->parent_) {
+    if (o->destroy_pending_) return -1;
+    ++depth;
+  }
+  return depth;
+}
+
+// Whether live object a comes before live object b in the order find() walks: an object before
+// those below it, otherwise the order of their lines' first differing siblings (roots included).
+bool Engine::precedes(const GameObject& a, int a_depth, const GameObject& b, int b_depth) {
+  const GameObject* x = &a;
+  const GameObject* y = &b;
+  for (int d = a_depth; d > b_depth; --d) x = x->parent_;
+  for (int d = b_depth; d > a_depth; --d) y = y->parent_;
+  if (x == y) return a_depth < b_depth;  // one is the other's ancestor (or they are the same)
+  while (x->parent_ != y->parent_) {
+    x = x->parent_;
+    y = y->parent_;
+  }
+  return x->sibling_slot_ < y->sibling_slot_;
+}
+
+// Called by name every frame by scripts and drivers: it looks only at the objects with the first
+// name of the path and orders them among themselves, so a name only one object has costs no walk.
 GameObject* Engine::find(std::string_view name_or_path) const {
   std::string_view path = name_or_path;
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   const auto slash = path.find('/');
-  const std::string_view head = path.substr(0, slash);
-  auto matches = [&](GameObject& o) -> GameObject* {
-    if (!o.active_in_hierarchy() || o.name() != head) return nullptr;
-    if (slash == std::string_view::npos) return &o;
-    GameObject* c = o.find_child(path.substr(slash + 1));
-    return c && c->active_in_hierarchy() ? c : nullptr;
-  };
-  for (GameObject* root : roots_)
-    if (GameObject* found = first_live(*root, matches)) return found;
-  return nullptr;
+  const std::vector<GameObject*>* named = names_.named(path.substr(0, slash));
+  if (!named) return nullptr;
+  const GameObject* first = nullptr;  // the earliest object with the name that gives a result
+  int first_depth = 0;
+  GameObject* found = nullptr;
+  for (GameObject* o : *named) {
+    if (!o->active_in_hierarchy_) continue;
+    const int depth = live_depth(*o);
+    if (depth < 0 || (first && !precedes(*o, depth, *first, first_depth))) continue;
+    GameObject* result = o;
+    if (slash != std::string_view::npos) {
+      result = o->find_child(path.substr(slash + 1));
+      if (!result || !result->active_in_hierarchy_) continue;
+    }
+    first = o;
+    first_depth = depth;
+    found = result;
+  }
+  return found;
 }
 
 GameObject* Engine::find_with_tag(std::string_view tag) const {
-  auto all = find_all_with_tag(tag);
-  return all.empty() ? nullptr : all.front();
+  const auto matches = [tag](const GameObject& o) { return o.active_in_hierarchy() && o.tag() == tag; };
+  for (GameObject* root : roots_)
+    if (GameObject* found = first_live(*root, matches)) return found;
+  return nullptr;
 }
 
 std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {

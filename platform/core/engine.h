@@ -17,6 +17,7 @@
 #include "platform/core/guarded_call.h"
 #include "platform/core/journal.h"
 #include "platform/core/log.h"
+#include "platform/core/name_index.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/routine_runner.h"
@@ -113,13 +114,21 @@ class Engine {
   void destroy(GameObject& object, double delay = 0);
   void destroy(Component& component);
   void dont_destroy_on_load(GameObject& object);
-  [[nodiscard]] GameObject* find(std::string_view name_or_path) const;  // active objects only
+  // The first active object in hierarchy order (roots in their order, each before its children,
+  // children in sibling order, skipping objects being destroyed and all below them) with this name;
+  // "A/B" is the active B below the first such A that has one. A leading '/' is ignored.
+  [[nodiscard]] GameObject* find(std::string_view name_or_path) const;
   [[nodiscard]] GameObject* find_with_tag(std::string_view tag) const;
   [[nodiscard]] std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
   template <class T>
   [[nodiscard]] std::vector<T*> find_objects_of_type(bool include_inactive = false) const;
   template <class T>
   [[nodiscard]] T* find_object_of_type(bool include_inactive = false) const;
+  // The lookup both of the above make: calls `visit` with each component of type T of the objects
+  // not being destroyed (active ones only, unless told otherwise), in the order find() walks them
+  // and each object's components in the order added, until `visit` returns true.
+  template <class T, class Visit>
+  void visit_objects_of_type(Visit&& visit, bool include_inactive = false) const;
   [[nodiscard]] const std::vector<GameObject*>& root_objects() const { return roots_; }
   [[nodiscard]] std::size_t object_count() const { return objects_.size(); }
   // Grows whenever objects are made, destroyed or moved in the hierarchy, components come or go or are
@@ -190,6 +199,10 @@ class Engine {
   void commit_store();
   void record_store_failure(const std::string& what, const std::exception& failure);
   void for_each_object(const std::function<void(GameObject&)>& fn) const;
+  static int live_depth(const GameObject& object);
+  static bool precedes(const GameObject& a, int a_depth, const GameObject& b, int b_depth);
+  template <class T, class Visit>
+  static bool visit_components_of(const GameObject& object, bool include_inactive, Visit& visit);
 
   static Engine* current_;
   Engine* previous_ = nullptr;
@@ -213,6 +226,7 @@ class Engine {
   std::vector<DestroyObserver> destroy_observers_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  NameIndex names_;  // every object in objects_, by its name
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // in the order added; null slots are removed at frame end
   // Per frame method (fixed_update, update, late_update), the components whose type overrides it.
@@ -246,20 +260,44 @@ T* Engine::find_system() const {
   return find_system_of<T>(*this);
 }
 
+// The components of type T of an object and all below it, in the order find() walks, until `visit`
+// returns true (then true). Objects being destroyed are skipped with all below them.
+template <class T, class Visit>
+bool Engine::visit_components_of(const GameObject& object, bool include_inactive, Visit& visit) {
+  if (object.destroy_pending_) return false;
+  if (include_inactive || object.active_in_hierarchy_)
+    for (const auto& c : object.components_)
+      if (!c->destroy_pending_)
+        if (T* t = detail::component_as<T>(c.get()); t && visit(t)) return true;
+  for (const GameObject* child : object.children_)
+    if (visit_components_of<T>(*child, include_inactive, visit)) return true;
+  return false;
+}
+
+template <class T, class Visit>
+void Engine::visit_objects_of_type(Visit&& visit, bool include_inactive) const {
+  for (const GameObject* root : roots_)
+    if (visit_components_of<T>(*root, include_inactive, visit)) return;
+}
+
 template <class T>
 std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
   std::vector<T*> out;
-  for_each_object([&](GameObject& o) {
-    if (o.destroy_pending() || (!include_inactive && !o.active_in_hierarchy())) return;
-    for (T* c : o.get_components<T>()) out.push_back(c);
-  });
+  visit_objects_of_type<T>([&out](T* t) {
+    out.push_back(t);
+    return false;
+  }, include_inactive);
   return out;
 }
 
 template <class T>
 T* Engine::find_object_of_type(bool include_inactive) const {
-  auto all = find_objects_of_type<T>(include_inactive);
-  return all.empty() ? nullptr : all.front();
+  T* first = nullptr;
+  visit_objects_of_type<T>([&first](T* t) {
+    first = t;
+    return true;
+  }, include_inactive);
+  return first;
 }
 
 }  // namespace engine

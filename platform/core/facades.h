@@ -67,23 +67,31 @@ struct Objects {
   static void destroy(GameObject& object, double delay = 0);
   static void destroy(Component& component);
   static void dont_destroy_on_load(GameObject& object);
+  // As the engine's lookups by type: components of the active objects not being destroyed.
   template <class T>
   static T* find_object_of_type() {
-    for (Component* c : live_components())
-      if (auto* t = detail::component_as<T>(c)) return t;
-    return nullptr;
+    T* first = nullptr;
+    visit_live_components(&first, [](void* context, Component& c) {
+      T* t = detail::component_as<T>(&c);
+      if (t) *static_cast<T**>(context) = t;
+      return t != nullptr;
+    });
+    return first;
   }
   template <class T>
   static std::vector<T*> find_objects_of_type() {
     std::vector<T*> out;
-    for (Component* c : live_components())
-      if (auto* t = detail::component_as<T>(c)) out.push_back(t);
+    visit_live_components(&out, [](void* context, Component& c) {
+      if (T* t = detail::component_as<T>(&c)) static_cast<std::vector<T*>*>(context)->push_back(t);
+      return false;
+    });
     return out;
   }
 
  private:
-  // The components of the active objects that are not being destroyed, in the engine's order.
-  static std::vector<Component*> live_components();
+  // Engine::visit_objects_of_type<Component>, reached without the engine's header; true stops it.
+  using ComponentVisit = bool (*)(void* context, Component& component);
+  static void visit_live_components(void* context, ComponentVisit visit);
 };
 
 struct QualitySettings {

@@ -12,6 +12,15 @@ GameObject::GameObject(Engine& engine, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::set_name(std::string name) {
+  if (name == name_) return;
+  engine_->names_.rename(*this, std::move(name));
+}
+
+void GameObject::renumber(std::vector<GameObject*>& list, std::size_t from) {
+  for (std::size_t i = from; i < list.size(); ++i) list[i]->sibling_slot_ = static_cast<std::uint32_t>(i);
+}
+
 GameObject* GameObject::root() {
   GameObject* o = this;
   while (o->parent_) o = o->parent_;
@@ -48,9 +57,14 @@ void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
   const Vec3 world = transform_.position();
   const Vec3 world_euler = transform_.euler_angles();
   auto& old_list = parent_ ? parent_->children_ : engine_->roots_;
-  std::erase(old_list, this);
+  const auto left = std::find(old_list.begin(), old_list.end(), this);
+  const auto left_at = static_cast<std::size_t>(left - old_list.begin());
+  if (left != old_list.end()) old_list.erase(left);
+  renumber(old_list, left_at);
   parent_ = parent;
-  (parent_ ? parent_->children_ : engine_->roots_).push_back(this);
+  auto& new_list = parent_ ? parent_->children_ : engine_->roots_;
+  sibling_slot_ = static_cast<std::uint32_t>(new_list.size());
+  new_list.push_back(this);
   if (parent_) persistent_ = parent_->persistent_;
   if (keep_world_position) {
     transform_.set_position(world);
@@ -83,6 +97,7 @@ void GameObject::set_sibling_index(int index) {
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  renumber(list);
 }
 
 bool GameObject::is_child_of(const GameObject& ancestor) const {

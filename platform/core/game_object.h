@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/name_index.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 
@@ -22,7 +24,7 @@ class GameObject : public Object {
   ~GameObject() override;
 
   [[nodiscard]] const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void set_name(std::string name);
   [[nodiscard]] const std::string& tag() const { return tag_; }
   void set_tag(std::string tag) { tag_ = std::move(tag); }
   [[nodiscard]] bool compare_tag(std::string_view tag) const { return tag_ == tag; }
@@ -74,8 +76,11 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
+  friend class NameIndex;
 
   Component& attach(std::unique_ptr<Component> component);
+  // Numbers the objects of a child list (or the root list) by position, from `from` on.
+  static void renumber(std::vector<GameObject*>& list, std::size_t from = 0);
   void refresh_active_in_hierarchy(std::vector<GameObject*>& changed);
   void deliver_message(std::string_view method, const std::any* argument);
 
@@ -91,6 +96,8 @@ class GameObject : public Object {
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;  // owned by the engine's object table
+  std::uint32_t sibling_slot_ = 0;     // its position in its parent's child list or in the root list
+  std::uint32_t name_slot_ = NameIndex::kUnlisted;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
