@@ -197,8 +197,8 @@ std::int64_t TimerQueue::next_occupied_tick() const {
 // order. Each bucket is due after the ones before it, so the list stays in order as a whole.
 void TimerQueue::take_due(std::int64_t tick, double limit) {
   const auto index = static_cast<std::size_t>(tick % kWheelSize);
+  if (!((occupied_[index / 64] >> (index % 64)) & 1)) return;  // the bits stay in cache; the buckets do not
   std::vector<Call>& bucket = wheel_[index];
-  if (bucket.empty()) return;
   const auto first = static_cast<std::ptrdiff_t>(ready_.size());
   std::size_t kept = 0;
   for (const Call& call : bucket) {
