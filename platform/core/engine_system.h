@@ -9,6 +9,8 @@ class Engine;
 
 // A part of the engine that lives as long as the engine (physics world, tweens, input...). Each is
 // made on first use with the engine it belongs to, and reached through it: system_of<PhysicsWorld>(engine).
+// Systems go after the engine's objects, while the engine is still current, the last made first: one
+// that another reached while it was being made outlives it.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
