@@ -220,4 +220,76 @@ void BM_FindByName(benchmark::State& state) {
 BENCHMARK(BM_FindByName)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A frame's delayed-call pass with 1,000 calls waiting far ahead and four repeating every few seconds,
+// so most frames have nothing due; per frame (1,000 frames a turn). The baseline asks a binary heap of
+// the calls whether its earliest one is due, and makes the same calls.
+void BM_IdleDelayedCallPass(benchmark::State& state) {
+  Spinner* spinner = nullptr;
+  auto e = engine_with([&](Engine& engine) { spinner = &engine.create_object("S").add_component<Spinner>(); });
+  std::priority_queue<RawCall, std::vector<RawCall>, std::greater<>> heap;
+  RawCounter receiver;
+  for (int i = 0; i < 1000; ++i) {
+    const double delay = 1e7 + 7.0 * i;  // far beyond the near wheel, never due here
+    spinner->invoke("Noop", delay);
+    heap.push({delay, &receiver});
+  }
+  for (int i = 0; i < 4; ++i) spinner->invoke_repeating("Other", 0.5 + i, 3.3 + 0.2 * i);
+  double now = e->clock().time();
+  double raw_now = now;
+  std::vector<double> raw_repeats = {now + 0.5, now + 1.5, now + 2.5, now + 3.5};
+  bench::run_beside_baseline(
+      state, 1000,
+      [&] {
+        for (int i = 0; i < 1000; ++i) e->timers().fire_due(now += 1.0 / 60);
+      },
+      [&] {
+        for (int i = 0; i < 1000; ++i) {
+          raw_now += 1.0 / 60;
+          benchmark::DoNotOptimize(raw_now);
+          if (heap.top().due <= raw_now) heap.top().receiver->update();
+          for (std::size_t r = 0; r < raw_repeats.size(); ++r)
+            if (raw_repeats[r] <= raw_now) {
+              raw_repeats[r] += 3.3 + 0.2 * static_cast<double>(r);
+              receiver.update();
+            }
+        }
+      });
+}
+BENCHMARK(BM_IdleDelayedCallPass)->UseManualTime()->Unit(benchmark::kNanosecond);
+
+struct SystemA : EngineSystem {
+  explicit SystemA(Engine&) {}
+  long uses = 0;
+};
+struct SystemB : SystemA {
+  using SystemA::SystemA;
+};
+struct SystemC : SystemA {
+  using SystemA::SystemA;
+};
+
+// Reaching an engine system that exists (engine.system<T>()), as components do every frame; per
+// lookup, cycling over three types. The baseline uses pointers held beside it.
+void BM_SystemLookup(benchmark::State& state) {
+  Engine engine;
+  SystemA* held[] = {&engine.system<SystemA>(), &engine.system<SystemB>(), &engine.system<SystemC>()};
+  bench::run_beside_baseline(
+      state, 3000,
+      [&] {
+        for (int i = 0; i < 1000; ++i) {
+          ++engine.system<SystemA>().uses;
+          ++engine.system<SystemB>().uses;
+          ++engine.system<SystemC>().uses;
+        }
+      },
+      [&] {
+        for (int i = 0; i < 1000; ++i)
+          for (SystemA* system : held) {
+            benchmark::DoNotOptimize(system);
+            ++system->uses;
+          }
+      });
+}
+BENCHMARK(BM_SystemLookup)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/beside_baseline.h"
 #include "platform/store/key_value_store.h"
 #include "tests/platform/store/faulty_vfs.h"
 #include "tests/support/scratch_folder.h"
@@ -167,5 +168,49 @@ BENCHMARK(BM_LaunchOpenFirstCommitClose)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// A frame end that commits one changed key of a played store, as most committing frames of a run do,
+// beside hand-written SQLite doing the same on a file of the same rows: one prepared upsert in one
+// transaction, in WAL mode at the same sync setting. Both take turns within each iteration.
+void BM_CommitOneChangedKey(benchmark::State& state) {
+  testing_support::ScratchFolder folder;
+  auto store = engine::KeyValueStore::open_file(folder / "prefs.sqlite");
+  for (int i = 0; i < 80; ++i) store->set_int("key " + std::to_string(i), i);
+  store->save();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2((folder / "raw.sqlite").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL)");
+  for (int i = 0; i < 80; ++i)
+    exec(db, ("INSERT INTO prefs VALUES ('key " + std::to_string(i) + "', 'int', " + std::to_string(i) + ")").c_str());
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES ('Ads_Show_Counter', 'int', ?1) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value", -1, &upsert, nullptr);
+  sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+  int frame = 0;
+  bench::run_beside_baseline(
+      state, 1,
+      [&] {
+        store->set_int("Ads_Show_Counter", ++frame);
+        benchmark::DoNotOptimize(store->commit_if_dirty());
+      },
+      [&] {
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        sqlite3_bind_int(upsert, 1, frame);
+        sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+      });
+  sqlite3_finalize(begin);
+  sqlite3_finalize(upsert);
+  sqlite3_finalize(commit);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_CommitOneChangedKey)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

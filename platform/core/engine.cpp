@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <unordered_set>
 
@@ -20,15 +21,39 @@ Engine& Engine::current() {
 
 Engine& current_engine() { return Engine::current(); }
 
-EngineSystem& detail::system_of(Engine& engine, const std::type_info& type, SystemFactory make) {
-  auto& slot = engine.systems_[std::type_index(type)];
-  if (!slot) slot = make(engine);
-  return *slot;
+std::size_t detail::new_system_slot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
-EngineSystem* detail::find_system(const Engine& engine, const std::type_info& type) {
-  auto it = engine.systems_.find(std::type_index(type));
-  return it == engine.systems_.end() ? nullptr : it->second.get();
+EngineSystem& detail::system_of(Engine& engine, std::size_t slot, SystemFactory make) {
+  if (slot < engine.systems_.size() && engine.systems_[slot]) return *engine.systems_[slot];
+  return engine.make_system(slot, make);
+}
+
+EngineSystem* detail::find_system(const Engine& engine, std::size_t slot) {
+  return slot < engine.systems_.size() ? engine.systems_[slot].get() : nullptr;
+}
+
+// The system's constructor may reach other systems, which are made (and listed) before it.
+EngineSystem& Engine::make_system(std::size_t slot, detail::SystemFactory make) {
+  std::unique_ptr<EngineSystem> made = make(*this);
+  if (slot >= systems_.size()) systems_.resize(slot + 1);
+  systems_[slot] = std::move(made);
+  system_order_.push_back(slot);
+  return *systems_[slot];
+}
+
+// The last made goes first, so a system outlives every system that reached it while being made. Each
+// leaves its slot before its destructor runs: a destructor that looks for it finds nothing.
+void Engine::destroy_systems() {
+  while (!system_order_.empty()) {
+    const std::size_t slot = system_order_.back();
+    system_order_.pop_back();
+    std::unique_ptr<EngineSystem> leaving = std::move(systems_[slot]);
+    leaving.reset();
+  }
+  systems_.clear();
 }
 
 Engine::Engine(EngineOptions options) : random_(options.seed), device_(std::move(options.device)) {
@@ -49,7 +74,7 @@ Engine::Engine(EngineOptions options) : random_(options.seed), device_(std::move
 
 Engine::~Engine() {
   shut_down();
-  systems_.clear();
+  destroy_systems();
   current_ = previous_;
 }
 
@@ -79,10 +104,7 @@ void Engine::add_stage_hook(FrameStage stage, std::function<void()> hook) {
 
 void Engine::run_hooks(FrameStage stage) {
   auto& hooks = hooks_[static_cast<std::size_t>(stage)];
-  for (std::size_t i = 0; i < hooks.size(); ++i) {
-    const auto hook = hooks[i];  // a copy: a hook may add hooks to this stage while it runs
-    hook();
-  }
+  for (std::size_t i = 0; i < hooks.size(); ++i) hooks[i]();  // hooks added meanwhile run in this pass too
 }
 
 // ---- frames ----

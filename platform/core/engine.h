@@ -1,13 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -168,8 +168,8 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
-  friend EngineSystem& detail::system_of(Engine& engine, const std::type_info& type, detail::SystemFactory make);
-  friend EngineSystem* detail::find_system(const Engine& engine, const std::type_info& type);
+  friend EngineSystem& detail::system_of(Engine& engine, std::size_t slot, detail::SystemFactory make);
+  friend EngineSystem* detail::find_system(const Engine& engine, std::size_t slot);
 
   void run_stage(FrameStage stage);
   void run_starts();
@@ -203,6 +203,8 @@ class Engine {
   static bool precedes(const GameObject& a, int a_depth, const GameObject& b, int b_depth);
   template <class T, class Visit>
   static bool visit_components_of(const GameObject& object, bool include_inactive, Visit& visit);
+  EngineSystem& make_system(std::size_t slot, detail::SystemFactory make);
+  void destroy_systems();
 
   static Engine* current_;
   Engine* previous_ = nullptr;
@@ -221,8 +223,10 @@ class Engine {
   std::vector<std::string> store_messages_;
   TouchInjector* touch_injector_ = nullptr;
 
-  std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
-  std::array<std::vector<std::function<void()>>, kFrameOrder.size()> hooks_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;  // by system slot; null where none was made
+  std::vector<std::size_t> system_order_;               // slots in the order their systems were made
+  // A deque: a hook may add hooks while it runs, and the running one must stay where it is.
+  std::array<std::deque<std::function<void()>>, kFrameOrder.size()> hooks_;
   std::vector<DestroyObserver> destroy_observers_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

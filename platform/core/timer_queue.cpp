@@ -1,6 +1,7 @@
 #include "platform/core/timer_queue.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -57,8 +58,7 @@ void TimerQueue::push(const Call& call) {
   }
   const std::int64_t tick = std::max(tick_of(call.due), base_tick_);
   if (tick < base_tick_ + kWheelSize) {
-    wheel_[static_cast<std::size_t>(tick % kWheelSize)].push_back(call);
-    ++in_wheel_;
+    add_to_wheel(tick, call);
   } else {
     far_.push_back(call);
     std::push_heap(far_.begin(), far_.end(), std::greater<>{});
@@ -139,12 +139,19 @@ void TimerQueue::collect_due(double limit) {
       base_tick_ = std::max(base_tick_, next);
     }
     take_from_far();
-    auto& bucket = wheel_[static_cast<std::size_t>(base_tick_ % kWheelSize)];
+    if (in_wheel_ > 0) {  // empty buckets before the limit's tick are passed at once
+      const std::int64_t next = next_occupied_tick();
+      const std::int64_t to = next < limit_tick ? next : std::max(base_tick_, limit_tick);
+      if (to != base_tick_) {
+        base_tick_ = to;
+        take_from_far();  // lands beyond the bucket reached: far calls lie a whole wheel past the old base
+      }
+    }
     if (base_tick_ >= limit_tick) {
-      take_due(bucket, limit);
+      take_due(base_tick_, limit);
       break;
     }
-    take_due(bucket, limit);  // a bucket before the limit's tick is due whole
+    take_due(base_tick_, limit);  // a bucket before the limit's tick is due whole
     ++base_tick_;
   }
   if (leftovers) std::sort(ready_.begin() + static_cast<std::ptrdiff_t>(ready_next_), ready_.end());
@@ -160,16 +167,38 @@ void TimerQueue::take_from_far() {
       --stale_;
       continue;
     }
-    const std::int64_t tick = std::max(tick_of(call.due), base_tick_);
-    wheel_[static_cast<std::size_t>(tick % kWheelSize)].push_back(call);
-    ++in_wheel_;
+    add_to_wheel(std::max(tick_of(call.due), base_tick_), call);
   }
+}
+
+void TimerQueue::add_to_wheel(std::int64_t tick, const Call& call) {
+  const auto index = static_cast<std::size_t>(tick % kWheelSize);
+  wheel_[index].push_back(call);
+  occupied_[index / 64] |= std::uint64_t{1} << (index % 64);
+  ++in_wheel_;
+}
+
+// The tick of the first bucket at or after base_tick_ that holds calls; the wheel must hold some.
+std::int64_t TimerQueue::next_occupied_tick() const {
+  const auto base = static_cast<std::size_t>(base_tick_ % kWheelSize);
+  constexpr std::size_t kWords = kWheelSize / 64;
+  std::size_t word = base / 64;
+  std::uint64_t bits = occupied_[word] & (~std::uint64_t{0} << (base % 64));
+  for (std::size_t searched = 0; bits == 0 && searched < kWords; ++searched) {
+    word = (word + 1) % kWords;
+    bits = occupied_[word];
+  }
+  const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+  const std::size_t ahead = (index + kWheelSize - base) % kWheelSize;
+  return base_tick_ + static_cast<std::int64_t>(ahead);
 }
 
 // Standing calls of the bucket due by `limit` go to the ready list, sorted; later ones stay, in their
 // order. Each bucket is due after the ones before it, so the list stays in order as a whole.
-void TimerQueue::take_due(std::vector<Call>& bucket, double limit) {
-  if (bucket.empty()) return;
+void TimerQueue::take_due(std::int64_t tick, double limit) {
+  const auto index = static_cast<std::size_t>(tick % kWheelSize);
+  if (!((occupied_[index / 64] >> (index % 64)) & 1)) return;  // the bits stay in cache; the buckets do not
+  std::vector<Call>& bucket = wheel_[index];
   const auto first = static_cast<std::ptrdiff_t>(ready_.size());
   std::size_t kept = 0;
   for (const Call& call : bucket) {
@@ -184,6 +213,7 @@ void TimerQueue::take_due(std::vector<Call>& bucket, double limit) {
     --in_wheel_;
   }
   bucket.resize(kept);
+  if (kept == 0) occupied_[index / 64] &= ~(std::uint64_t{1} << (index % 64));
   if (!std::is_sorted(ready_.begin() + first, ready_.end())) std::sort(ready_.begin() + first, ready_.end());
 }
 
@@ -228,10 +258,12 @@ void TimerQueue::fire_ready(double now) {
 
 void TimerQueue::drop_stale() {
   auto stale = [this](const Call& call) { return !stands(call); };
-  for (auto& bucket : wheel_) {
+  for (std::size_t index = 0; index < wheel_.size(); ++index) {
+    auto& bucket = wheel_[index];
     const std::size_t before = bucket.size();
     std::erase_if(bucket, stale);
     in_wheel_ -= before - bucket.size();
+    if (bucket.empty()) occupied_[index / 64] &= ~(std::uint64_t{1} << (index % 64));
   }
   std::erase_if(far_, stale);
   std::make_heap(far_.begin(), far_.end(), std::greater<>{});

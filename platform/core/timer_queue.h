@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <queue>
 #include <string>
@@ -65,7 +66,9 @@ class TimerQueue {
   void push(const Call& call);
   void collect_due(double limit);
   void take_from_far();
-  void take_due(std::vector<Call>& bucket, double limit);
+  void take_due(std::int64_t tick, double limit);
+  void add_to_wheel(std::int64_t tick, const Call& call);
+  [[nodiscard]] std::int64_t next_occupied_tick() const;
   [[nodiscard]] bool next_ready(Call& call);
   void fire_ready(double now);
   void erase(std::uint32_t slot, bool still_queued);
@@ -76,6 +79,8 @@ class TimerQueue {
   std::vector<std::vector<Call>> wheel_;  // bucket of tick t at t % kWheelSize, for base_tick_ <= t < base + size
   std::int64_t base_tick_ = 0;            // the earliest tick whose bucket may still hold calls
   std::size_t in_wheel_ = 0;
+  // One bit per bucket that holds calls (standing or stale), so turning the wheel skips empty ones.
+  std::array<std::uint64_t, kWheelSize / 64> occupied_{};
   std::vector<Call> far_;    // min-heap of the calls beyond the wheel
   std::vector<Call> ready_;     // the calls due in the pass that is firing, in order, from ready_next_
   std::size_t ready_next_ = 0;

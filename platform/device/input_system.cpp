@@ -47,6 +47,7 @@ void InputSystem::begin_frame() {
 // Applies queued input in order. Once one input of a finger, the mouse or a key has to wait for the
 // next frame, everything after it for the same source waits too, so the order is kept.
 void InputSystem::take_queue() {
+  if (queue_.empty()) return;  // most frames: a new deque would cost an allocation for nothing
   std::deque<Raw> waiting;
   std::set<int> blocked;  // fingers >= 0; the mouse is -1; keys are -100 - key
   auto source = [](const Raw& r) {

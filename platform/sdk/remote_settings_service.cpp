@@ -73,6 +73,7 @@ bool RemoteSettingsService::get_bool(std::string_view key, bool fallback) const 
 }
 
 void RemoteSettingsService::deliver_due() {
+  if (due_times_.empty()) return;
   const double now = engine().clock().realtime_since_startup();
   auto due = std::partition(due_times_.begin(), due_times_.end(), [&](double t) { return t > now + FrameClock::kEpsilon; });
   const auto count = std::distance(due, due_times_.end());

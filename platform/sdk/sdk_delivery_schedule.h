@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "platform/core/engine_system.h"
@@ -41,6 +42,7 @@ class SdkDeliverySchedule {
   };
   Engine& engine_;
   std::vector<Entry> pending_;
+  double earliest_due_ = std::numeric_limits<double>::infinity();  // of pending_
   std::uint64_t next_order_ = 0;
   SdkCallbackThread worker_;  // last: joined before the state above goes
 };

@@ -148,8 +148,7 @@ const char* kind_name(const StoreValue& value) {
   return kNames[value.index()];
 }
 
-// Each run of an insert evaluates the table's CHECK with a temporary index for its IN list, which costs
-// several microseconds; storing many rows per statement pays that once per batch.
+// Many changed keys are stored 32 rows per statement run, which costs less than a run per row.
 constexpr int kRowsPerBatch = 32;
 
 std::string upsert_sql(int rows) {
@@ -288,6 +287,11 @@ PrefsDatabase::PrefsDatabase(std::filesystem::path path, Connection connection, 
     fail("keep the log at close");
   }
   run(prepare(kCreateTable.c_str()).get(), "create the prefs table");
+  // Every row this connection writes names its kind from the value itself, so the table's CHECK holds
+  // by construction; SQLite would test it with a temporary table built and dropped for each row. The
+  // CHECK stays in the file for other writers, and the check at open still applies it. Set after
+  // that check, which honours this setting too.
+  run(prepare("PRAGMA ignore_check_constraints=ON").get(), "skip re-checking the kinds it writes");
   begin_ = prepare("BEGIN IMMEDIATE");
   commit_ = prepare("COMMIT");
   rollback_ = prepare("ROLLBACK");
@@ -368,10 +372,10 @@ void PrefsDatabase::bind_row(sqlite3_stmt* statement, int row, const KeyValueSto
 }
 
 void PrefsDatabase::write_changes(const KeyValueStore::ValueMap& values, const KeyValueStore::KeySet& keys,
-                                  bool clear_all) const {
+                                  bool clear_all) {
   if (clear_all) run(clear_.get(), "delete all keys");
-  std::vector<const KeyValueStore::ValueMap::value_type*> stored;
-  stored.reserve(keys.size());
+  std::vector<const KeyValueStore::ValueMap::value_type*>& stored = rows_to_store_;
+  stored.clear();
   for (const std::string& key : keys) {
     const auto found = values.find(key);
     if (found != values.end()) {

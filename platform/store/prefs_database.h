@@ -57,8 +57,7 @@ class PrefsDatabase {
   void bind_value(sqlite3_stmt* statement, int index, const StoreValue& value) const;
   void bind_row(sqlite3_stmt* statement, int row, const KeyValueStore::ValueMap::value_type& entry) const;
   void store_rows(const std::vector<const KeyValueStore::ValueMap::value_type*>& rows) const;
-  void write_changes(const KeyValueStore::ValueMap& values, const KeyValueStore::KeySet& keys,
-                     bool clear_all) const;
+  void write_changes(const KeyValueStore::ValueMap& values, const KeyValueStore::KeySet& keys, bool clear_all);
   [[noreturn]] void fail(const char* action) const;
   void set_lock_wait(bool wait);
 
@@ -73,6 +72,7 @@ class PrefsDatabase {
   Statement erase_;
   std::chrono::milliseconds lock_wait_;
   bool waits_for_lock_ = true;  // the connection opens with the lock wait set
+  std::vector<const KeyValueStore::ValueMap::value_type*> rows_to_store_;  // kept to reuse its storage
 };
 
 }  // namespace engine

@@ -99,7 +99,9 @@ void ThreadDispatcher::reset_run_state() {
 
 void ThreadDispatcher::awake() {
   // The engine keeps its frame hooks for its whole life; this one falls silent with its object.
+  // An empty queue is told first: it is one load, where the object's state is three other cache lines.
   engine().add_stage_hook(engine::FrameStage::EndOfFrame, [self = engine::Ref<ThreadDispatcher>(this)] {
+    if (queue().empty.load()) return;
     if (ThreadDispatcher* d = self.get_if_alive(); d && d->is_active_and_enabled()) RunQueuedActions();
   });
 }

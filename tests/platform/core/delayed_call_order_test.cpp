@@ -2,6 +2,7 @@
 // the frame each comes due whether it is near or far, and cancelled ones never.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -164,4 +165,37 @@ TEST_F(DelayedCallOrderTest, CancelledCallsNeverFireAndTheRestKeepTheirOrder) {
   EXPECT_EQ(b_calls, expected_b);
   EXPECT_EQ(engine.timers().size(), 0u);
   for (Caller* o : owners) EXPECT_FALSE(o->is_invoking());
+}
+
+// Calls scattered over the near wheel, across its wrap and beyond it, fired by frames of every length:
+// the queue passes empty stretches of the wheel at once, so each call must still fire in due order and
+// on its frame, including far calls that enter the wheel during such a pass.
+TEST_F(DelayedCallOrderTest, ScatteredCallsFireInDueOrderWhateverTheFrameLength) {
+  const std::vector<double> delays = {3.95, 0.02, 7.9, 4.01, 12.3, 0.5, 3.999, 8.25, 4.0, 1.0, 20.0, 0.021};
+  for (double time_scale : {1.0, 7.0, 90.0, 400.0}) {
+    SCOPED_TRACE(time_scale);
+    std::vector<Caller*> owners;
+    std::vector<std::pair<double, std::string>> expected;
+    const double start = Time::time();
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+      Caller& c = engine.create_object("s").add_component<Caller>(&trace, std::to_string(i));
+      c.invoke("A", delays[i]);
+      owners.push_back(&c);
+      expected.emplace_back(delays[i], std::to_string(i) + ".A");
+    }
+    std::sort(expected.begin(), expected.end());
+    trace.clear();
+    Time::set_time_scale(time_scale);
+    while (Time::time() < start + 21) engine.step_frame();
+    std::vector<std::string> order;
+    for (const auto& e : expected) order.push_back(e.second);
+    EXPECT_EQ(trace, order);
+    const double frame = time_scale / 60;
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+      ASSERT_EQ(owners[i]->times.size(), 1u);
+      EXPECT_GE(owners[i]->times[0] + FrameClock::kEpsilon, start + delays[i]);
+      EXPECT_LT(owners[i]->times[0] - frame, start + delays[i]) << "fired a frame late: " << i;
+    }
+    Time::set_time_scale(1);
+  }
 }
