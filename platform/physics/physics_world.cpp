@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <box2d/box2d.h>
 
@@ -26,6 +27,16 @@ constexpr int kPositionIterations = 3;
 unsigned long chain_revision(const GameObject& object) {
   unsigned long sum = 0;
   for (const GameObject* o = &object; o; o = o->parent()) sum += o->transform().revision();
+  return sum;
+}
+
+// The same, for a chain the world keeps in step with: its transforms are watched from now on.
+unsigned long watched_chain_revision(GameObject& object) {
+  unsigned long sum = 0;
+  for (GameObject* o = &object; o; o = o->parent()) {
+    o->transform().watch();
+    sum += o->transform().revision();
+  }
   return sum;
 }
 
@@ -138,12 +149,28 @@ bool PhysicsWorld::has_movable_body() const {
 void PhysicsWorld::sync_transforms() {
   for (WheelJoint2D* j : joints_)
     if (!j->joint_) build_joint(*j);
+  if (in_step_with_scene()) return;
   for (RigidBody2D* b : bodies_) sync_body(*b);
   for (Collider2D* c : colliders_) sync_collider(*c);
+  // During notifications colliders keep the step's shapes, so what moved meanwhile still waits.
+  if (!locked()) note_in_step_with_scene();
+}
+
+// Nothing a body or collider hangs from has moved, the scene's structure is as it was and no shape
+// or registration changed since bodies, colliders and transforms last agreed.
+bool PhysicsWorld::in_step_with_scene() const {
+  return !sync_pending_ && Transform::watched_changes() == synced_changes_ &&
+         engine_.structure_revision() == synced_structure_;
+}
+
+void PhysicsWorld::note_in_step_with_scene() {
+  sync_pending_ = false;
+  synced_changes_ = Transform::watched_changes();
+  synced_structure_ = engine_.structure_revision();
 }
 
 void PhysicsWorld::sync_body(RigidBody2D& body) {
-  const unsigned long revision = chain_revision(body.game_object());
+  const unsigned long revision = watched_chain_revision(body.game_object());
   if (revision == body.synced_revision_) return;
   body.synced_revision_ = revision;
   const b2Transform pose = pose_of(body.game_object());
@@ -155,8 +182,8 @@ void PhysicsWorld::sync_body(RigidBody2D& body) {
 }
 
 void PhysicsWorld::sync_collider(Collider2D& collider) {
-  const GameObject& own = collider.game_object();
-  const unsigned long revision = chain_revision(own);
+  GameObject& own = collider.game_object();
+  const unsigned long revision = watched_chain_revision(own);
   if (!collider.shape_dirty_ && revision == collider.checked_revision_) return;  // nothing above it moved
   if (locked()) return;  // notifications hold Box2D contacts; a query during them sees the step's state
   collider.checked_revision_ = revision;
@@ -177,6 +204,9 @@ void PhysicsWorld::sync_collider(Collider2D& collider) {
 // Parents come first, so a body's chain revision is read after every body above it has been written.
 void PhysicsWorld::write_back() {
   if (!bodies_sorted_) sort_bodies();
+  // When every body's chain is read after all the writes that reach it, the revisions below bring
+  // bodies and colliders back in step with the moves written here.
+  const bool stays_in_step = in_step_with_scene() && writes_reach_later_bodies_only();
   for (RigidBody2D* b : bodies_) {
     const b2Body* body = b->body_;
     if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) write_pose(*b);
@@ -188,6 +218,23 @@ void PhysicsWorld::write_back() {
       for (Collider2D* c : b->colliders_) c->checked_revision_ += moved;
     b->synced_revision_ = revision;
   }
+  if (stays_in_step) note_in_step_with_scene();
+}
+
+// False when a body shares its object with another, or hangs below one written after it (it was
+// moved under it since the bodies were ordered): such a body's chain changes after it was read.
+bool PhysicsWorld::writes_reach_later_bodies_only() {
+  if (write_order_structure_ == engine_.structure_revision() && write_order_known_) return write_order_sound_;
+  write_order_structure_ = engine_.structure_revision();
+  write_order_known_ = true;
+  write_order_sound_ = true;
+  std::unordered_map<const GameObject*, std::size_t> position;
+  for (std::size_t i = 0; i < bodies_.size(); ++i)
+    if (!position.emplace(&bodies_[i]->game_object(), i).second) return write_order_sound_ = false;
+  for (std::size_t i = 0; i < bodies_.size(); ++i)
+    for (const GameObject* o = bodies_[i]->game_object().parent(); o; o = o->parent())
+      if (const auto it = position.find(o); it != position.end() && it->second > i) return write_order_sound_ = false;
+  return true;
 }
 
 void PhysicsWorld::write_pose(RigidBody2D& rb) {
@@ -272,9 +319,10 @@ void PhysicsWorld::add_body(RigidBody2D& rb) {
   rb.body_ = world_->CreateBody(&def);
   rb.world_ = this;
   resting_shapes_changed();
-  rb.synced_revision_ = chain_revision(rb.game_object());
+  rb.synced_revision_ = watched_chain_revision(rb.game_object());
   bodies_.push_back(&rb);
   bodies_sorted_ = false;
+  bodies_changed();
   // Colliders below it that belonged to a body further up, or were static, now move with it.
   for (Collider2D* c : rb.game_object().get_components_in_children<Collider2D>())
     if (c->id_ != 0 && body_for(*c) != c->rigidbody_) {
@@ -294,6 +342,7 @@ void PhysicsWorld::remove_body(RigidBody2D& rb) {
   rb.body_ = nullptr;
   rb.world_ = nullptr;
   std::erase(bodies_, &rb);
+  bodies_changed();
   for (Collider2D* c : moved) attach(*c);
 }
 
@@ -320,6 +369,7 @@ RigidBody2D* PhysicsWorld::body_for(const Collider2D& collider) const {
 }
 
 void PhysicsWorld::attach(Collider2D& collider) {
+  sync_pending_ = true;
   collider.rigidbody_ = body_for(collider);
   if (collider.rigidbody_) {
     collider.body_ = collider.rigidbody_->body_;
@@ -332,12 +382,13 @@ void PhysicsWorld::attach(Collider2D& collider) {
     def.angle = pose.q.GetAngle();
     collider.body_ = world_->CreateBody(&def);
     collider.own_static_body_ = true;
-    collider.static_synced_revision_ = chain_revision(collider.game_object());
+    collider.static_synced_revision_ = watched_chain_revision(collider.game_object());
   }
   build_fixtures(collider);
 }
 
 void PhysicsWorld::detach(Collider2D& collider) {
+  sync_pending_ = true;
   destroy_fixtures(collider);
   if (collider.own_static_body_ && collider.body_) world_->DestroyBody(collider.body_);
   if (collider.rigidbody_) {
