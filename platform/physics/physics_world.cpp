@@ -204,39 +204,61 @@ void PhysicsWorld::sync_collider(Collider2D& collider) {
 // Parents come first, so a body's chain revision is read after every body above it has been written.
 void PhysicsWorld::write_back() {
   if (!bodies_sorted_) sort_bodies();
-  // When every body's chain is read after all the writes that reach it, the revisions below bring
-  // bodies and colliders back in step with the moves written here.
-  const bool stays_in_step = in_step_with_scene() && writes_reach_later_bodies_only();
-  for (RigidBody2D* b : bodies_) {
+  // When every body is written after all the bodies above it, and no two share an object, the moves
+  // written here are all a body's chain revision can have gained since the sync before the step:
+  // its own and those of the bodies above it. Added up on the way down, they spare the walks up the
+  // chains, and bodies and colliders stay in step with the scene.
+  const bool parents_first = writes_reach_later_bodies_only();
+  const bool stays_in_step = parents_first && in_step_with_scene();
+  moved_.resize(bodies_.size());
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    RigidBody2D* b = bodies_[i];
     const b2Body* body = b->body_;
+    const Transform& t = b->transform();
+    const unsigned long own_before = t.revision();
     if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) write_pose(*b);
-    const unsigned long revision = chain_revision(b->game_object());
+    unsigned long moved = 0;
+    if (parents_first) {
+      moved = t.revision() - own_before;
+      if (carrier_[i] != kNoCarrier) moved += moved_[carrier_[i]];
+    } else {
+      moved = chain_revision(b->game_object()) - b->synced_revision_;
+    }
+    moved_[i] = moved;
     // A write-back moves only body objects, never the objects between a body and its colliders, so a
     // collider's chain revision grows by its body's; carried over, it spares the next sync a check that
     // would find the shapes unchanged.
-    if (const unsigned long moved = revision - b->synced_revision_)
+    if (moved)
       for (Collider2D* c : b->colliders_) c->checked_revision_ += moved;
-    b->synced_revision_ = revision;
+    b->synced_revision_ += moved;
   }
   if (stays_in_step) note_in_step_with_scene();
 }
 
 // False when a body shares its object with another, or hangs below one written after it (it was
 // moved under it since the bodies were ordered): such a body's chain changes after it was read.
+// Otherwise notes for each body the nearest body above it (its carrier), written before it.
 bool PhysicsWorld::writes_reach_later_bodies_only() {
   if (write_order_structure_ == engine_.structure_revision() && write_order_known_) return write_order_sound_;
   write_order_structure_ = engine_.structure_revision();
   write_order_known_ = true;
-  write_order_sound_ = true;
-  std::unordered_map<const GameObject*, std::size_t> position;
-  for (std::size_t i = 0; i < bodies_.size(); ++i)
-    if (!position.emplace(&bodies_[i]->game_object(), i).second) return write_order_sound_ = false;
-  for (std::size_t i = 0; i < bodies_.size(); ++i)
-    for (const GameObject* o = bodies_[i]->game_object().parent(); o; o = o->parent())
-      if (const auto it = position.find(o); it != position.end() && it->second > i) return write_order_sound_ = false;
-  return true;
+  write_order_sound_ = false;
+  std::unordered_map<const GameObject*, std::uint32_t> position;
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i)
+    if (!position.emplace(&bodies_[i]->game_object(), i).second) return false;
+  carrier_.assign(bodies_.size(), kNoCarrier);
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i)
+    for (const GameObject* o = bodies_[i]->game_object().parent(); o; o = o->parent()) {
+      const auto it = position.find(o);
+      if (it == position.end()) continue;
+      if (it->second > i) return false;
+      if (carrier_[i] == kNoCarrier) carrier_[i] = it->second;
+    }
+  return write_order_sound_ = true;
 }
 
+// The same reads and writes as through the transform's world position and angles, with the parent's
+// angles read once.
 void PhysicsWorld::write_pose(RigidBody2D& rb) {
   const b2Body* body = rb.body_;
   GameObject& object = rb.game_object();
@@ -250,10 +272,12 @@ void PhysicsWorld::write_pose(RigidBody2D& rb) {
     if (euler.z != degrees) t.set_local_euler_angles({euler.x, euler.y, degrees});
     return;
   }
-  const Vec3 old = t.position();
-  if (old.x != p.x || old.y != p.y) t.set_position({p.x, p.y, old.z});
-  const Vec3 euler = t.euler_angles();
-  if (euler.z != degrees) t.set_euler_angles({euler.x, euler.y, degrees});
+  const Transform& up = object.parent()->transform();
+  const Vec3 old = up.transform_point(t.local_position());
+  if (old.x != p.x || old.y != p.y) t.set_local_position(up.inverse_transform_point({p.x, p.y, old.z}));
+  const Vec3 up_euler = up.euler_angles();
+  const Vec3 euler = up_euler + t.local_euler_angles();
+  if (euler.z != degrees) t.set_local_euler_angles(Vec3{euler.x, euler.y, degrees} - up_euler);
 }
 
 void PhysicsWorld::sort_bodies() {

@@ -152,6 +152,9 @@ class PhysicsWorld : public EngineSystem {
   bool write_order_known_ = false;
   bool write_order_sound_ = false;
   unsigned long write_order_structure_ = 0;
+  static constexpr std::uint32_t kNoCarrier = std::numeric_limits<std::uint32_t>::max();
+  std::vector<std::uint32_t> carrier_;  // per body: the position of the nearest body above it, if any
+  std::vector<unsigned long> moved_;    // per body: how much its chain revision grew in this write-back
   int lock_depth_ = 0;
   struct Deferred {
     enum class Kind { Body, Collider, Joint } kind;

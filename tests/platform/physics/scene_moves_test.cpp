@@ -129,3 +129,36 @@ TEST(SceneMovesTest, ABodyMovedBelowAMovingBodyLaterIsCarriedAlong) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body made below a moving body, asleep: what the body above writes back carries its transform, but
+// is no move by code, so the body itself stays where it went to sleep.
+TEST(SceneMovesTest, ASleepingBodyBelowAMovingBodyStaysWhereItRests) {
+  Engine e;
+  GameObject* carrier = nullptr;
+  GameObject* rider = nullptr;
+  e.scenes().register_scene("Test", [&](Engine& engine) {
+    carrier = &engine.create_object("Carrier");
+    carrier->add_component<RigidBody2D>().set_gravity_scale(0);
+    add_box(*carrier, {50, 50});
+    rider = &engine.create_object("Rider", carrier);
+    rider->transform().set_local_position({0, 100});
+    rider->add_component<RigidBody2D>().set_gravity_scale(0);
+    add_box(*rider, {10, 10});
+  });
+  e.boot("Test");
+  e.run_for(1);
+  auto& rider_body = *rider->get_component<RigidBody2D>();
+  ASSERT_FALSE(rider_body.is_awake());
+  carrier->get_component<RigidBody2D>()->set_velocity({100, 0});
+  e.run_for(1);
+  e.create_object("Passer-by");  // the scene changes: the world looks over every body again
+  e.run_for(0.1);
+  EXPECT_NEAR(carrier->transform().position().x, 110, 5);
+  EXPECT_NEAR(rider->transform().position().x, carrier->transform().position().x, 0.01);
+  EXPECT_EQ(rider_body.position().x, 0);
+  EXPECT_FALSE(rider_body.is_awake());
+}
+
+}  // namespace
