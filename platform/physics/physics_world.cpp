@@ -114,10 +114,9 @@ std::size_t PhysicsWorld::contact_count() const { return contacts_->pair_count()
 
 void PhysicsWorld::step() {
   sync_transforms();
-  note_velocities_before_step();
   // Without a dynamic or kinematic body Box2D has nothing to move and no pair to touch (it pairs static
   // shapes with nothing), so the step, its timers and its broad phase are left out.
-  if (has_movable_body())
+  if (note_velocities_before_step())
     world_->Step(static_cast<float>(engine_.clock().fixed_delta_time()), kVelocityIterations, kPositionIterations);
   write_back();
   ++lock_depth_;
@@ -127,23 +126,23 @@ void PhysicsWorld::step() {
 }
 
 // Also notices a kinematic body about to move, which may carry a trigger onto other resting shapes.
-void PhysicsWorld::note_velocities_before_step() {
+// True when there is a dynamic or kinematic body the step can move.
+bool PhysicsWorld::note_velocities_before_step() {
   bool kinematic_moves = false;
+  bool movable = false;
   for (RigidBody2D* b : bodies_) {
     const b2Body* body = b->body_;
     const b2Vec2 velocity = body->GetLinearVelocity();
     b->velocity_before_step_ = to_units(velocity);
-    if (body->GetType() == b2_kinematicBody && body->IsAwake() && body->IsEnabled() &&
+    const b2BodyType type = body->GetType();
+    if (type == b2_staticBody || !body->IsEnabled()) continue;
+    movable = true;
+    if (type == b2_kinematicBody && body->IsAwake() &&
         (velocity.x != 0 || velocity.y != 0 || body->GetAngularVelocity() != 0))
       kinematic_moves = true;
   }
   if (kinematic_moves) resting_shapes_changed();
-}
-
-bool PhysicsWorld::has_movable_body() const {
-  return std::any_of(bodies_.begin(), bodies_.end(), [](const RigidBody2D* b) {
-    return b->body_->GetType() != b2_staticBody && b->body_->IsEnabled();
-  });
+  return movable;
 }
 
 void PhysicsWorld::sync_transforms() {

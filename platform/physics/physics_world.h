@@ -114,8 +114,7 @@ class PhysicsWorld : public EngineSystem {
   void build_joint(WheelJoint2D& joint);
   void destroy_joint(WheelJoint2D& joint);
 
-  [[nodiscard]] bool has_movable_body() const;
-  void note_velocities_before_step();
+  bool note_velocities_before_step();
   // Static and kinematic shapes moved, came, went or changed: what a trigger on them meets may change.
   void resting_shapes_changed() { ++resting_shapes_revision_; }
   [[nodiscard]] bool in_step_with_scene() const;
