@@ -79,16 +79,23 @@ std::vector<int> hierarchy_path(const GameObject& object) {
 
 class PhysicsWorld::DestructionListener : public b2DestructionListener {
  public:
+  explicit DestructionListener(PhysicsWorld& world) : world_(world) {}
   void SayGoodbye(b2Joint* joint) override {
-    if (auto* owner = reinterpret_cast<WheelJoint2D*>(joint->GetUserData().pointer)) owner->joint_ = nullptr;
+    if (auto* owner = reinterpret_cast<WheelJoint2D*>(joint->GetUserData().pointer)) {
+      owner->joint_ = nullptr;
+      world_.joint_missing_ = true;
+    }
   }
   void SayGoodbye(b2Fixture*) override {}
+
+ private:
+  PhysicsWorld& world_;
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       world_(std::make_unique<b2World>(b2Vec2(0, kDefaultGravity))),
-      destruction_listener_(std::make_unique<DestructionListener>()),
+      destruction_listener_(std::make_unique<DestructionListener>(*this)),
       contacts_(std::make_unique<ContactTracker>(*this)) {
   world_->SetDestructionListener(destruction_listener_.get());
   world_->SetContinuousPhysics(false);  // discrete collision, the phone engine's default for 2D bodies
@@ -146,8 +153,7 @@ bool PhysicsWorld::note_velocities_before_step() {
 }
 
 void PhysicsWorld::sync_transforms() {
-  for (WheelJoint2D* j : joints_)
-    if (!j->joint_) build_joint(*j);
+  build_missing_joints();
   if (in_step_with_scene()) return;
   for (RigidBody2D* b : bodies_) sync_body(*b);
   for (Collider2D* c : colliders_) sync_collider(*c);
@@ -453,6 +459,14 @@ void PhysicsWorld::destroy_fixtures(Collider2D& collider) {
 
 // ---- joints ----
 
+// Joints whose bodies were missing (or went) are built once both are there.
+void PhysicsWorld::build_missing_joints() {
+  if (!joint_missing_) return;
+  joint_missing_ = false;  // set again by any joint that still cannot be built
+  for (WheelJoint2D* j : joints_)
+    if (!j->joint_) build_joint(*j);
+}
+
 void PhysicsWorld::add_joint(WheelJoint2D& joint) {
   joints_.push_back(&joint);
   joint.world_ = this;
@@ -470,7 +484,10 @@ void PhysicsWorld::build_joint(WheelJoint2D& joint) {
   for (RigidBody2D* rb : joint.game_object().get_components<RigidBody2D>())
     if (rb->body_) own = rb;
   RigidBody2D* wheel = joint.connected_body();
-  if (!own || !wheel || !wheel->body_ || wheel == own) return;
+  if (!own || !wheel || !wheel->body_ || wheel == own) {
+    joint_missing_ = true;
+    return;
+  }
   b2Body* a = own->body_;
   b2Body* b = wheel->body_;
   b2WheelJointDef def;
@@ -501,6 +518,7 @@ void PhysicsWorld::build_joint(WheelJoint2D& joint) {
 void PhysicsWorld::destroy_joint(WheelJoint2D& joint) {
   if (joint.joint_) world_->DestroyJoint(joint.joint_);
   joint.joint_ = nullptr;
+  joint_missing_ = true;
 }
 
 // ---- queries ----

@@ -111,6 +111,7 @@ class PhysicsWorld : public EngineSystem {
   [[nodiscard]] RigidBody2D* body_for(const Collider2D& collider) const;
   void add_joint(WheelJoint2D& joint);
   void remove_joint(WheelJoint2D& joint);
+  void build_missing_joints();
   void build_joint(WheelJoint2D& joint);
   void destroy_joint(WheelJoint2D& joint);
 
@@ -138,6 +139,7 @@ class PhysicsWorld : public EngineSystem {
   bool bodies_sorted_ = true;
   std::vector<Collider2D*> colliders_;
   std::vector<WheelJoint2D*> joints_;
+  bool joint_missing_ = false;  // some joint listed may have no Box2D joint
   std::uint32_t next_collider_id_ = 1;
   // Grows whenever a shape is built or destroyed, or a body that gravity does not move is moved,
   // enabled, disabled or changes type, and at every step a kinematic body moves.
