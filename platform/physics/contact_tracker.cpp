@@ -97,8 +97,13 @@ bool ContactTracker::keep_behaviours(const GameObject& o, Collider2D::Listeners&
 }
 
 const Collider2D::Listeners& ContactTracker::listeners_of(Collider2D& collider, unsigned long revision) {
+  const Collider2D::Listeners& l = collider.listeners_;
+  if (l.structure_revision == revision && l.body == collider.rigidbody_) [[likely]] return l;
+  return gather_listeners(collider, revision);
+}
+
+const Collider2D::Listeners& ContactTracker::gather_listeners(Collider2D& collider, unsigned long revision) {
   Collider2D::Listeners& l = collider.listeners_;
-  if (l.structure_revision == revision && l.body == collider.rigidbody_) return l;
   l.structure_revision = revision;
   l.body = collider.rigidbody_;
   l.own_count = l.body_count = 0;
