@@ -1,6 +1,5 @@
 #include "platform/core/transform.h"
 
-#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -16,9 +15,8 @@ void Transform::note_watched_change() { ++watched_change_count; }
 unsigned long Transform::watched_changes() { return watched_change_count; }
 
 // Keyed by the angle's bits, not its value, so that -0 and +0 keep the sines of their own sign.
-const Transform::Turn& Transform::turn() const {
+const Transform::Turn& Transform::work_out_turn() const {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(local_euler_.z);
-  if (bits == turn_degrees_bits_) return turn_;
   const float a = local_euler_.z * kDegToRad;
   const float back = -local_euler_.z * kDegToRad;
   turn_ = {std::cos(a), std::sin(a), std::cos(back), std::sin(back)};

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 
 #include "platform/core/math.h"
@@ -61,7 +62,10 @@ class Transform {
   struct Turn {
     float cos, sin, back_cos, back_sin;
   };
-  [[nodiscard]] const Turn& turn() const;
+  [[nodiscard]] const Turn& turn() const {
+    return std::bit_cast<std::uint32_t>(local_euler_.z) == turn_degrees_bits_ ? turn_ : work_out_turn();
+  }
+  const Turn& work_out_turn() const;
 
   GameObject* owner_;
   Vec3 local_position_{};
