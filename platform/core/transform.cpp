@@ -1,5 +1,6 @@
 #include "platform/core/transform.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "platform/core/game_object.h"
@@ -7,6 +8,20 @@
 namespace engine {
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+thread_local unsigned long watched_change_count = 0;
+}  // namespace
+
+void Transform::note_watched_change() { ++watched_change_count; }
+unsigned long Transform::watched_changes() { return watched_change_count; }
+
+// Keyed by the angle's bits, not its value, so that -0 and +0 keep the sines of their own sign.
+const Transform::Turn& Transform::work_out_turn() const {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(local_euler_.z);
+  const float a = local_euler_.z * kDegToRad;
+  const float back = -local_euler_.z * kDegToRad;
+  turn_ = {std::cos(a), std::sin(a), std::cos(back), std::sin(back)};
+  turn_degrees_bits_ = bits;
+  return turn_;
 }
 
 Transform* Transform::parent() const {
@@ -15,17 +30,17 @@ Transform* Transform::parent() const {
 }
 
 Vec3 Transform::apply_local(Vec3 p) const {
-  const float a = local_euler_.z * kDegToRad;
+  const Turn& turn = this->turn();
   const float sx = p.x * local_scale_.x, sy = p.y * local_scale_.y;
-  const float c = std::cos(a), s = std::sin(a);
+  const float c = turn.cos, s = turn.sin;
   return {local_position_.x + c * sx - s * sy, local_position_.y + s * sx + c * sy,
           local_position_.z + p.z * local_scale_.z};
 }
 
 Vec3 Transform::unapply_local(Vec3 p) const {
-  const float a = -local_euler_.z * kDegToRad;
+  const Turn& turn = this->turn();
   const float dx = p.x - local_position_.x, dy = p.y - local_position_.y;
-  const float c = std::cos(a), s = std::sin(a);
+  const float c = turn.back_cos, s = turn.back_sin;
   auto safe_div = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
   return {safe_div(c * dx - s * dy, local_scale_.x), safe_div(s * dx + c * dy, local_scale_.y),
           safe_div(p.z - local_position_.z, local_scale_.z)};

@@ -1,4 +1,7 @@
 #pragma once
+#include <bit>
+#include <cstdint>
+
 #include "platform/core/math.h"
 
 namespace engine {
@@ -40,16 +43,38 @@ class Transform {
   // Grows on every change here or in a parent's chain reads; physics uses it to notice moves by code.
   [[nodiscard]] unsigned long revision() const { return revision_; }
 
+  // Physics watches the transforms its bodies and colliders hang from. Every change to a watched
+  // transform counts in watched_changes(), kept per thread as an engine runs on one: while the count
+  // stays where it was, none of them has moved.
+  void watch() { watched_ = true; }
+  [[nodiscard]] static unsigned long watched_changes();
+
  private:
-  void touch() { ++revision_; }
+  void touch() {
+    ++revision_;
+    if (watched_) note_watched_change();
+  }
+  static void note_watched_change();
   [[nodiscard]] Vec3 apply_local(Vec3 p) const;
   [[nodiscard]] Vec3 unapply_local(Vec3 p) const;
+  // The cosine and sine of the local z rotation (and of its opposite), worked out again only when the
+  // rotation has changed since: reading world positions walks every parent.
+  struct Turn {
+    float cos, sin, back_cos, back_sin;
+  };
+  [[nodiscard]] const Turn& turn() const {
+    return std::bit_cast<std::uint32_t>(local_euler_.z) == turn_degrees_bits_ ? turn_ : work_out_turn();
+  }
+  const Turn& work_out_turn() const;
 
   GameObject* owner_;
   Vec3 local_position_{};
   Vec3 local_euler_{};
   Vec3 local_scale_ = Vec3::one();
   unsigned long revision_ = 0;
+  bool watched_ = false;
+  mutable std::uint32_t turn_degrees_bits_ = 0;  // the local z rotation's bits the turn was worked out for
+  mutable Turn turn_{1.0f, 0.0f, 1.0f, -0.0f};   // that of a rotation of +0 degrees
 };
 
 }  // namespace engine

@@ -26,7 +26,10 @@ bool Collider2D::in_world() const {
   return !fixtures_.empty() && body_ && (!rigidbody_ || rigidbody_->simulated());
 }
 
-void Collider2D::shape_changed() { shape_dirty_ = true; }
+void Collider2D::shape_changed() {
+  shape_dirty_ = true;
+  if (world_) world_->sync_pending_ = true;
+}
 
 void Collider2D::set_is_trigger(bool on) {
   if (is_trigger_ == on) return;

@@ -38,8 +38,8 @@ constexpr const char* kNotificationNames[2][3] = {
 // by the notifications themselves change nothing until the next one.
 class Recipients {
  public:
-  Recipients(Collider2D& collider, unsigned long structure_revision) {
-    const auto& listeners = ContactTracker::listeners_of(collider, structure_revision);
+  template <class Listeners>  // the collider's (a type private to the colliders and the tracker)
+  Recipients(Collider2D& collider, const Listeners& listeners) {
     const RigidBody2D* rb = listeners.body;
     const GameObject* body_object = rb && &rb->game_object() != &collider.game_object() ? &rb->game_object() : nullptr;
     if (listeners.overflow) {
@@ -77,7 +77,7 @@ class Recipients {
     if (count_ < few_.size()) few_[count_++] = b;
     else more_.push_back(b);
   }
-  std::array<Behaviour*, 6> few_{};
+  std::array<Behaviour*, 6> few_;  // the first count_ are set
   std::size_t count_ = 0;
   std::vector<Behaviour*> more_;
 };
@@ -97,8 +97,13 @@ bool ContactTracker::keep_behaviours(const GameObject& o, Collider2D::Listeners&
 }
 
 const Collider2D::Listeners& ContactTracker::listeners_of(Collider2D& collider, unsigned long revision) {
+  const Collider2D::Listeners& l = collider.listeners_;
+  if (l.structure_revision == revision && l.body == collider.rigidbody_) [[likely]] return l;
+  return gather_listeners(collider, revision);
+}
+
+const Collider2D::Listeners& ContactTracker::gather_listeners(Collider2D& collider, unsigned long revision) {
   Collider2D::Listeners& l = collider.listeners_;
-  if (l.structure_revision == revision && l.body == collider.rigidbody_) return l;
   l.structure_revision = revision;
   l.body = collider.rigidbody_;
   l.own_count = l.body_count = 0;
@@ -269,7 +274,9 @@ void ContactTracker::deliver(const std::vector<Event>& events) {
 void ContactTracker::notify_side(Phase phase, const Pair& pair, bool to_a) {
   Collider2D& own = to_a ? *pair.a : *pair.b;
   Collider2D& other = to_a ? *pair.b : *pair.a;
-  const Recipients recipients(own, world_.engine_.structure_revision());
+  const Collider2D::Listeners& listeners = listeners_of(own, world_.engine_.structure_revision());
+  if (!listeners.overflow && listeners.own_count + listeners.body_count == 0) return;  // nobody listens
+  const Recipients recipients(own, listeners);
   if (recipients.empty()) return;
   // A side whose collider left the world during earlier notifications of this step hears no more.
   if (phase != Phase::Exit && !taking_part(own)) return;

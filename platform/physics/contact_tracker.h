@@ -48,6 +48,7 @@ class ContactTracker {
   void gather_box2d(b2World& world, std::vector<Pair>& out) const;
   void gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
                               std::vector<Pair>& out);
+  [[nodiscard]] static const Collider2D::Listeners& gather_listeners(Collider2D& collider, unsigned long structure_revision);
   static bool keep_behaviours(const GameObject& object, Collider2D::Listeners& listeners, std::uint8_t& count);
   void sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2d);
   [[nodiscard]] static Pair make_pair(Collider2D* x, Collider2D* y, b2Contact* contact);

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <box2d/box2d.h>
 
@@ -26,6 +27,16 @@ constexpr int kPositionIterations = 3;
 unsigned long chain_revision(const GameObject& object) {
   unsigned long sum = 0;
   for (const GameObject* o = &object; o; o = o->parent()) sum += o->transform().revision();
+  return sum;
+}
+
+// The same, for a chain the world keeps in step with: its transforms are watched from now on.
+unsigned long watched_chain_revision(GameObject& object) {
+  unsigned long sum = 0;
+  for (GameObject* o = &object; o; o = o->parent()) {
+    o->transform().watch();
+    sum += o->transform().revision();
+  }
   return sum;
 }
 
@@ -68,16 +79,23 @@ std::vector<int> hierarchy_path(const GameObject& object) {
 
 class PhysicsWorld::DestructionListener : public b2DestructionListener {
  public:
+  explicit DestructionListener(PhysicsWorld& world) : world_(world) {}
   void SayGoodbye(b2Joint* joint) override {
-    if (auto* owner = reinterpret_cast<WheelJoint2D*>(joint->GetUserData().pointer)) owner->joint_ = nullptr;
+    if (auto* owner = reinterpret_cast<WheelJoint2D*>(joint->GetUserData().pointer)) {
+      owner->joint_ = nullptr;
+      world_.joint_missing_ = true;
+    }
   }
   void SayGoodbye(b2Fixture*) override {}
+
+ private:
+  PhysicsWorld& world_;
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       world_(std::make_unique<b2World>(b2Vec2(0, kDefaultGravity))),
-      destruction_listener_(std::make_unique<DestructionListener>()),
+      destruction_listener_(std::make_unique<DestructionListener>(*this)),
       contacts_(std::make_unique<ContactTracker>(*this)) {
   world_->SetDestructionListener(destruction_listener_.get());
   world_->SetContinuousPhysics(false);  // discrete collision, the phone engine's default for 2D bodies
@@ -103,10 +121,9 @@ std::size_t PhysicsWorld::contact_count() const { return contacts_->pair_count()
 
 void PhysicsWorld::step() {
   sync_transforms();
-  note_velocities_before_step();
   // Without a dynamic or kinematic body Box2D has nothing to move and no pair to touch (it pairs static
   // shapes with nothing), so the step, its timers and its broad phase are left out.
-  if (has_movable_body())
+  if (note_velocities_before_step())
     world_->Step(static_cast<float>(engine_.clock().fixed_delta_time()), kVelocityIterations, kPositionIterations);
   write_back();
   ++lock_depth_;
@@ -116,34 +133,49 @@ void PhysicsWorld::step() {
 }
 
 // Also notices a kinematic body about to move, which may carry a trigger onto other resting shapes.
-void PhysicsWorld::note_velocities_before_step() {
+// True when there is a dynamic or kinematic body the step can move.
+bool PhysicsWorld::note_velocities_before_step() {
   bool kinematic_moves = false;
+  bool movable = false;
   for (RigidBody2D* b : bodies_) {
     const b2Body* body = b->body_;
     const b2Vec2 velocity = body->GetLinearVelocity();
     b->velocity_before_step_ = to_units(velocity);
-    if (body->GetType() == b2_kinematicBody && body->IsAwake() && body->IsEnabled() &&
+    const b2BodyType type = body->GetType();
+    if (type == b2_staticBody || !body->IsEnabled()) continue;
+    movable = true;
+    if (type == b2_kinematicBody && body->IsAwake() &&
         (velocity.x != 0 || velocity.y != 0 || body->GetAngularVelocity() != 0))
       kinematic_moves = true;
   }
   if (kinematic_moves) resting_shapes_changed();
-}
-
-bool PhysicsWorld::has_movable_body() const {
-  return std::any_of(bodies_.begin(), bodies_.end(), [](const RigidBody2D* b) {
-    return b->body_->GetType() != b2_staticBody && b->body_->IsEnabled();
-  });
+  return movable;
 }
 
 void PhysicsWorld::sync_transforms() {
-  for (WheelJoint2D* j : joints_)
-    if (!j->joint_) build_joint(*j);
+  build_missing_joints();
+  if (in_step_with_scene()) return;
   for (RigidBody2D* b : bodies_) sync_body(*b);
   for (Collider2D* c : colliders_) sync_collider(*c);
+  // During notifications colliders keep the step's shapes, so what moved meanwhile still waits.
+  if (!locked()) note_in_step_with_scene();
+}
+
+// Nothing a body or collider hangs from has moved, the scene's structure is as it was and no shape
+// or registration changed since bodies, colliders and transforms last agreed.
+bool PhysicsWorld::in_step_with_scene() const {
+  return !sync_pending_ && Transform::watched_changes() == synced_changes_ &&
+         engine_.structure_revision() == synced_structure_;
+}
+
+void PhysicsWorld::note_in_step_with_scene() {
+  sync_pending_ = false;
+  synced_changes_ = Transform::watched_changes();
+  synced_structure_ = engine_.structure_revision();
 }
 
 void PhysicsWorld::sync_body(RigidBody2D& body) {
-  const unsigned long revision = chain_revision(body.game_object());
+  const unsigned long revision = watched_chain_revision(body.game_object());
   if (revision == body.synced_revision_) return;
   body.synced_revision_ = revision;
   const b2Transform pose = pose_of(body.game_object());
@@ -155,8 +187,8 @@ void PhysicsWorld::sync_body(RigidBody2D& body) {
 }
 
 void PhysicsWorld::sync_collider(Collider2D& collider) {
-  const GameObject& own = collider.game_object();
-  const unsigned long revision = chain_revision(own);
+  GameObject& own = collider.game_object();
+  const unsigned long revision = watched_chain_revision(own);
   if (!collider.shape_dirty_ && revision == collider.checked_revision_) return;  // nothing above it moved
   if (locked()) return;  // notifications hold Box2D contacts; a query during them sees the step's state
   collider.checked_revision_ = revision;
@@ -177,19 +209,61 @@ void PhysicsWorld::sync_collider(Collider2D& collider) {
 // Parents come first, so a body's chain revision is read after every body above it has been written.
 void PhysicsWorld::write_back() {
   if (!bodies_sorted_) sort_bodies();
-  for (RigidBody2D* b : bodies_) {
+  // When every body is written after all the bodies above it, and no two share an object, the moves
+  // written here are all a body's chain revision can have gained since the sync before the step:
+  // its own and those of the bodies above it. Added up on the way down, they spare the walks up the
+  // chains, and bodies and colliders stay in step with the scene.
+  const bool parents_first = writes_reach_later_bodies_only();
+  const bool stays_in_step = parents_first && in_step_with_scene();
+  moved_.resize(bodies_.size());
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    RigidBody2D* b = bodies_[i];
     const b2Body* body = b->body_;
+    const Transform& t = b->transform();
+    const unsigned long own_before = t.revision();
     if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) write_pose(*b);
-    const unsigned long revision = chain_revision(b->game_object());
+    unsigned long moved = 0;
+    if (parents_first) {
+      moved = t.revision() - own_before;
+      if (carrier_[i] != kNoCarrier) moved += moved_[carrier_[i]];
+    } else {
+      moved = chain_revision(b->game_object()) - b->synced_revision_;
+    }
+    moved_[i] = moved;
     // A write-back moves only body objects, never the objects between a body and its colliders, so a
     // collider's chain revision grows by its body's; carried over, it spares the next sync a check that
     // would find the shapes unchanged.
-    if (const unsigned long moved = revision - b->synced_revision_)
+    if (moved)
       for (Collider2D* c : b->colliders_) c->checked_revision_ += moved;
-    b->synced_revision_ = revision;
+    b->synced_revision_ += moved;
   }
+  if (stays_in_step) note_in_step_with_scene();
 }
 
+// False when a body shares its object with another, or hangs below one written after it (it was
+// moved under it since the bodies were ordered): such a body's chain changes after it was read.
+// Otherwise notes for each body the nearest body above it (its carrier), written before it.
+bool PhysicsWorld::writes_reach_later_bodies_only() {
+  if (write_order_structure_ == engine_.structure_revision() && write_order_known_) return write_order_sound_;
+  write_order_structure_ = engine_.structure_revision();
+  write_order_known_ = true;
+  write_order_sound_ = false;
+  std::unordered_map<const GameObject*, std::uint32_t> position;
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i)
+    if (!position.emplace(&bodies_[i]->game_object(), i).second) return false;
+  carrier_.assign(bodies_.size(), kNoCarrier);
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i)
+    for (const GameObject* o = bodies_[i]->game_object().parent(); o; o = o->parent()) {
+      const auto it = position.find(o);
+      if (it == position.end()) continue;
+      if (it->second > i) return false;
+      if (carrier_[i] == kNoCarrier) carrier_[i] = it->second;
+    }
+  return write_order_sound_ = true;
+}
+
+// The same reads and writes as through the transform's world position and angles, with the parent's
+// angles read once.
 void PhysicsWorld::write_pose(RigidBody2D& rb) {
   const b2Body* body = rb.body_;
   GameObject& object = rb.game_object();
@@ -203,10 +277,12 @@ void PhysicsWorld::write_pose(RigidBody2D& rb) {
     if (euler.z != degrees) t.set_local_euler_angles({euler.x, euler.y, degrees});
     return;
   }
-  const Vec3 old = t.position();
-  if (old.x != p.x || old.y != p.y) t.set_position({p.x, p.y, old.z});
-  const Vec3 euler = t.euler_angles();
-  if (euler.z != degrees) t.set_euler_angles({euler.x, euler.y, degrees});
+  const Transform& up = object.parent()->transform();
+  const Vec3 old = up.transform_point(t.local_position());
+  if (old.x != p.x || old.y != p.y) t.set_local_position(up.inverse_transform_point({p.x, p.y, old.z}));
+  const Vec3 up_euler = up.euler_angles();
+  const Vec3 euler = up_euler + t.local_euler_angles();
+  if (euler.z != degrees) t.set_local_euler_angles(Vec3{euler.x, euler.y, degrees} - up_euler);
 }
 
 void PhysicsWorld::sort_bodies() {
@@ -272,9 +348,10 @@ void PhysicsWorld::add_body(RigidBody2D& rb) {
   rb.body_ = world_->CreateBody(&def);
   rb.world_ = this;
   resting_shapes_changed();
-  rb.synced_revision_ = chain_revision(rb.game_object());
+  rb.synced_revision_ = watched_chain_revision(rb.game_object());
   bodies_.push_back(&rb);
   bodies_sorted_ = false;
+  bodies_changed();
   // Colliders below it that belonged to a body further up, or were static, now move with it.
   for (Collider2D* c : rb.game_object().get_components_in_children<Collider2D>())
     if (c->id_ != 0 && body_for(*c) != c->rigidbody_) {
@@ -294,6 +371,7 @@ void PhysicsWorld::remove_body(RigidBody2D& rb) {
   rb.body_ = nullptr;
   rb.world_ = nullptr;
   std::erase(bodies_, &rb);
+  bodies_changed();
   for (Collider2D* c : moved) attach(*c);
 }
 
@@ -320,6 +398,7 @@ RigidBody2D* PhysicsWorld::body_for(const Collider2D& collider) const {
 }
 
 void PhysicsWorld::attach(Collider2D& collider) {
+  sync_pending_ = true;
   collider.rigidbody_ = body_for(collider);
   if (collider.rigidbody_) {
     collider.body_ = collider.rigidbody_->body_;
@@ -332,12 +411,13 @@ void PhysicsWorld::attach(Collider2D& collider) {
     def.angle = pose.q.GetAngle();
     collider.body_ = world_->CreateBody(&def);
     collider.own_static_body_ = true;
-    collider.static_synced_revision_ = chain_revision(collider.game_object());
+    collider.static_synced_revision_ = watched_chain_revision(collider.game_object());
   }
   build_fixtures(collider);
 }
 
 void PhysicsWorld::detach(Collider2D& collider) {
+  sync_pending_ = true;
   destroy_fixtures(collider);
   if (collider.own_static_body_ && collider.body_) world_->DestroyBody(collider.body_);
   if (collider.rigidbody_) {
@@ -379,6 +459,14 @@ void PhysicsWorld::destroy_fixtures(Collider2D& collider) {
 
 // ---- joints ----
 
+// Joints whose bodies were missing (or went) are built once both are there.
+void PhysicsWorld::build_missing_joints() {
+  if (!joint_missing_) return;
+  joint_missing_ = false;  // set again by any joint that still cannot be built
+  for (WheelJoint2D* j : joints_)
+    if (!j->joint_) build_joint(*j);
+}
+
 void PhysicsWorld::add_joint(WheelJoint2D& joint) {
   joints_.push_back(&joint);
   joint.world_ = this;
@@ -396,7 +484,10 @@ void PhysicsWorld::build_joint(WheelJoint2D& joint) {
   for (RigidBody2D* rb : joint.game_object().get_components<RigidBody2D>())
     if (rb->body_) own = rb;
   RigidBody2D* wheel = joint.connected_body();
-  if (!own || !wheel || !wheel->body_ || wheel == own) return;
+  if (!own || !wheel || !wheel->body_ || wheel == own) {
+    joint_missing_ = true;
+    return;
+  }
   b2Body* a = own->body_;
   b2Body* b = wheel->body_;
   b2WheelJointDef def;
@@ -427,6 +518,7 @@ void PhysicsWorld::build_joint(WheelJoint2D& joint) {
 void PhysicsWorld::destroy_joint(WheelJoint2D& joint) {
   if (joint.joint_) world_->DestroyJoint(joint.joint_);
   joint.joint_ = nullptr;
+  joint_missing_ = true;
 }
 
 // ---- queries ----

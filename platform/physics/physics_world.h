@@ -111,13 +111,20 @@ class PhysicsWorld : public EngineSystem {
   [[nodiscard]] RigidBody2D* body_for(const Collider2D& collider) const;
   void add_joint(WheelJoint2D& joint);
   void remove_joint(WheelJoint2D& joint);
+  void build_missing_joints();
   void build_joint(WheelJoint2D& joint);
   void destroy_joint(WheelJoint2D& joint);
 
-  [[nodiscard]] bool has_movable_body() const;
-  void note_velocities_before_step();
+  bool note_velocities_before_step();
   // Static and kinematic shapes moved, came, went or changed: what a trigger on them meets may change.
   void resting_shapes_changed() { ++resting_shapes_revision_; }
+  [[nodiscard]] bool in_step_with_scene() const;
+  void note_in_step_with_scene();
+  void bodies_changed() {
+    sync_pending_ = true;
+    write_order_known_ = false;
+  }
+  [[nodiscard]] bool writes_reach_later_bodies_only();
   void sync_body(RigidBody2D& body);
   void sync_collider(Collider2D& collider);
   void write_back();
@@ -132,10 +139,23 @@ class PhysicsWorld : public EngineSystem {
   bool bodies_sorted_ = true;
   std::vector<Collider2D*> colliders_;
   std::vector<WheelJoint2D*> joints_;
+  bool joint_missing_ = false;  // some joint listed may have no Box2D joint
   std::uint32_t next_collider_id_ = 1;
   // Grows whenever a shape is built or destroyed, or a body that gravity does not move is moved,
   // enabled, disabled or changes type, and at every step a kinematic body moves.
   unsigned long resting_shapes_revision_ = 0;
+  // Where bodies, colliders and the scene last agreed (see in_step_with_scene); pending after any
+  // registration or shape change.
+  bool sync_pending_ = true;
+  unsigned long synced_changes_ = 0;
+  unsigned long synced_structure_ = 0;
+  // Whether write-backs reach only bodies later in the list, as of this structure of the scene.
+  bool write_order_known_ = false;
+  bool write_order_sound_ = false;
+  unsigned long write_order_structure_ = 0;
+  static constexpr std::uint32_t kNoCarrier = std::numeric_limits<std::uint32_t>::max();
+  std::vector<std::uint32_t> carrier_;  // per body: the position of the nearest body above it, if any
+  std::vector<unsigned long> moved_;    // per body: how much its chain revision grew in this write-back
   int lock_depth_ = 0;
   struct Deferred {
     enum class Kind { Body, Collider, Joint } kind;

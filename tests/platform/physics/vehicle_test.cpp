@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "physics_test_scene.h"
@@ -105,6 +107,59 @@ TEST_F(VehicleTest, TimeScaleZeroFreezesBodies) {
   engine.clock().set_time_scale(1);
   run(0.2);
   EXPECT_GT(truck.chassis->transform().position().x, frozen.x);
+}
+
+}  // namespace
+
+namespace {
+
+// A kinematic hub in the air and a wheel held to it by a rigid wheel joint; the joint is built, or
+// built again, whenever both its bodies are in the world, however they came and went.
+struct HeldWheelCase {
+  const char* what;
+  std::function<void(RigidBody2D& wheel, WheelJoint2D& joint)> before;  // while building the scene
+  std::function<void(RigidBody2D& wheel, WheelJoint2D& joint)> after;   // once a few steps have run
+};
+
+TEST(WheelJointTest, AJointHoldsItsWheelOnceBothBodiesAreThere) {
+  const std::vector<HeldWheelCase> cases = {
+      {"both there from the start", {}, {}},
+      {"the wheel's body enabled later", [](RigidBody2D& wheel, WheelJoint2D&) { wheel.set_enabled(false); },
+       [](RigidBody2D& wheel, WheelJoint2D&) { wheel.set_enabled(true); }},
+      {"the wheel's body gone and back", {},
+       [](RigidBody2D& wheel, WheelJoint2D&) {
+         wheel.set_enabled(false);
+         wheel.set_enabled(true);
+       }},
+      {"the wheel connected later", [](RigidBody2D&, WheelJoint2D& joint) { joint.set_connected_body(nullptr); },
+       [](RigidBody2D& wheel, WheelJoint2D& joint) { joint.set_connected_body(&wheel); }},
+  };
+  for (const HeldWheelCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine e;
+    RigidBody2D* wheel = nullptr;
+    WheelJoint2D* joint = nullptr;
+    e.scenes().register_scene("Test", [&](Engine& engine) {
+      auto& hub = engine.create_object("Hub");
+      hub.transform().set_position({0, 1000});
+      hub.add_component<RigidBody2D>().set_body_type(RigidbodyType2D::Kinematic);
+      add_box(hub, {40, 40});
+      auto& w = engine.create_object("Wheel");
+      w.transform().set_position({0, 950});
+      wheel = &w.add_component<RigidBody2D>();
+      w.add_component<CircleCollider2D>().set_radius(20);
+      joint = &hub.add_component<WheelJoint2D>();
+      joint->set_connected_body(wheel);
+      joint->set_anchor({0, -50});
+      joint->set_suspension({0.7f, 0, 90});
+      if (c.before) c.before(*wheel, *joint);
+    });
+    e.boot("Test");
+    e.run_for(0.1);
+    if (c.after) c.after(*wheel, *joint);
+    e.run_for(1);
+    EXPECT_NEAR(wheel->position().y, 950, 5) << "held below the hub, not fallen";
+  }
 }
 
 }  // namespace
