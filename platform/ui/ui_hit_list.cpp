@@ -7,6 +7,7 @@
 #include "platform/core/transform.h"
 #include "platform/ui/ui_target_registry.h"
 #include "platform/ui/widgets/canvas.h"
+#include "platform/ui/widgets/canvas_group.h"
 #include "platform/ui/widgets/rect_transform.h"
 
 namespace engine {
@@ -24,20 +25,30 @@ Rect padded(Rect box) {
 
 UiHitList::Key UiHitList::key_now(Engine& engine, const UiTargetRegistry& registry) {
   Key key;
-  key.frame = engine.clock().frame_count();
-  key.structure = engine.structure_revision();
   key.registry = registry.revision();
+  key.shape = registry.shape_revision();
   key.layout = RectTransform::layout_revision();
   key.screen_width = engine.device().screen_width();
   key.screen_height = engine.device().screen_height();
   return key;
 }
 
-UiRaycastTarget* UiHitList::top_at(Engine& engine, const UiTargetRegistry& registry, Vec2 pixel) {
+UiRaycastTarget* UiHitList::top_at(Engine& engine, UiTargetRegistry& registry, Vec2 pixel) {
+  const unsigned long structure = engine.structure_revision();
   const Key now = key_now(engine, registry);
-  if (!(now == key_) || !still_valid()) {
-    key_ = now;
-    rebuild(registry);
+  // The order matters: the watched transforms are read only once the objects they belong to are known
+  // to be there still.
+  const bool same_shape = built_ && now.shape == key_.shape && (structure == structure_ || shape_holds());
+  if (same_shape && structure != structure_) {
+    structure_ = structure;
+    registry.vouch_layouts(structure);
+  }
+  if (!same_shape) {
+    structure_ = structure;
+    registry.begin_layouts(structure);
+    rebuild(engine, registry, true);
+  } else if (!(now == key_) || !still_valid()) {
+    rebuild(engine, registry, now.registry != key_.registry);
   }
   const auto& entries = registry.entries();
   for (const Element& e : elements_) {
@@ -58,11 +69,50 @@ bool UiHitList::still_valid() const {
   return true;
 }
 
-void UiHitList::rebuild(const UiTargetRegistry& registry) {
+// Components added on the way up show as a layout change (canvases, canvas groups and rect transforms
+// note one when attached); everything else the elements look up above them is compared here.
+bool UiHitList::shape_holds() {
+  for (const Link& l : links_)
+    if (!l.object.alive() || l.object.unchecked()->parent() != l.parent) return false;
+  for (const CanvasState& c : canvases_) {
+    const Canvas* canvas = c.canvas.get_if_alive();
+    if (!canvas || canvas->sort_order() != c.sort_order || canvas->override_sorting() != c.override_sorting)
+      return false;
+  }
+  for (const GroupState& g : groups_) {
+    const CanvasGroup* group = g.group.get_if_alive();
+    if (!group || group->enabled() != g.enabled || group->blocks_raycasts() != g.blocks_raycasts ||
+        group->ignore_parent_groups() != g.ignore_parent_groups)
+      return false;
+  }
+  for (const Ref<RectTransform>& r : rect_transforms_)
+    if (!r.alive()) return false;
+  return std::all_of(trees_.begin(), trees_.end(), [this](const Tree& t) { return tree_holds(t); });
+}
+
+// The draw order counts every object under the root canvas before the element, live or not.
+bool UiHitList::tree_holds(const Tree& tree) {
+  std::size_t next = tree.begin;
+  walk_.assign(1, tree.root);
+  while (!walk_.empty()) {
+    const GameObject* o = walk_.back();
+    walk_.pop_back();
+    if (next == tree.end || tree_objects_[next++] != o) return false;
+    const auto& children = o->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) walk_.push_back(*it);
+  }
+  return next == tree.end;
+}
+
+void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape) {
+  ++rebuilds_;
+  built_ = true;
+  key_ = key_now(engine, registry);
   elements_.clear();
   watched_.clear();
   probes_.clear();
   scratch_.clear();
+  if (reshape) clear_shape();
   const auto& entries = registry.entries();
   for (std::size_t slot = 0; slot < entries.size(); ++slot) {
     const auto& [target, component] = entries[slot];
@@ -71,6 +121,7 @@ void UiHitList::rebuild(const UiTargetRegistry& registry) {
     const bool bounded = target->screen_bounds(bounds, scratch_);
     if (bounded) probe_camera_of(bounds.canvas);
     elements_.push_back({bounded ? padded(bounds.box) : Rect{}, bounded, target->draw_order(), slot});
+    if (reshape) record_shape(target->raycast_object());
   }
   std::sort(elements_.begin(), elements_.end(), [](const Element& a, const Element& b) {
     return a.order != b.order ? a.order > b.order : a.slot > b.slot;
@@ -78,6 +129,58 @@ void UiHitList::rebuild(const UiTargetRegistry& registry) {
   std::sort(scratch_.begin(), scratch_.end());
   scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
   for (const Transform* t : scratch_) watched_.push_back({t, t->revision()});
+}
+
+void UiHitList::clear_shape() {
+  links_.clear();
+  canvases_.clear();
+  groups_.clear();
+  rect_transforms_.clear();
+  trees_.clear();
+  tree_objects_.clear();
+  linked_.clear();
+}
+
+// Links the objects from the element up to its scene root, and walks the tree of its root canvas
+// (the top-most object with a canvas on the way).
+void UiHitList::record_shape(const GameObject& object) {
+  const GameObject* root_canvas = nullptr;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    auto [at, added] = linked_.try_emplace(o, false);
+    if (added) at->second = record_object(*o);
+    if (at->second) root_canvas = o;
+  }
+  if (root_canvas && std::none_of(trees_.begin(), trees_.end(), [&](const Tree& t) { return t.root == root_canvas; }))
+    record_tree(*root_canvas);
+}
+
+bool UiHitList::record_object(const GameObject& object) {
+  links_.push_back({Ref<const GameObject>(&object), object.parent()});
+  bool has_canvas = false;
+  for (const auto& c : object.components()) {
+    if (!c->alive()) continue;  // on its way out: lookups pass over it already
+    if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+      canvases_.push_back({canvas, canvas->sort_order(), canvas->override_sorting()});
+      has_canvas = true;
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get()))
+      groups_.push_back({group, group->enabled(), group->blocks_raycasts(), group->ignore_parent_groups()});
+    else if (auto* rect = dynamic_cast<RectTransform*>(c.get()))
+      rect_transforms_.emplace_back(rect);
+  }
+  return has_canvas;
+}
+
+void UiHitList::record_tree(const GameObject& root) {
+  const std::size_t begin = tree_objects_.size();
+  walk_.assign(1, &root);
+  while (!walk_.empty()) {
+    const GameObject* o = walk_.back();
+    walk_.pop_back();
+    tree_objects_.push_back(o);
+    const auto& children = o->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) walk_.push_back(*it);
+  }
+  trees_.push_back({&root, begin, tree_objects_.size()});
 }
 
 void UiHitList::probe_camera_of(const Canvas* canvas) {

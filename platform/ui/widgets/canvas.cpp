@@ -5,6 +5,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/ui_target_registry.h"
 #include "platform/ui/widgets/rect_transform.h"
 
 namespace engine {
@@ -83,7 +84,11 @@ Vec3 Canvas::screen_to_world(Vec2 pixel) const {
   return transform().transform_point({in_canvas.x, in_canvas.y, 0});
 }
 
-void Canvas::on_attached() { RectTransform::of(game_object()); }
+// A canvas added above UI elements changes where and whether they can be hit.
+void Canvas::on_attached() {
+  RectTransform::of(game_object());
+  engine().system<UiTargetRegistry>().note_shape_change();
+}
 
 // Both change the draw order of the elements below, which they cache.
 void Canvas::set_sort_order(int order) {

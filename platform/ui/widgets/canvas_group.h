@@ -26,6 +26,8 @@ class CanvasGroup : public Component, public AlphaAnimatable {
   [[nodiscard]] static bool interactable_for(const GameObject& object);
   [[nodiscard]] static bool blocks_raycasts_for(const GameObject& object);
 
+  void on_attached() override;  // notes a change of the UI shape: the elements below may no longer take pointers
+
  private:
   template <class Fn>
   static bool all_groups(const GameObject& object, Fn&& test);

@@ -40,7 +40,8 @@ RectTransform* Graphic::rect_transform() const { return get_component<RectTransf
 
 void Graphic::on_attached() {
   RectTransform::of(game_object());
-  engine().system<UiTargetRegistry>().add(*this, *this);
+  registry_ = &engine().system<UiTargetRegistry>();
+  registry_->add(*this, *this);
 }
 
 Graphic::~Graphic() {
@@ -51,9 +52,13 @@ float Graphic::effective_alpha() const { return color_.a * CanvasGroup::alpha_fo
 
 const Graphic::RaycastLayout& Graphic::raycast_layout() const {
   const unsigned long revision = engine().structure_revision();
+  if (layout_.known && layout_.revision != revision && layout_.epoch != 0 &&
+      registry_->layout_epoch_at(revision) == layout_.epoch)
+    layout_.revision = revision;
   if (layout_.known && layout_.revision == revision) return layout_;
   layout_.known = true;
   layout_.revision = revision;
+  layout_.epoch = registry_->layout_epoch_at(revision);
   Canvas* nearest = Canvas::nearest(game_object());
   layout_.canvas = nearest;
   layout_.blocks_raycasts = CanvasGroup::blocks_raycasts_for(game_object());

@@ -4,7 +4,9 @@
 #include <array>
 #include <atomic>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/ui_target_registry.h"
 #include "platform/ui/widgets/canvas.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ RectTransform& RectTransform::of(GameObject& object) {
   if (auto* existing = object.get_component<RectTransform>()) return *existing;
   return object.add_component<RectTransform>();
 }
+
+void RectTransform::on_attached() { engine().system<UiTargetRegistry>().note_shape_change(); }
 
 Canvas* RectTransform::own_root_canvas() const {
   Canvas* own = get_component<Canvas>();
