@@ -142,13 +142,23 @@ void UiHitList::clear_shape() {
 }
 
 // Links the objects from the element up to its scene root, and walks the tree of its root canvas
-// (the top-most object with a canvas on the way).
+// (the top-most object with a canvas on the way). Elements share most of the way up: the walk stops
+// at the first object linked before.
 void UiHitList::record_shape(const GameObject& object) {
+  walk_.clear();
+  const GameObject* o = &object;
   const GameObject* root_canvas = nullptr;
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    auto [at, added] = linked_.try_emplace(o, false);
-    if (added) at->second = record_object(*o);
-    if (at->second) root_canvas = o;
+  for (; o; o = o->parent()) {
+    if (const auto known = linked_.find(o); known != linked_.end()) {
+      root_canvas = known->second;
+      break;
+    }
+    walk_.push_back(o);
+  }
+  for (auto it = walk_.rbegin(); it != walk_.rend(); ++it) {
+    const bool has_canvas = record_object(**it);
+    if (!root_canvas && has_canvas) root_canvas = *it;
+    linked_.emplace(*it, root_canvas);
   }
   if (root_canvas && std::none_of(trees_.begin(), trees_.end(), [&](const Tree& t) { return t.root == root_canvas; }))
     record_tree(*root_canvas);

@@ -99,7 +99,8 @@ class UiHitList {
   std::vector<Ref<RectTransform>> rect_transforms_;
   std::vector<Tree> trees_;
   std::vector<const GameObject*> tree_objects_;
-  std::unordered_map<const GameObject*, bool> linked_;  // whether each has a canvas; scratch of rebuild
+  // Each object linked, with the top-most object with a canvas on or above it; scratch of rebuild.
+  std::unordered_map<const GameObject*, const GameObject*> linked_;
   std::vector<const GameObject*> walk_;                 // scratch of the tree walks
 };
 

@@ -59,16 +59,42 @@ const Graphic::RaycastLayout& Graphic::raycast_layout() const {
   layout_.known = true;
   layout_.revision = revision;
   layout_.epoch = registry_->layout_epoch_at(revision);
-  Canvas* nearest = Canvas::nearest(game_object());
+  // One walk up to the scene root finds what Canvas::nearest, Canvas::root_canvas,
+  // Canvas::effective_sort_order and CanvasGroup::blocks_raycasts_for would each find on their own.
+  Canvas* nearest = nullptr;
+  Canvas* root = nullptr;
+  Canvas* sorting = nullptr;  // the first canvas from the nearest up that sorts on its own
+  bool blocks = true, groups_above_count = true;
+  for (const GameObject* o = &game_object(); o; o = o->parent()) {
+    Canvas* canvas = nullptr;
+    bool ignores_parents = false;
+    for (const auto& c : o->components()) {
+      if (!c->alive()) continue;  // on its way out: lookups pass over it already
+      if (!canvas)
+        if (auto* found = dynamic_cast<Canvas*>(c.get())) {
+          canvas = found;
+          continue;
+        }
+      if (!blocks || !groups_above_count) continue;
+      const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+      if (!group || !group->enabled()) continue;
+      blocks = group->blocks_raycasts();
+      ignores_parents = ignores_parents || group->ignore_parent_groups();
+    }
+    if (ignores_parents) groups_above_count = false;
+    if (!canvas) continue;
+    if (!nearest) nearest = canvas;
+    if (!sorting && canvas->override_sorting()) sorting = canvas;
+    root = canvas;
+  }
   layout_.canvas = nearest;
-  layout_.blocks_raycasts = CanvasGroup::blocks_raycasts_for(game_object());
+  layout_.blocks_raycasts = blocks;
   layout_.draw_order = 0;
-  layout_.root_canvas = nullptr;
+  layout_.root_canvas = root;
   if (nearest) {
     constexpr long kPerSortOrder = 1L << 32;
-    Canvas* root = nearest->root_canvas();
-    layout_.root_canvas = root;
-    layout_.draw_order = nearest->effective_sort_order() * kPerSortOrder + preorder_index(game_object(), root->game_object());
+    const long sort_order = (sorting ? sorting : root)->sort_order();
+    layout_.draw_order = sort_order * kPerSortOrder + preorder_index(game_object(), root->game_object());
   }
   return layout_;
 }
