@@ -121,7 +121,7 @@ void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape
     const bool bounded = target->screen_bounds(bounds, scratch_);
     if (bounded) probe_camera_of(bounds.canvas);
     elements_.push_back({bounded ? padded(bounds.box) : Rect{}, bounded, target->draw_order(), slot});
-    if (reshape) record_shape(target->raycast_object());
+    if (reshape) record_shape(registry, target->raycast_object());
   }
   std::sort(elements_.begin(), elements_.end(), [](const Element& a, const Element& b) {
     return a.order != b.order ? a.order > b.order : a.slot > b.slot;
@@ -144,7 +144,7 @@ void UiHitList::clear_shape() {
 // Links the objects from the element up to its scene root, and walks the tree of its root canvas
 // (the top-most object with a canvas on the way). Elements share most of the way up: the walk stops
 // at the first object linked before.
-void UiHitList::record_shape(const GameObject& object) {
+void UiHitList::record_shape(const UiTargetRegistry& registry, const GameObject& object) {
   walk_.clear();
   const GameObject* o = &object;
   const GameObject* root_canvas = nullptr;
@@ -156,7 +156,7 @@ void UiHitList::record_shape(const GameObject& object) {
     walk_.push_back(o);
   }
   for (auto it = walk_.rbegin(); it != walk_.rend(); ++it) {
-    const bool has_canvas = record_object(**it);
+    const bool has_canvas = record_object(registry, **it);
     if (!root_canvas && has_canvas) root_canvas = *it;
     linked_.emplace(*it, root_canvas);
   }
@@ -164,19 +164,22 @@ void UiHitList::record_shape(const GameObject& object) {
     record_tree(*root_canvas);
 }
 
-bool UiHitList::record_object(const GameObject& object) {
+bool UiHitList::record_object(const UiTargetRegistry& registry, const GameObject& object) {
   links_.push_back({Ref<const GameObject>(&object), object.parent()});
+  const UiTargetRegistry::Parts* parts = registry.parts_of(object);
+  if (!parts) return false;
   bool has_canvas = false;
-  for (const auto& c : object.components()) {
-    if (!c->alive()) continue;  // on its way out: lookups pass over it already
-    if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
-      canvases_.push_back({canvas, canvas->sort_order(), canvas->override_sorting()});
-      has_canvas = true;
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get()))
-      groups_.push_back({group, group->enabled(), group->blocks_raycasts(), group->ignore_parent_groups()});
-    else if (auto* rect = dynamic_cast<RectTransform*>(c.get()))
-      rect_transforms_.emplace_back(rect);
+  // Those on their way out are passed over by the lookups already.
+  for (Canvas* canvas : parts->canvases) {
+    if (!canvas->alive()) continue;
+    canvases_.push_back({canvas, canvas->sort_order(), canvas->override_sorting()});
+    has_canvas = true;
   }
+  for (CanvasGroup* group : parts->groups)
+    if (group->alive())
+      groups_.push_back({group, group->enabled(), group->blocks_raycasts(), group->ignore_parent_groups()});
+  for (RectTransform* rect : parts->rects)
+    if (rect->alive()) rect_transforms_.emplace_back(rect);
   return has_canvas;
 }
 

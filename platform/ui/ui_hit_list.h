@@ -79,8 +79,8 @@ class UiHitList {
   // With reshape, what the elements look up above them is recorded afresh as well.
   void rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape);
   void clear_shape();
-  void record_shape(const GameObject& object);
-  bool record_object(const GameObject& object);  // true when it has a canvas
+  void record_shape(const UiTargetRegistry& registry, const GameObject& object);
+  bool record_object(const UiTargetRegistry& registry, const GameObject& object);  // true when it has a canvas
   void record_tree(const GameObject& root);
   void probe_camera_of(const Canvas* canvas);
   [[nodiscard]] static bool probe(const Canvas& canvas, CameraProbe& out);

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,11 @@
 #include "platform/ui/ui_raycast_target.h"
 
 namespace engine {
+
+class Canvas;
+class CanvasGroup;
+class GameObject;
+class RectTransform;
 
 // Every UI element that pointers may hit, kept as the elements come and go, so a hit test does not
 // have to walk the scene to find them.
@@ -31,13 +37,28 @@ class UiTargetRegistry : public EngineSystem {
   [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
   // Grows whenever an element comes or goes.
   [[nodiscard]] unsigned long revision() const { return revision_; }
+  // The canvases, canvas groups and rect transforms on one object, in the order they were added, so
+  // that lookups up the hierarchy need not test every component's type. Each is listed from when it
+  // is added until it goes; a destroyed one reads as dead until then.
+  struct Parts {
+    std::vector<Canvas*> canvases;
+    std::vector<CanvasGroup*> groups;
+    std::vector<RectTransform*> rects;
+  };
+  void add_part(const GameObject& object, Canvas& part) { add_to(parts_[&object].canvases, part); }
+  void add_part(const GameObject& object, CanvasGroup& part) { add_to(parts_[&object].groups, part); }
+  void add_part(const GameObject& object, RectTransform& part) { add_to(parts_[&object].rects, part); }
+  void remove_part(const GameObject& object, const Canvas& part) { remove_from(object, &Parts::canvases, part); }
+  void remove_part(const GameObject& object, const CanvasGroup& part) { remove_from(object, &Parts::groups, part); }
+  void remove_part(const GameObject& object, const RectTransform& part) { remove_from(object, &Parts::rects, part); }
+  // Null when the object has none of them.
+  [[nodiscard]] const Parts* parts_of(const GameObject& object) const {
+    const auto it = parts_.find(&object);
+    return it == parts_.end() ? nullptr : &it->second;
+  }
   // Grows whenever a canvas, canvas group or rect transform is added: what the elements look up above
   // them may have changed.
   [[nodiscard]] unsigned long shape_revision() const { return shape_revision_; }
-  void note_shape_change() {
-    ++shape_revision_;
-    vouched_ = kNone;
-  }
 
   // The hit list vouches for what the elements look up above them (canvas, draw order, raycast
   // blocking): begin_layouts at the engine's structure revision it rebuilds at, vouch_layouts at each
@@ -55,6 +76,23 @@ class UiTargetRegistry : public EngineSystem {
 
  private:
   static constexpr unsigned long kNone = ~0UL;
+
+  template <class T>
+  void add_to(std::vector<T*>& list, T& part) {
+    list.push_back(&part);
+    ++shape_revision_;
+    vouched_ = kNone;
+  }
+  template <class T>
+  void remove_from(const GameObject& object, std::vector<T*> Parts::*list, const T& part) {
+    const auto it = parts_.find(&object);
+    if (it == parts_.end()) return;
+    std::erase(it->second.*list, &part);
+    const Parts& left = it->second;
+    if (left.canvases.empty() && left.groups.empty() && left.rects.empty()) parts_.erase(it);
+  }
+
+  std::unordered_map<const GameObject*, Parts> parts_;
   std::vector<Entry> entries_;
   unsigned long revision_ = 0;
   unsigned long shape_revision_ = 0;

@@ -87,7 +87,11 @@ Vec3 Canvas::screen_to_world(Vec2 pixel) const {
 // A canvas added above UI elements changes where and whether they can be hit.
 void Canvas::on_attached() {
   RectTransform::of(game_object());
-  engine().system<UiTargetRegistry>().note_shape_change();
+  engine().system<UiTargetRegistry>().add_part(game_object(), *this);
+}
+
+Canvas::~Canvas() {
+  if (auto* registry = engine().find_system<UiTargetRegistry>()) registry->remove_part(game_object(), *this);
 }
 
 // Both change the draw order of the elements below, which they cache.

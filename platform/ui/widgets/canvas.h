@@ -58,7 +58,9 @@ class Canvas : public Component {
   // The nearest canvas on or above the object; null when none.
   [[nodiscard]] static Canvas* nearest(const GameObject& object);
 
-  void on_attached() override;  // adds the object's RectTransform when it has none; notes a change of the UI shape
+  ~Canvas() override;
+  // Adds the object's RectTransform when it has none; lists the canvas among the object's UI parts.
+  void on_attached() override;
 
  private:
   RenderMode render_mode_ = RenderMode::ScreenSpaceOverlay;

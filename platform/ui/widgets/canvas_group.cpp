@@ -19,7 +19,11 @@ void CanvasGroup::set_ignore_parent_groups(bool on) {
   engine().mark_structure_changed();
 }
 
-void CanvasGroup::on_attached() { engine().system<UiTargetRegistry>().note_shape_change(); }
+void CanvasGroup::on_attached() { engine().system<UiTargetRegistry>().add_part(game_object(), *this); }
+
+CanvasGroup::~CanvasGroup() {
+  if (auto* registry = engine().find_system<UiTargetRegistry>()) registry->remove_part(game_object(), *this);
+}
 
 void CanvasGroup::set_alpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 

@@ -26,7 +26,8 @@ class CanvasGroup : public Component, public AlphaAnimatable {
   [[nodiscard]] static bool interactable_for(const GameObject& object);
   [[nodiscard]] static bool blocks_raycasts_for(const GameObject& object);
 
-  void on_attached() override;  // notes a change of the UI shape: the elements below may no longer take pointers
+  ~CanvasGroup() override;
+  void on_attached() override;  // lists the group among the object's UI parts
 
  private:
   template <class Fn>

@@ -36,7 +36,12 @@ long preorder_index(const GameObject& object, const GameObject& root) {
 
 }  // namespace
 
-RectTransform* Graphic::rect_transform() const { return get_component<RectTransform>(); }
+RectTransform* Graphic::rect_transform() const {
+  const UiTargetRegistry::Parts* parts = registry_->parts_of(game_object());
+  if (!parts) return nullptr;
+  const auto rect = std::find_if(parts->rects.begin(), parts->rects.end(), [](const RectTransform* r) { return r->alive(); });
+  return rect == parts->rects.end() ? nullptr : *rect;
+}
 
 void Graphic::on_attached() {
   RectTransform::of(game_object());
@@ -66,26 +71,20 @@ const Graphic::RaycastLayout& Graphic::raycast_layout() const {
   Canvas* sorting = nullptr;  // the first canvas from the nearest up that sorts on its own
   bool blocks = true, groups_above_count = true;
   for (const GameObject* o = &game_object(); o; o = o->parent()) {
-    Canvas* canvas = nullptr;
-    bool ignores_parents = false;
-    for (const auto& c : o->components()) {
-      if (!c->alive()) continue;  // on its way out: lookups pass over it already
-      if (!canvas)
-        if (auto* found = dynamic_cast<Canvas*>(c.get())) {
-          canvas = found;
-          continue;
-        }
-      if (!blocks || !groups_above_count) continue;
-      const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-      if (!group || !group->enabled()) continue;
-      blocks = group->blocks_raycasts();
-      ignores_parents = ignores_parents || group->ignore_parent_groups();
+    const UiTargetRegistry::Parts* parts = registry_->parts_of(*o);
+    if (!parts) continue;
+    if (blocks && groups_above_count) {
+      for (const CanvasGroup* group : parts->groups) {
+        if (!group->alive() || !group->enabled()) continue;  // a group on its way out counts for nothing
+        if (!group->blocks_raycasts()) blocks = false;
+        if (group->ignore_parent_groups()) groups_above_count = false;
+      }
     }
-    if (ignores_parents) groups_above_count = false;
-    if (!canvas) continue;
-    if (!nearest) nearest = canvas;
-    if (!sorting && canvas->override_sorting()) sorting = canvas;
-    root = canvas;
+    const auto canvas = std::find_if(parts->canvases.begin(), parts->canvases.end(), [](const Canvas* c) { return c->alive(); });
+    if (canvas == parts->canvases.end()) continue;
+    if (!nearest) nearest = *canvas;
+    if (!sorting && (*canvas)->override_sorting()) sorting = *canvas;
+    root = *canvas;
   }
   layout_.canvas = nearest;
   layout_.blocks_raycasts = blocks;

@@ -23,7 +23,11 @@ RectTransform& RectTransform::of(GameObject& object) {
   return object.add_component<RectTransform>();
 }
 
-void RectTransform::on_attached() { engine().system<UiTargetRegistry>().note_shape_change(); }
+void RectTransform::on_attached() { engine().system<UiTargetRegistry>().add_part(game_object(), *this); }
+
+RectTransform::~RectTransform() {
+  if (auto* registry = engine().find_system<UiTargetRegistry>()) registry->remove_part(game_object(), *this);
+}
 
 Canvas* RectTransform::own_root_canvas() const {
   Canvas* own = get_component<Canvas>();

@@ -19,7 +19,8 @@ class RectTransform : public Component {
  public:
   // The object's rect transform, added when it has none yet.
   static RectTransform& of(GameObject& object);
-  void on_attached() override;  // notes a change of the UI shape: the rectangles below now lay out in this one
+  ~RectTransform() override;
+  void on_attached() override;  // lists the rect transform among the object's UI parts
 
   [[nodiscard]] Vec2 anchor_min() const { return anchor_min_; }
   [[nodiscard]] Vec2 anchor_max() const { return anchor_max_; }
