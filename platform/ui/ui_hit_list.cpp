@@ -120,7 +120,8 @@ void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape
     UiRaycastTarget::ScreenBounds bounds;
     const bool bounded = target->screen_bounds(bounds, scratch_);
     if (bounded) probe_camera_of(bounds.canvas);
-    elements_.push_back({bounded ? padded(bounds.box) : Rect{}, bounded, target->draw_order(), slot});
+    if (bounded || !bounds.never)
+      elements_.push_back({bounded ? padded(bounds.box) : Rect{}, bounded, target->draw_order(), slot});
     if (reshape) record_shape(registry, target->raycast_object());
   }
   std::sort(elements_.begin(), elements_.end(), [](const Element& a, const Element& b) {

@@ -111,11 +111,14 @@ bool Graphic::hit_test(Vec2 screen_pixel) const {
 long Graphic::draw_order() const { return raycast_layout().draw_order; }
 
 bool Graphic::screen_bounds(ScreenBounds& out, std::vector<const Transform*>& moved_by) const {
-  // An element that takes no pointers now is cheap to ask at every hit test, should it come back.
-  if (!raycast_target_ || !is_active_and_enabled()) return false;
   const RectTransform* rt = rect_transform();
   const Canvas* root = raycast_layout().root_canvas.get_if_alive();
-  if (!rt || !root) return false;
+  if (!rt || !root) {
+    out.never = true;
+    return false;
+  }
+  // An element that takes no pointers now is cheap to ask at every hit test, should it come back.
+  if (!raycast_target_ || !is_active_and_enabled()) return false;
   // The element's space maps to the screen by an affine map (2D transforms, orthographic cameras):
   // where its origin and unit axes land gives the rectangle's corners.
   const Transform& t = transform();

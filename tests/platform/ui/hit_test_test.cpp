@@ -352,6 +352,13 @@ TEST_F(PointerHitTest, AChangeOfWhatElementsLookUpAboveThemIsSeenByTheNextHitTes
          loose.add_component<Image>();
        },
        [&](PointerHitTest& t) { t.eng().find("Loose")->set_parent(popup(t), false); }, "Nozzle", "Loose"},
+      {"a canvas added above an element under none", false,
+       [](PointerHitTest& t) {
+         GameObject& loose = t.eng().create_object("Loose", &t.eng().create_object("Holder"));
+         RectTransform::of(loose).set_size_delta({100, 100});
+         loose.add_component<Image>();
+       },
+       [](PointerHitTest& t) { t.eng().find("Holder")->add_component<Canvas>().set_sort_order(1); }, "Nozzle", "Loose"},
       {"the canvas moved under an object whose group stops raycasts", false,
        [](PointerHitTest& t) { t.eng().create_object("Shade").add_component<CanvasGroup>().set_blocks_raycasts(false); },
        [](PointerHitTest& t) { t.canvas->set_parent(t.eng().find("Shade")); }, "Nozzle", ""},
