@@ -47,7 +47,7 @@ UiRaycastTarget* UiHitList::top_at(Engine& engine, UiTargetRegistry& registry, V
     structure_ = structure;
     registry.begin_layouts(structure);
     rebuild(engine, registry, true);
-  } else if (!(now == key_) || !still_valid()) {
+  } else if (!(now == key_) || !cameras_hold() || !refresh_moved(registry)) {
     rebuild(engine, registry, now.registry != key_.registry);
   }
   const auto& entries = registry.entries();
@@ -59,13 +59,42 @@ UiRaycastTarget* UiHitList::top_at(Engine& engine, UiTargetRegistry& registry, V
   return nullptr;
 }
 
-bool UiHitList::still_valid() const {
-  for (const Watched& w : watched_)
-    if (w.transform->revision() != w.revision) return false;
+bool UiHitList::cameras_hold() const {
   for (const CameraProbe& p : probes_) {
     CameraProbe again;
     if (!probe(*p.canvas, again) || again.origin != p.origin || again.unit != p.unit) return false;
   }
+  return true;
+}
+
+// Only boxes move here: the draw orders, and so the elements' order, are the shape's.
+bool UiHitList::refresh_moved(const UiTargetRegistry& registry) {
+  const auto& entries = registry.entries();
+  for (Element& e : elements_) {
+    const bool moved = std::any_of(watched_.begin() + static_cast<std::ptrdiff_t>(e.watch_begin),
+                                   watched_.begin() + static_cast<std::ptrdiff_t>(e.watch_end),
+                                   [](const Watched& w) { return w.transform->revision() != w.revision; });
+    if (moved && !measure(*entries[e.slot].first, e)) return false;
+  }
+  return true;
+}
+
+// Takes the element's box and the revisions of the transforms that move it, in the element's range of
+// watched_ when it has one (false when the element now depends on another number of transforms).
+bool UiHitList::measure(UiRaycastTarget& target, Element& element) {
+  scratch_.clear();
+  UiRaycastTarget::ScreenBounds bounds;
+  element.bounded = target.screen_bounds(bounds, scratch_);
+  element.box = element.bounded ? padded(bounds.box) : Rect{};
+  element.never = !element.bounded && bounds.never;
+  if (element.bounded) probe_camera_of(bounds.canvas);
+  if (element.watch_begin == element.watch_end && element.watch_begin == watched_.size()) {
+    for (const Transform* t : scratch_) watched_.push_back({t, t->revision()});
+    element.watch_end = watched_.size();
+    return true;
+  }
+  if (scratch_.size() != element.watch_end - element.watch_begin) return false;
+  for (std::size_t i = 0; i < scratch_.size(); ++i) watched_[element.watch_begin + i] = {scratch_[i], scratch_[i]->revision()};
   return true;
 }
 
@@ -117,19 +146,19 @@ void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape
   for (std::size_t slot = 0; slot < entries.size(); ++slot) {
     const auto& [target, component] = entries[slot];
     if (!component.alive()) continue;  // destroyed this frame: never hit again
-    UiRaycastTarget::ScreenBounds bounds;
-    const bool bounded = target->screen_bounds(bounds, scratch_);
-    if (bounded) probe_camera_of(bounds.canvas);
-    if (bounded || !bounds.never)
-      elements_.push_back({bounded ? padded(bounds.box) : Rect{}, bounded, target->draw_order(), slot});
+    Element element{{}, false, 0, slot, watched_.size(), watched_.size()};
+    measure(*target, element);
+    if (element.bounded || !element.never) {
+      element.order = target->draw_order();
+      elements_.push_back(element);
+    } else {
+      watched_.resize(element.watch_begin);
+    }
     if (reshape) record_shape(registry, target->raycast_object());
   }
   std::sort(elements_.begin(), elements_.end(), [](const Element& a, const Element& b) {
     return a.order != b.order ? a.order > b.order : a.slot > b.slot;
   });
-  std::sort(scratch_.begin(), scratch_.end());
-  scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
-  for (const Transform* t : scratch_) watched_.push_back({t, t->revision()});
 }
 
 void UiHitList::clear_shape() {

@@ -39,6 +39,8 @@ class UiHitList {
     bool bounded;
     long order;
     std::size_t slot;  // in the registry's entries
+    std::size_t watch_begin, watch_end;  // the transforms that move its box, in watched_
+    bool never = false;                  // takes no pointer while the shape holds
   };
   struct Watched {
     const Transform* transform;
@@ -73,7 +75,11 @@ class UiHitList {
   };
 
   [[nodiscard]] static Key key_now(Engine& engine, const UiTargetRegistry& registry);
-  [[nodiscard]] bool still_valid() const;
+  [[nodiscard]] bool cameras_hold() const;
+  // Finds the box again of each element whose transforms have moved; false when one of them has come
+  // to depend on other transforms, which takes a rebuild.
+  [[nodiscard]] bool refresh_moved(const UiTargetRegistry& registry);
+  [[nodiscard]] bool measure(UiRaycastTarget& target, Element& element);
   [[nodiscard]] bool shape_holds();
   [[nodiscard]] bool tree_holds(const Tree& tree);
   // With reshape, what the elements look up above them is recorded afresh as well.
@@ -90,7 +96,7 @@ class UiHitList {
   unsigned long structure_ = 0;  // the engine's structure revision the shape was last seen to hold at
   unsigned long rebuilds_ = 0;
   std::vector<Element> elements_;  // top-most first
-  std::vector<Watched> watched_;   // each transform once
+  std::vector<Watched> watched_;  // per element, in ranges
   std::vector<CameraProbe> probes_;
   std::vector<const Transform*> scratch_;
   std::vector<Link> links_;
