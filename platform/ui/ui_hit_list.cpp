@@ -69,6 +69,8 @@ bool UiHitList::cameras_hold() const {
 
 // Only boxes move here: the draw orders, and so the elements' order, are the shape's.
 bool UiHitList::refresh_moved(const UiTargetRegistry& registry) {
+  if (std::all_of(unique_.begin(), unique_.end(), [](const Watched& w) { return w.transform->revision() == w.revision; }))
+    return true;
   const auto& entries = registry.entries();
   for (Element& e : elements_) {
     const bool moved = std::any_of(watched_.begin() + static_cast<std::ptrdiff_t>(e.watch_begin),
@@ -76,7 +78,16 @@ bool UiHitList::refresh_moved(const UiTargetRegistry& registry) {
                                    [](const Watched& w) { return w.transform->revision() != w.revision; });
     if (moved && !measure(*entries[e.slot].first, e)) return false;
   }
+  take_unique_watches();
   return true;
+}
+
+void UiHitList::take_unique_watches() {
+  unique_ = watched_;
+  std::sort(unique_.begin(), unique_.end(), [](const Watched& a, const Watched& b) { return a.transform < b.transform; });
+  unique_.erase(std::unique(unique_.begin(), unique_.end(),
+                            [](const Watched& a, const Watched& b) { return a.transform == b.transform; }),
+                unique_.end());
 }
 
 // Takes the element's box and the revisions of the transforms that move it, in the element's range of
@@ -159,6 +170,7 @@ void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape
   std::sort(elements_.begin(), elements_.end(), [](const Element& a, const Element& b) {
     return a.order != b.order ? a.order > b.order : a.slot > b.slot;
   });
+  take_unique_watches();
 }
 
 void UiHitList::clear_shape() {

@@ -79,6 +79,7 @@ class UiHitList {
   // Finds the box again of each element whose transforms have moved; false when one of them has come
   // to depend on other transforms, which takes a rebuild.
   [[nodiscard]] bool refresh_moved(const UiTargetRegistry& registry);
+  void take_unique_watches();
   [[nodiscard]] bool measure(UiRaycastTarget& target, Element& element);
   [[nodiscard]] bool shape_holds();
   [[nodiscard]] bool tree_holds(const Tree& tree);
@@ -97,6 +98,7 @@ class UiHitList {
   unsigned long rebuilds_ = 0;
   std::vector<Element> elements_;  // top-most first
   std::vector<Watched> watched_;  // per element, in ranges
+  std::vector<Watched> unique_;   // each transform of watched_ once, to see at a glance that none moved
   std::vector<CameraProbe> probes_;
   std::vector<const Transform*> scratch_;
   std::vector<Link> links_;
