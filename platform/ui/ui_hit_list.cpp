@@ -154,6 +154,13 @@ void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape
   scratch_.clear();
   if (reshape) clear_shape();
   const auto& entries = registry.entries();
+  if (reshape) {
+    for (const auto& [target, component] : entries)
+      if (component.alive()) record_shape(registry, target->raycast_object());
+    registry.clear_tree_order();
+    for (const Tree& t : trees_)
+      for (std::size_t i = t.begin; i < t.end; ++i) registry.add_tree_order(*tree_objects_[i], static_cast<long>(i - t.begin));
+  }
   for (std::size_t slot = 0; slot < entries.size(); ++slot) {
     const auto& [target, component] = entries[slot];
     if (!component.alive()) continue;  // destroyed this frame: never hit again
@@ -165,7 +172,6 @@ void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape
     } else {
       watched_.resize(element.watch_begin);
     }
-    if (reshape) record_shape(registry, target->raycast_object());
   }
   std::sort(elements_.begin(), elements_.end(), [](const Element& a, const Element& b) {
     return a.order != b.order ? a.order > b.order : a.slot > b.slot;

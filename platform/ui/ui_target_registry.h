@@ -67,8 +67,21 @@ class UiTargetRegistry : public EngineSystem {
   void begin_layouts(unsigned long structure_revision) {
     ++epoch_;
     vouched_ = structure_revision;
+    tree_order_.clear();
   }
   void vouch_layouts(unsigned long structure_revision) { vouched_ = structure_revision; }
+  // Where each object under a root canvas stands in a depth-first walk of that canvas's tree (the
+  // canvas's object is 0), as the hit list found it when it last recorded the UI; known at the
+  // revisions the hit list vouches for.
+  void clear_tree_order() { tree_order_.clear(); }
+  void add_tree_order(const GameObject& object, long index) { tree_order_.emplace(&object, index); }
+  [[nodiscard]] bool tree_index(unsigned long structure_revision, const GameObject& object, long& index) const {
+    if (vouched_ != structure_revision) return false;
+    const auto it = tree_order_.find(&object);
+    if (it == tree_order_.end()) return false;
+    index = it->second;
+    return true;
+  }
   // The epoch that vouches for lookups at this structure revision; 0 when none does.
   [[nodiscard]] unsigned long layout_epoch_at(unsigned long structure_revision) const {
     return vouched_ == structure_revision ? epoch_ : 0;
@@ -93,6 +106,7 @@ class UiTargetRegistry : public EngineSystem {
   }
 
   std::unordered_map<const GameObject*, Parts> parts_;
+  std::unordered_map<const GameObject*, long> tree_order_;
   std::vector<Entry> entries_;
   unsigned long revision_ = 0;
   unsigned long shape_revision_ = 0;

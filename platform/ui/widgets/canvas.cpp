@@ -19,9 +19,12 @@ float Canvas::scale_factor() const {
   if (scale_mode_ == ScaleMode::ConstantPixelSize) return constant_scale_;
   const Vec2 screen = screen_size();
   if (screen.x <= 0 || screen.y <= 0 || reference_resolution_.x <= 0 || reference_resolution_.y <= 0) return 1;
+  if (scale_memo_.screen == screen && scale_memo_.reference == reference_resolution_ && scale_memo_.match == match_)
+    return scale_memo_.factor;
   const float log_width = std::log2(screen.x / reference_resolution_.x);
   const float log_height = std::log2(screen.y / reference_resolution_.y);
-  return std::exp2(log_width + (log_height - log_width) * match_);
+  scale_memo_ = {screen, reference_resolution_, match_, std::exp2(log_width + (log_height - log_width) * match_)};
+  return scale_memo_.factor;
 }
 
 Vec2 Canvas::size() const {

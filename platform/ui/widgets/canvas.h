@@ -72,6 +72,12 @@ class Canvas : public Component {
   float constant_scale_ = 1;
   Ref<Camera> world_camera_;
   float plane_distance_ = 100;
+  // The last factor worked out and what it was worked out from: screen points are mapped often.
+  struct ScaleMemo {
+    Vec2 screen{-1, -1}, reference;
+    float match = 0, factor = 1;
+  };
+  mutable ScaleMemo scale_memo_;
 };
 
 }  // namespace engine

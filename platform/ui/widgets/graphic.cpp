@@ -93,7 +93,9 @@ const Graphic::RaycastLayout& Graphic::raycast_layout() const {
   if (nearest) {
     constexpr long kPerSortOrder = 1L << 32;
     const long sort_order = (sorting ? sorting : root)->sort_order();
-    layout_.draw_order = sort_order * kPerSortOrder + preorder_index(game_object(), root->game_object());
+    long index = 0;
+    if (!registry_->tree_index(revision, game_object(), index)) index = preorder_index(game_object(), root->game_object());
+    layout_.draw_order = sort_order * kPerSortOrder + index;
   }
   return layout_;
 }
