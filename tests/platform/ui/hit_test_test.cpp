@@ -405,6 +405,8 @@ TEST_F(PointerHitTest, AnElementAskedBetweenHitTestsLooksUpItsOwnPlace) {
   popup.get_component<Canvas>()->set_sort_order(1);
   ASSERT_EQ(hit(kCentre), &image_object());
   const long under_canvas = image->draw_order();
+  engine.create_object("Elsewhere");
+  EXPECT_EQ(image->draw_order(), under_canvas) << "looked up on its own, as the event system found it";
   image_object().set_parent(&popup, false);
   EXPECT_GT(image->draw_order(), under_canvas);
   image_object().set_parent(panel, false);
