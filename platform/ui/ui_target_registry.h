@@ -24,16 +24,25 @@ class UiTargetRegistry : public EngineSystem {
 
   explicit UiTargetRegistry(Engine&) {}
   void add(UiRaycastTarget& target, Component& component) {
+    slots_[&target] = entries_.size();
     entries_.emplace_back(&target, Ref<Component>(component));
     ++revision_;
     vouched_ = kNone;
   }
+  // The entry is blanked (it reads as dead), and blank entries are dropped once they are half, so
+  // that a scene's elements going one by one cost what they are.
   void remove(const UiRaycastTarget& target) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.first == &target; });
+    const auto it = slots_.find(&target);
+    if (it != slots_.end()) {
+      entries_[it->second] = {nullptr, Ref<Component>()};
+      slots_.erase(it);
+      if (++blank_ * 2 > entries_.size()) drop_blanks();
+    }
     ++revision_;
     vouched_ = kNone;
   }
-  // Destroyed elements read as dead here until the end of their frame.
+  // In the order added. Destroyed elements read as dead here until the end of their frame, and
+  // removed ones may stay as blank entries that read as dead.
   [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
   // Grows whenever an element comes or goes.
   [[nodiscard]] unsigned long revision() const { return revision_; }
@@ -90,6 +99,12 @@ class UiTargetRegistry : public EngineSystem {
  private:
   static constexpr unsigned long kNone = ~0UL;
 
+  void drop_blanks() {
+    std::erase_if(entries_, [](const Entry& e) { return e.first == nullptr; });
+    blank_ = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) slots_[entries_[i].first] = i;
+  }
+
   template <class T>
   void add_to(std::vector<T*>& list, T& part) {
     list.push_back(&part);
@@ -108,6 +123,8 @@ class UiTargetRegistry : public EngineSystem {
   std::unordered_map<const GameObject*, Parts> parts_;
   std::unordered_map<const GameObject*, long> tree_order_;
   std::vector<Entry> entries_;
+  std::unordered_map<const UiRaycastTarget*, std::size_t> slots_;  // of the targets in entries_
+  std::size_t blank_ = 0;
   unsigned long revision_ = 0;
   unsigned long shape_revision_ = 0;
   unsigned long epoch_ = 0;

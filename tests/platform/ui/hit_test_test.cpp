@@ -399,6 +399,38 @@ TEST_F(PointerHitTest, AChangeOfWhatElementsLookUpAboveThemIsSeenByTheNextHitTes
   }
 }
 
+// Elements on one object draw at one order; the one added last stays on top as others come and go,
+// however the elements elsewhere that came between them went.
+TEST_F(PointerHitTest, ElementsOfOneDrawOrderKeepTheOrderTheyWereAddedInAsOthersGo) {
+  std::vector<GameObject*> others;
+  auto add_others = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      others.push_back(&make_element(engine, "Other", *panel, {10, 10}, {500, 0}));
+      others.back()->add_component<Image>();
+    }
+  };
+  Text& first = image_object().add_component<Text>();
+  add_others(1);
+  Text& second = image_object().add_component<Text>();
+  add_others(4);
+  Text& third = image_object().add_component<Text>();
+  add_others(1);
+  auto top = [&] { return engine.system<EventSystem>().hit_test(kCentre).ui; };
+  EXPECT_EQ(top(), &third);
+  for (GameObject* o : others) engine.destroy(*o);
+  engine.step_frame();
+  EXPECT_EQ(top(), &third);
+  engine.destroy(second);
+  engine.step_frame();
+  EXPECT_EQ(top(), &third);
+  engine.destroy(third);
+  engine.step_frame();
+  EXPECT_EQ(top(), &first);
+  engine.destroy(first);
+  engine.step_frame();
+  EXPECT_EQ(top(), image);
+}
+
 // An element asked on its own, between hit tests, sees a change the event system has not looked at.
 TEST_F(PointerHitTest, AnElementAskedBetweenHitTestsLooksUpItsOwnPlace) {
   GameObject& popup = make_canvas(engine, "Popup");
