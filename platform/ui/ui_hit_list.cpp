@@ -145,7 +145,6 @@ bool UiHitList::tree_holds(const Tree& tree) {
 }
 
 void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape) {
-  ++rebuilds_;
   built_ = true;
   key_ = key_now(engine, registry);
   elements_.clear();

@@ -30,9 +30,6 @@ class UiHitList {
   // registered later); null when none.
   [[nodiscard]] UiRaycastTarget* top_at(Engine& engine, UiTargetRegistry& registry, Vec2 pixel);
 
-  // How many times the list has been rebuilt; for tests of what invalidates it.
-  [[nodiscard]] unsigned long rebuilds() const { return rebuilds_; }
-
  private:
   struct Element {
     Rect box;          // padded; meaningless when !bounded
@@ -95,7 +92,6 @@ class UiHitList {
   Key key_;
   bool built_ = false;
   unsigned long structure_ = 0;  // the engine's structure revision the shape was last seen to hold at
-  unsigned long rebuilds_ = 0;
   std::vector<Element> elements_;  // top-most first
   std::vector<Watched> watched_;  // per element, in ranges
   std::vector<Watched> unique_;   // each transform of watched_ once, to see at a glance that none moved
