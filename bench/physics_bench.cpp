@@ -188,9 +188,11 @@ BENCHMARK(BM_HitTestTap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetit
 
 // A menu of 20 panels under one canvas, each with a canvas group and 20 overlapping buttons' images;
 // one tap's hit test. The baseline is the same test over the elements' screen rectangles and draw
-// orders, kept by hand in a vector. Argument 1 measures the first hit test of each frame.
+// orders, kept by hand in a vector. Argument 1 measures the first hit test of each frame; 2 the first
+// after a frame in which an object outside the UI was made and another destroyed; 3 the first after a
+// button moved to another panel (the draw orders change).
 void BM_UiHitTest(benchmark::State& state) {
-  const bool first_of_frame = state.range(0) == 1;
+  const long mode = state.range(0);
   Engine e;
   e.scenes().register_scene("Bench", [](Engine& engine) {
     GameObject& canvas = engine.create_object("Canvas");
@@ -220,6 +222,11 @@ void BM_UiHitTest(benchmark::State& state) {
   for (Image* image : e.find_objects_of_type<Image>()) raw.push_back({image->rect_transform()->screen_rect(), image->draw_order()});
   float x = 0;
   const GameObject* hit = nullptr;
+  GameObject* debris = nullptr;
+  const GameObject* canvas = e.find("Canvas");
+  const std::vector<GameObject*> panels = canvas->children();
+  GameObject* mover = panels.front()->children().front();
+  bool moved_out = false;
   bench::run_beside_baseline(
       state, 1,
       [&] {
@@ -233,11 +240,19 @@ void BM_UiHitTest(benchmark::State& state) {
         benchmark::DoNotOptimize(best);
       },
       [&] {
-        if (first_of_frame) e.step_frame();
+        if (mode == 2) {
+          if (debris) e.destroy(*debris);
+          debris = &e.create_object("Debris");
+        } else if (mode == 3) {
+          moved_out = !moved_out;
+          mover->set_parent(moved_out ? panels.back() : panels.front(), false);
+        }
+        if (mode >= 1) e.step_frame();
       });
   benchmark::DoNotOptimize(hit);
   state.counters["elements"] = static_cast<double>(raw.size());
 }
-BENCHMARK(BM_UiHitTest)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UiHitTest)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/device/input_system.h"
 
 #include <algorithm>
-#include <set>
 
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
@@ -32,11 +31,16 @@ const Touch& InputSystem::touch(int index) const {
 
 void InputSystem::begin_frame() {
   mouse_.next_frame();
-  for (Button& k : keys_) k.next_frame();
-  std::erase_if(fingers_, [](const Finger& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled; });
-  for (Finger& f : fingers_) {
-    f.last_position = f.position;
-    f.phase = TouchPhase::Stationary;
+  if (key_edges_) {
+    for (Button& k : keys_) k.next_frame();
+    key_edges_ = false;
+  }
+  if (!fingers_.empty()) {
+    std::erase_if(fingers_, [](const Finger& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled; });
+    for (Finger& f : fingers_) {
+      f.last_position = f.position;
+      f.phase = TouchPhase::Stationary;
+    }
   }
   take_queue();
   build_touches();
@@ -44,31 +48,33 @@ void InputSystem::begin_frame() {
   update_axis();
 }
 
+int InputSystem::source_of(const Raw& raw) {  // fingers >= 0; the mouse is -1; keys are -100 - key
+  switch (raw.kind) {
+    case Raw::Kind::TouchDown:
+    case Raw::Kind::TouchMove:
+    case Raw::Kind::TouchUp: return raw.finger;
+    case Raw::Kind::MouseDown:
+    case Raw::Kind::MouseMove:
+    case Raw::Kind::MouseUp: return -1;
+    default: return -100 - static_cast<int>(raw.key);
+  }
+}
+
 // Applies queued input in order. Once one input of a finger, the mouse or a key has to wait for the
 // next frame, everything after it for the same source waits too, so the order is kept.
 void InputSystem::take_queue() {
-  if (queue_.empty()) return;  // most frames: a new deque would cost an allocation for nothing
-  std::deque<Raw> waiting;
-  std::set<int> blocked;  // fingers >= 0; the mouse is -1; keys are -100 - key
-  auto source = [](const Raw& r) {
-    switch (r.kind) {
-      case Raw::Kind::TouchDown:
-      case Raw::Kind::TouchMove:
-      case Raw::Kind::TouchUp: return r.finger;
-      case Raw::Kind::MouseDown:
-      case Raw::Kind::MouseMove:
-      case Raw::Kind::MouseUp: return -1;
-      default: return -100 - static_cast<int>(r.key);
-    }
-  };
+  if (queue_.empty()) return;
+  waiting_.clear();
+  blocked_.clear();
   for (const Raw& raw : queue_) {
-    const int from = source(raw);
-    if (blocked.count(from) || !apply(raw)) {
-      blocked.insert(from);
-      waiting.push_back(raw);
+    const int from = source_of(raw);
+    const bool blocked = std::find(blocked_.begin(), blocked_.end(), from) != blocked_.end();
+    if (blocked || !apply(raw)) {
+      if (!blocked) blocked_.push_back(from);
+      waiting_.push_back(raw);
     }
   }
-  queue_.swap(waiting);
+  queue_.swap(waiting_);
 }
 
 bool InputSystem::apply(const Raw& raw) {
@@ -111,13 +117,19 @@ bool InputSystem::apply(const Raw& raw) {
     case Raw::Kind::KeyDown: {
       Button& k = key_state(raw.key);
       if (k.up) return false;
-      if (!k.held) k = {true, true, false};
+      if (!k.held) {
+        k = {true, true, false};
+        key_edges_ = true;
+      }
       return true;
     }
     case Raw::Kind::KeyUp: {
       Button& k = key_state(raw.key);
       if (k.down) return false;
-      if (k.held) k = {false, false, true};
+      if (k.held) {
+        k = {false, false, true};
+        key_edges_ = true;
+      }
       return true;
     }
   }
@@ -126,6 +138,7 @@ bool InputSystem::apply(const Raw& raw) {
 
 void InputSystem::build_touches() {
   touches_.clear();
+  if (fingers_.empty()) return;
   for (Finger& f : fingers_) {
     if (f.phase == TouchPhase::Stationary && !(f.position == f.last_position)) f.phase = TouchPhase::Moved;
     touches_.push_back({f.id, f.phase, f.position, f.position - f.last_position, f.raw_position});

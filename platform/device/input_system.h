@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <deque>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -73,13 +72,17 @@ class InputSystem : public EngineSystem {
   [[nodiscard]] const Button& key_state(KeyCode key) const { return keys_[static_cast<std::size_t>(key)]; }
   [[nodiscard]] Button& key_state(KeyCode key) { return keys_[static_cast<std::size_t>(key)]; }
   void take_queue();
+  [[nodiscard]] static int source_of(const Raw& raw);
   bool apply(const Raw& raw);  // false: it must wait for the next frame
   void build_touches();
   void follow_first_finger();
   void update_axis();
 
   Engine& engine_;
-  std::deque<Raw> queue_;
+  std::vector<Raw> queue_;
+  std::vector<Raw> waiting_;  // scratch of take_queue, kept to spare an allocation per frame
+  std::vector<int> blocked_;  // scratch of take_queue
+  bool key_edges_ = false;    // some key went down or up this frame
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   Button mouse_;

@@ -27,10 +27,14 @@ class UiRaycastTarget {
   // Where the element can be hit, so that a hit test can pass over elements far from the pointer: a
   // screen box holding every pixel hit_test takes, valid while the transforms appended to moved_by,
   // the UI layout (RectTransform::layout_revision) and the screen mapping of `canvas` stay as they
-  // are. False (the default) when unknown: the element is then asked at every hit test.
+  // are. False (the default) when unknown: the element is then asked at every hit test; false with
+  // `never` set when it takes no pointer at all for as long as the objects on its way up to the scene
+  // root keep their parents and the canvases and rect transforms on them stay (it is under no canvas,
+  // say). The transforms appended to moved_by are those of the objects on the element's way up.
   struct ScreenBounds {
     Rect box;
     const Canvas* canvas = nullptr;  // the root canvas whose mapping the box depends on
+    bool never = false;
   };
   [[nodiscard]] virtual bool screen_bounds(ScreenBounds& /*out*/, std::vector<const Transform*>& /*moved_by*/) const {
     return false;

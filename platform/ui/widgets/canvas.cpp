@@ -5,6 +5,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/ui_target_registry.h"
 #include "platform/ui/widgets/rect_transform.h"
 
 namespace engine {
@@ -18,9 +19,12 @@ float Canvas::scale_factor() const {
   if (scale_mode_ == ScaleMode::ConstantPixelSize) return constant_scale_;
   const Vec2 screen = screen_size();
   if (screen.x <= 0 || screen.y <= 0 || reference_resolution_.x <= 0 || reference_resolution_.y <= 0) return 1;
+  if (scale_memo_.screen == screen && scale_memo_.reference == reference_resolution_ && scale_memo_.match == match_)
+    return scale_memo_.factor;
   const float log_width = std::log2(screen.x / reference_resolution_.x);
   const float log_height = std::log2(screen.y / reference_resolution_.y);
-  return std::exp2(log_width + (log_height - log_width) * match_);
+  scale_memo_ = {screen, reference_resolution_, match_, std::exp2(log_width + (log_height - log_width) * match_)};
+  return scale_memo_.factor;
 }
 
 Vec2 Canvas::size() const {
@@ -83,7 +87,15 @@ Vec3 Canvas::screen_to_world(Vec2 pixel) const {
   return transform().transform_point({in_canvas.x, in_canvas.y, 0});
 }
 
-void Canvas::on_attached() { RectTransform::of(game_object()); }
+// A canvas added above UI elements changes where and whether they can be hit.
+void Canvas::on_attached() {
+  RectTransform::of(game_object());
+  engine().system<UiTargetRegistry>().add_part(game_object(), *this);
+}
+
+Canvas::~Canvas() {
+  if (auto* registry = engine().find_system<UiTargetRegistry>()) registry->remove_part(game_object(), *this);
+}
 
 // Both change the draw order of the elements below, which they cache.
 void Canvas::set_sort_order(int order) {

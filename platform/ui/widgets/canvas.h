@@ -58,7 +58,9 @@ class Canvas : public Component {
   // The nearest canvas on or above the object; null when none.
   [[nodiscard]] static Canvas* nearest(const GameObject& object);
 
-  void on_attached() override;  // adds the object's RectTransform when it has none
+  ~Canvas() override;
+  // Adds the object's RectTransform when it has none; lists the canvas among the object's UI parts.
+  void on_attached() override;
 
  private:
   RenderMode render_mode_ = RenderMode::ScreenSpaceOverlay;
@@ -70,6 +72,12 @@ class Canvas : public Component {
   float constant_scale_ = 1;
   Ref<Camera> world_camera_;
   float plane_distance_ = 100;
+  // The last factor worked out and what it was worked out from: screen points are mapped often.
+  struct ScaleMemo {
+    Vec2 screen{-1, -1}, reference;
+    float match = 0, factor = 1;
+  };
+  mutable ScaleMemo scale_memo_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/ui_target_registry.h"
 
 namespace engine {
 
@@ -16,6 +17,12 @@ void CanvasGroup::set_blocks_raycasts(bool on) {
 void CanvasGroup::set_ignore_parent_groups(bool on) {
   ignore_parent_groups_ = on;
   engine().mark_structure_changed();
+}
+
+void CanvasGroup::on_attached() { engine().system<UiTargetRegistry>().add_part(game_object(), *this); }
+
+CanvasGroup::~CanvasGroup() {
+  if (auto* registry = engine().find_system<UiTargetRegistry>()) registry->remove_part(game_object(), *this);
 }
 
 void CanvasGroup::set_alpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }

@@ -26,6 +26,9 @@ class CanvasGroup : public Component, public AlphaAnimatable {
   [[nodiscard]] static bool interactable_for(const GameObject& object);
   [[nodiscard]] static bool blocks_raycasts_for(const GameObject& object);
 
+  ~CanvasGroup() override;
+  void on_attached() override;  // lists the group among the object's UI parts
+
  private:
   template <class Fn>
   static bool all_groups(const GameObject& object, Fn&& test);

@@ -36,11 +36,17 @@ long preorder_index(const GameObject& object, const GameObject& root) {
 
 }  // namespace
 
-RectTransform* Graphic::rect_transform() const { return get_component<RectTransform>(); }
+RectTransform* Graphic::rect_transform() const {
+  const UiTargetRegistry::Parts* parts = registry_->parts_of(game_object());
+  if (!parts) return nullptr;
+  const auto rect = std::find_if(parts->rects.begin(), parts->rects.end(), [](const RectTransform* r) { return r->alive(); });
+  return rect == parts->rects.end() ? nullptr : *rect;
+}
 
 void Graphic::on_attached() {
   RectTransform::of(game_object());
-  engine().system<UiTargetRegistry>().add(*this, *this);
+  registry_ = &engine().system<UiTargetRegistry>();
+  registry_->add(*this, *this);
 }
 
 Graphic::~Graphic() {
@@ -51,19 +57,45 @@ float Graphic::effective_alpha() const { return color_.a * CanvasGroup::alpha_fo
 
 const Graphic::RaycastLayout& Graphic::raycast_layout() const {
   const unsigned long revision = engine().structure_revision();
+  if (layout_.known && layout_.revision != revision && layout_.epoch != 0 &&
+      registry_->layout_epoch_at(revision) == layout_.epoch)
+    layout_.revision = revision;
   if (layout_.known && layout_.revision == revision) return layout_;
   layout_.known = true;
   layout_.revision = revision;
-  Canvas* nearest = Canvas::nearest(game_object());
+  layout_.epoch = registry_->layout_epoch_at(revision);
+  // One walk up to the scene root finds what Canvas::nearest, Canvas::root_canvas,
+  // Canvas::effective_sort_order and CanvasGroup::blocks_raycasts_for would each find on their own.
+  Canvas* nearest = nullptr;
+  Canvas* root = nullptr;
+  Canvas* sorting = nullptr;  // the first canvas from the nearest up that sorts on its own
+  bool blocks = true, groups_above_count = true;
+  for (const GameObject* o = &game_object(); o; o = o->parent()) {
+    const UiTargetRegistry::Parts* parts = registry_->parts_of(*o);
+    if (!parts) continue;
+    if (blocks && groups_above_count) {
+      for (const CanvasGroup* group : parts->groups) {
+        if (!group->alive() || !group->enabled()) continue;  // a group on its way out counts for nothing
+        if (!group->blocks_raycasts()) blocks = false;
+        if (group->ignore_parent_groups()) groups_above_count = false;
+      }
+    }
+    const auto canvas = std::find_if(parts->canvases.begin(), parts->canvases.end(), [](const Canvas* c) { return c->alive(); });
+    if (canvas == parts->canvases.end()) continue;
+    if (!nearest) nearest = *canvas;
+    if (!sorting && (*canvas)->override_sorting()) sorting = *canvas;
+    root = *canvas;
+  }
   layout_.canvas = nearest;
-  layout_.blocks_raycasts = CanvasGroup::blocks_raycasts_for(game_object());
+  layout_.blocks_raycasts = blocks;
   layout_.draw_order = 0;
-  layout_.root_canvas = nullptr;
+  layout_.root_canvas = root;
   if (nearest) {
     constexpr long kPerSortOrder = 1L << 32;
-    Canvas* root = nearest->root_canvas();
-    layout_.root_canvas = root;
-    layout_.draw_order = nearest->effective_sort_order() * kPerSortOrder + preorder_index(game_object(), root->game_object());
+    const long sort_order = (sorting ? sorting : root)->sort_order();
+    long index = 0;
+    if (!registry_->tree_index(revision, game_object(), index)) index = preorder_index(game_object(), root->game_object());
+    layout_.draw_order = sort_order * kPerSortOrder + index;
   }
   return layout_;
 }
@@ -81,11 +113,14 @@ bool Graphic::hit_test(Vec2 screen_pixel) const {
 long Graphic::draw_order() const { return raycast_layout().draw_order; }
 
 bool Graphic::screen_bounds(ScreenBounds& out, std::vector<const Transform*>& moved_by) const {
-  // An element that takes no pointers now is cheap to ask at every hit test, should it come back.
-  if (!raycast_target_ || !is_active_and_enabled()) return false;
   const RectTransform* rt = rect_transform();
   const Canvas* root = raycast_layout().root_canvas.get_if_alive();
-  if (!rt || !root) return false;
+  if (!rt || !root) {
+    out.never = true;
+    return false;
+  }
+  // An element that takes no pointers now is cheap to ask at every hit test, should it come back.
+  if (!raycast_target_ || !is_active_and_enabled()) return false;
   // The element's space maps to the screen by an affine map (2D transforms, orthographic cameras):
   // where its origin and unit axes land gives the rectangle's corners.
   const Transform& t = transform();

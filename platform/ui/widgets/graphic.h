@@ -9,6 +9,7 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
+class UiTargetRegistry;
 
 // Base of the drawn UI elements (image, text): a colour, whose alpha fades animate, and the raycast
 // target switch. The element's rectangle is the RectTransform on its object (added with the graphic when missing).
@@ -40,9 +41,11 @@ class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget
   [[nodiscard]] bool screen_bounds(ScreenBounds& out, std::vector<const Transform*>& moved_by) const override;
 
  private:
-  // What a hit test looks up above the element, kept until the scene's structure changes.
+  // What a hit test looks up above the element, kept until the scene's structure changes, or for as
+  // long as the hit list vouches for the epoch it was looked up in.
   struct RaycastLayout {
     unsigned long revision = 0;
+    unsigned long epoch = 0;
     bool known = false;
     Ref<Canvas> canvas;
     Ref<Canvas> root_canvas;
@@ -53,6 +56,7 @@ class Graphic : public Component, public AlphaAnimatable, public UiRaycastTarget
 
   Color color_{};
   bool raycast_target_ = true;
+  UiTargetRegistry* registry_ = nullptr;
   mutable RaycastLayout layout_;
 };
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <atomic>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/ui_target_registry.h"
 #include "platform/ui/widgets/canvas.h"
 
 namespace engine {
@@ -19,6 +21,12 @@ void RectTransform::note_layout_change() { layout_changes.fetch_add(1, std::memo
 RectTransform& RectTransform::of(GameObject& object) {
   if (auto* existing = object.get_component<RectTransform>()) return *existing;
   return object.add_component<RectTransform>();
+}
+
+void RectTransform::on_attached() { engine().system<UiTargetRegistry>().add_part(game_object(), *this); }
+
+RectTransform::~RectTransform() {
+  if (auto* registry = engine().find_system<UiTargetRegistry>()) registry->remove_part(game_object(), *this);
 }
 
 Canvas* RectTransform::own_root_canvas() const {

@@ -19,6 +19,8 @@ class RectTransform : public Component {
  public:
   // The object's rect transform, added when it has none yet.
   static RectTransform& of(GameObject& object);
+  ~RectTransform() override;
+  void on_attached() override;  // lists the rect transform among the object's UI parts
 
   [[nodiscard]] Vec2 anchor_min() const { return anchor_min_; }
   [[nodiscard]] Vec2 anchor_max() const { return anchor_max_; }

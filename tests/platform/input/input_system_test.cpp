@@ -114,6 +114,43 @@ TEST_F(InputSystemTest, BackKeyIsTheEscapeKeyReleased) {
   EXPECT_FALSE(Input::back_pressed());
 }
 
+// What each frame reads, frame by frame: a press and a release of one finger or key queued together
+// span two frames, while the other sources go on; frames with nothing queued keep what is held and
+// clear what happened once.
+TEST_F(InputSystemTest, InputThatWaitsHoldsBackOnlyItsOwnSource) {
+  input().touch_down(0, {5, 5});
+  input().key_down(KeyCode::Space);
+  input().key_up(KeyCode::Space);
+  input().touch_up(0, {5, 5});
+  input().key_down(KeyCode::H);
+  struct Frame {
+    int touches;
+    bool space_down, space_held, space_up, h_down, h_held;
+  };
+  std::vector<Frame> frames;
+  for (int i = 0; i < 4; ++i) {
+    engine.step_frame();
+    frames.push_back({Input::touch_count(), Input::get_key_down(KeyCode::Space), Input::get_key(KeyCode::Space),
+                      Input::get_key_up(KeyCode::Space), Input::get_key_down(KeyCode::H), Input::get_key(KeyCode::H)});
+  }
+  const std::vector<Frame> expected = {
+      {1, true, true, false, true, true},
+      {1, false, false, true, false, true},
+      {0, false, false, false, false, true},
+      {0, false, false, false, false, true},
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i + 1));
+    EXPECT_EQ(frames[i].touches, expected[i].touches);
+    EXPECT_EQ(frames[i].space_down, expected[i].space_down);
+    EXPECT_EQ(frames[i].space_held, expected[i].space_held);
+    EXPECT_EQ(frames[i].space_up, expected[i].space_up);
+    EXPECT_EQ(frames[i].h_down, expected[i].h_down);
+    EXPECT_EQ(frames[i].h_held, expected[i].h_held);
+  }
+  EXPECT_FALSE(input().has_queued_input());
+}
+
 TEST_F(InputSystemTest, HorizontalAxisEasesTowardTheKeysAndSnapsOnReversal) {
   input().key_down(KeyCode::RightArrow);
   engine.run_frames(10);  // 3 per second for 1/6 s

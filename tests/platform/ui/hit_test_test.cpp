@@ -292,4 +292,162 @@ TEST_F(PointerHitTest, ACameraCanvasFollowsItsCameraInTheSameFrame) {
   EXPECT_EQ(hit({290, 540}), &sign);
 }
 
+// The event system keeps what it found at one hit test for the next ones while the UI keeps its shape.
+// Each case changes one thing a hit test depends on after a hit test has been made, and nothing else
+// the event system watches (no element, canvas, group or rect transform added, no layout set), so a
+// list kept too long would give the old answer. With a cover, a canvas "Popup" sorted at 1 holds a
+// small "Cover" over the centre.
+struct ShapeChange {
+  const char* what;
+  bool cover;
+  std::function<void(PointerHitTest&)> prepare;  // before the first hit test
+  std::function<void(PointerHitTest&)> apply;
+  const char* hit_before;  // the object hit at the centre, before and after
+  const char* hit_after;
+};
+
+TEST_F(PointerHitTest, AChangeOfWhatElementsLookUpAboveThemIsSeenByTheNextHitTest) {
+  const auto nothing = [](PointerHitTest&) {};
+  const auto group = [](PointerHitTest& t) { return t.image_object().get_component<CanvasGroup>(); };
+  const auto add_group = [](bool blocks) {
+    return [blocks](PointerHitTest& t) { t.image_object().add_component<CanvasGroup>().set_blocks_raycasts(blocks); };
+  };
+  const auto popup = [](PointerHitTest& t) { return t.eng().find("Popup"); };
+  const std::vector<ShapeChange> cases = {
+      {"a group stops raycasts", false, add_group(true),
+       [&](PointerHitTest& t) { group(t)->set_blocks_raycasts(false); }, "Nozzle", "Below"},
+      {"a group that stops raycasts is disabled", false, add_group(false),
+       [&](PointerHitTest& t) { group(t)->set_enabled(false); }, "Below", "Nozzle"},
+      {"a group that stops raycasts is destroyed", false, add_group(false),
+       [&](PointerHitTest& t) { t.eng().destroy(*group(t)); }, "Below", "Nozzle"},
+      {"a group starts ignoring the group above", false,
+       [&](PointerHitTest& t) {
+         t.panel->add_component<CanvasGroup>().set_blocks_raycasts(false);
+         add_group(true)(t);
+       },
+       [&](PointerHitTest& t) { group(t)->set_ignore_parent_groups(true); }, "", "Nozzle"},
+      {"an earlier sibling moved in front", false, nothing,
+       [](PointerHitTest& t) { t.below->game_object().set_sibling_index(1); }, "Nozzle", "Below"},
+      {"moved under a canvas drawn on top", true, nothing,
+       [&](PointerHitTest& t) { t.image_object().set_parent(popup(t), false); }, "Cover", "Nozzle"},
+      {"its parent moved under a canvas drawn on top", true, nothing,
+       [&](PointerHitTest& t) { t.panel->set_parent(popup(t), false); }, "Cover", "Nozzle"},
+      {"the covering canvas sorts below", true, nothing,
+       [&](PointerHitTest& t) { popup(t)->get_component<Canvas>()->set_sort_order(-1); }, "Cover", "Nozzle"},
+      {"a nested canvas starts sorting on its own", true,
+       [](PointerHitTest& t) { t.panel->add_component<Canvas>().set_sort_order(2); },
+       [](PointerHitTest& t) { t.panel->get_component<Canvas>()->set_override_sorting(true); }, "Cover", "Nozzle"},
+      {"the nested canvas above the element is destroyed", true,
+       [](PointerHitTest& t) {
+         auto& own = t.panel->add_component<Canvas>();
+         own.set_override_sorting(true);
+         own.set_sort_order(2);
+       },
+       [](PointerHitTest& t) { t.eng().destroy(*t.panel->get_component<Canvas>()); }, "Nozzle", "Cover"},
+      {"an element under no canvas moved under an empty one drawn on top", false,
+       [](PointerHitTest& t) {
+         make_canvas(t.eng(), "Popup").get_component<Canvas>()->set_sort_order(1);
+         GameObject& loose = t.eng().create_object("Loose");
+         RectTransform::of(loose).set_size_delta({100, 100});
+         loose.add_component<Image>();
+       },
+       [&](PointerHitTest& t) { t.eng().find("Loose")->set_parent(popup(t), false); }, "Nozzle", "Loose"},
+      {"a canvas added above an element under none", false,
+       [](PointerHitTest& t) {
+         GameObject& loose = t.eng().create_object("Loose", &t.eng().create_object("Holder"));
+         RectTransform::of(loose).set_size_delta({100, 100});
+         loose.add_component<Image>();
+       },
+       [](PointerHitTest& t) { t.eng().find("Holder")->add_component<Canvas>().set_sort_order(1); }, "Nozzle", "Loose"},
+      {"the canvas moved under an object whose group stops raycasts", false,
+       [](PointerHitTest& t) { t.eng().create_object("Shade").add_component<CanvasGroup>().set_blocks_raycasts(false); },
+       [](PointerHitTest& t) { t.canvas->set_parent(t.eng().find("Shade")); }, "Nozzle", ""},
+      // Canvases of one sort order draw by the place of the element in its own canvas's tree.
+      {"objects made in front of the cover under a canvas of the same sort order", true,
+       [&](PointerHitTest& t) { popup(t)->get_component<Canvas>()->set_sort_order(0); },
+       [&](PointerHitTest& t) {
+         for (int i = 0; i < 3; ++i) t.eng().create_object("Spacer", popup(t)).set_sibling_index(0);
+       },
+       "Nozzle", "Cover"},
+  };
+  for (const ShapeChange& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine& e = engine;
+    for (GameObject* root : std::vector<GameObject*>(e.root_objects())) e.destroy(*root);
+    e.step_frame();
+    canvas = &make_canvas(e);
+    panel = &make_element(e, "Panel", *canvas, {400, 400});
+    below = &make_element(e, "Below", *panel, {1900, 1000}).add_component<Image>();
+    image = &make_element(e, "Nozzle", *panel, {100, 100}).add_component<Image>();
+    if (c.cover) {
+      GameObject& cover_canvas = make_canvas(e, "Popup");
+      cover_canvas.get_component<Canvas>()->set_sort_order(1);
+      make_element(e, "Cover", cover_canvas, {50, 50}).add_component<Image>();
+    }
+    c.prepare(*this);
+    e.step_frame();
+    const GameObject* before = hit(kCentre);
+    ASSERT_EQ(before ? before->name() : "", c.hit_before);
+    e.create_object("Elsewhere");  // a change outside the UI keeps nothing from being seen
+    ASSERT_EQ(hit(kCentre), before);
+    c.apply(*this);
+    const UiRaycastTarget* after = e.system<EventSystem>().hit_test(kCentre).ui;
+    EXPECT_EQ(after ? after->raycast_object().name() : "", c.hit_after);
+    if (!after) continue;
+    const UiRaycastTarget* same_frame = after->raycast_object().get_component<Image>();
+    EXPECT_EQ(after->draw_order(), same_frame->draw_order()) << "the element itself agrees";
+  }
+}
+
+// Elements on one object draw at one order; the one added last stays on top as others come and go,
+// however the elements elsewhere that came between them went.
+TEST_F(PointerHitTest, ElementsOfOneDrawOrderKeepTheOrderTheyWereAddedInAsOthersGo) {
+  std::vector<GameObject*> others;
+  auto add_others = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      others.push_back(&make_element(engine, "Other", *panel, {10, 10}, {500, 0}));
+      others.back()->add_component<Image>();
+    }
+  };
+  Text& first = image_object().add_component<Text>();
+  add_others(1);
+  Text& second = image_object().add_component<Text>();
+  add_others(4);
+  Text& third = image_object().add_component<Text>();
+  add_others(1);
+  auto top = [&] { return engine.system<EventSystem>().hit_test(kCentre).ui; };
+  EXPECT_EQ(top(), &third);
+  for (GameObject* o : others) engine.destroy(*o);
+  engine.step_frame();
+  EXPECT_EQ(top(), &third);
+  engine.destroy(second);
+  engine.step_frame();
+  EXPECT_EQ(top(), &third);
+  engine.destroy(third);
+  engine.step_frame();
+  EXPECT_EQ(top(), &first);
+  engine.destroy(first);
+  engine.step_frame();
+  EXPECT_EQ(top(), image);
+}
+
+// An element asked on its own, between hit tests, sees a change the event system has not looked at.
+TEST_F(PointerHitTest, AnElementAskedBetweenHitTestsLooksUpItsOwnPlace) {
+  GameObject& popup = make_canvas(engine, "Popup");
+  popup.get_component<Canvas>()->set_sort_order(1);
+  ASSERT_EQ(hit(kCentre), &image_object());
+  const long under_canvas = image->draw_order();
+  engine.create_object("Elsewhere");
+  EXPECT_EQ(image->draw_order(), under_canvas) << "looked up on its own, as the event system found it";
+  image_object().set_parent(&popup, false);
+  EXPECT_GT(image->draw_order(), under_canvas);
+  image_object().set_parent(panel, false);
+  EXPECT_EQ(image->draw_order(), under_canvas);
+  EXPECT_EQ(hit(kCentre), &image_object());
+  popup.get_component<Canvas>()->set_sort_order(-1);
+  image_object().set_parent(&popup, false);
+  EXPECT_LT(image->draw_order(), under_canvas);
+  EXPECT_EQ(hit(kCentre), &below->game_object());
+}
+
 }  // namespace
