@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 
 using namespace engine;
@@ -28,7 +27,7 @@ void RaceManagerBase::StartDead() {
 }
 
 void RaceManagerBase::StartFuelFinish() {
-  if (engine().routines().running(fuel_check_)) return;
+  if (routine_running(fuel_check_)) return;
   fuel_check_ = start_routine(FuelCheck());
 }
 

@@ -11,7 +11,6 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
 #include "platform/anim/tween_animation.h"
-#include "platform/core/engine.h"
 #include "platform/core/facades.h"
 #include "platform/media/sprite_renderer.h"
 #include "platform/physics/collider_2d.h"
@@ -666,7 +665,7 @@ void collisionScript::stopGenDirtSpriteMasks() { Debug::log("CancelingInvoke"); 
 
 // A stamp is a new mask with the template's sprite, placed like dirtMaskPos under dirtMaskClones.
 void collisionScript::generateDirtSpriteMask() {
-  GameObject& stamp = Engine::current().create_object(dirtMask->game_object().name(), dirtMaskClones.get());
+  GameObject& stamp = Objects::create(dirtMask->game_object().name(), dirtMaskClones.get());
   const Transform& place = dirtMaskPos->transform();
   stamp.transform().set_position(place.position());
   stamp.transform().set_local_scale(place.local_scale());

@@ -82,6 +82,8 @@ RoutineHandle Behaviour::start_routine(std::string_view method) {
 
 void Behaviour::stop_routine(RoutineHandle handle) { engine().routines().stop(handle); }
 
+bool Behaviour::routine_running(RoutineHandle handle) const { return engine().routines().running(handle); }
+
 void Behaviour::stop_all_routines() { engine().routines().stop_all(*this); }
 
 void Behaviour::on_pointer_down(const PointerEventData&) { pointer_event_declined_ = true; }

@@ -43,6 +43,7 @@ class Behaviour : public Component {
   RoutineHandle start_routine(Routine routine);
   RoutineHandle start_routine(std::string_view method);  // a routine exposed by name
   void stop_routine(RoutineHandle handle);
+  [[nodiscard]] bool routine_running(RoutineHandle handle) const;
   void stop_all_routines();
 
   // Physics notifications (delivered by the physics world after each step).

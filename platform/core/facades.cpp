@@ -48,6 +48,9 @@ void Debug::set_log_enabled(bool on) { Engine::current().log().set_enabled(on); 
 
 GameObject* Objects::find(std::string_view name_or_path) { return Engine::current().find(name_or_path); }
 GameObject* Objects::find_with_tag(std::string_view tag) { return Engine::current().find_with_tag(tag); }
+GameObject& Objects::create(std::string name, GameObject* parent) {
+  return Engine::current().create_object(std::move(name), parent);
+}
 GameObject* Objects::instantiate(std::string_view path, GameObject* parent) {
   return Engine::current().instantiate(path, parent);
 }

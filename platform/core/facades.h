@@ -63,6 +63,7 @@ struct Debug {
 struct Objects {
   static GameObject* find(std::string_view name_or_path);
   static GameObject* find_with_tag(std::string_view tag);
+  static GameObject& create(std::string name, GameObject* parent = nullptr);  // a new empty object
   static GameObject* instantiate(std::string_view path, GameObject* parent = nullptr);
   static void destroy(GameObject& object, double delay = 0);
   static void destroy(Component& component);

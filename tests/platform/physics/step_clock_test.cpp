@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include "support/test_engine.h"
 
 namespace {
 
