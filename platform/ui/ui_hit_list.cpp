@@ -130,18 +130,27 @@ bool UiHitList::shape_holds() {
   return std::all_of(trees_.begin(), trees_.end(), [this](const Tree& t) { return tree_holds(t); });
 }
 
-// The draw order counts every object under the root canvas before the element, live or not.
-bool UiHitList::tree_holds(const Tree& tree) {
-  std::size_t next = tree.begin;
-  walk_.assign(1, tree.root);
+// Calls `visit` with the objects of root's tree, each before its children, children in sibling order,
+// until it returns false (then false).
+template <class Visit>
+bool UiHitList::walk_tree(const GameObject& root, Visit&& visit) {
+  walk_.assign(1, &root);
   while (!walk_.empty()) {
     const GameObject* o = walk_.back();
     walk_.pop_back();
-    if (next == tree.end || tree_objects_[next++] != o) return false;
+    if (!visit(*o)) return false;
     const auto& children = o->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) walk_.push_back(*it);
   }
-  return next == tree.end;
+  return true;
+}
+
+// The draw order counts every object under the root canvas before the element, live or not.
+bool UiHitList::tree_holds(const Tree& tree) {
+  std::size_t next = tree.begin;
+  const bool same_so_far =
+      walk_tree(*tree.root, [&](const GameObject& o) { return next != tree.end && tree_objects_[next++] == &o; });
+  return same_so_far && next == tree.end;
 }
 
 void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape) {
@@ -164,7 +173,7 @@ void UiHitList::rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape
     const auto& [target, component] = entries[slot];
     if (!component.alive()) continue;  // destroyed this frame: never hit again
     Element element{{}, false, 0, slot, watched_.size(), watched_.size()};
-    measure(*target, element);
+    static_cast<void>(measure(*target, element));  // a new element takes all the watches it needs
     if (element.bounded || !element.never) {
       element.order = target->draw_order();
       elements_.push_back(element);
@@ -232,14 +241,10 @@ bool UiHitList::record_object(const UiTargetRegistry& registry, const GameObject
 
 void UiHitList::record_tree(const GameObject& root) {
   const std::size_t begin = tree_objects_.size();
-  walk_.assign(1, &root);
-  while (!walk_.empty()) {
-    const GameObject* o = walk_.back();
-    walk_.pop_back();
-    tree_objects_.push_back(o);
-    const auto& children = o->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) walk_.push_back(*it);
-  }
+  walk_tree(root, [this](const GameObject& o) {
+    tree_objects_.push_back(&o);
+    return true;
+  });
   trees_.push_back({&root, begin, tree_objects_.size()});
 }
 

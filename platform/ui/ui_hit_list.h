@@ -80,6 +80,8 @@ class UiHitList {
   [[nodiscard]] bool measure(UiRaycastTarget& target, Element& element);
   [[nodiscard]] bool shape_holds();
   [[nodiscard]] bool tree_holds(const Tree& tree);
+  template <class Visit>
+  bool walk_tree(const GameObject& root, Visit&& visit);
   // With reshape, what the elements look up above them is recorded afresh as well.
   void rebuild(Engine& engine, UiTargetRegistry& registry, bool reshape);
   void clear_shape();
