@@ -23,14 +23,8 @@ constexpr float kDefaultGravity = -9.81f;  // m/s²
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-// Grows whenever the object's transform or any parent's changes.
-unsigned long chain_revision(const GameObject& object) {
-  unsigned long sum = 0;
-  for (const GameObject* o = &object; o; o = o->parent()) sum += o->transform().revision();
-  return sum;
-}
-
-// The same, for a chain the world keeps in step with: its transforms are watched from now on.
+// Grows whenever the object's transform or any parent's changes. The world keeps in step with every
+// chain it reads so, so its transforms are watched from then on.
 unsigned long watched_chain_revision(GameObject& object) {
   unsigned long sum = 0;
   for (GameObject* o = &object; o; o = o->parent()) {
@@ -227,7 +221,7 @@ void PhysicsWorld::write_back() {
       moved = t.revision() - own_before;
       if (carrier_[i] != kNoCarrier) moved += moved_[carrier_[i]];
     } else {
-      moved = chain_revision(b->game_object()) - b->synced_revision_;
+      moved = watched_chain_revision(b->game_object()) - b->synced_revision_;
     }
     moved_[i] = moved;
     // A write-back moves only body objects, never the objects between a body and its colliders, so a
