@@ -56,7 +56,9 @@ class AssemblingSceneTest : public testing_support::MinigameSceneTest {
     for (const scenes::ChildStep& step : *table.child_plan("Assembling")) {
       if (!in_scene()) return;
       const bool aimed = play_step(step);
-      if (step.kind == scenes::ChildStep::Kind::Drag) ASSERT_TRUE(aimed) << step.target;
+      if (step.kind == scenes::ChildStep::Kind::Drag) {
+        ASSERT_TRUE(aimed) << step.target;
+      }
     }
   }
   [[nodiscard]] float bar() { return assembling->progressBar->get_component<Image>()->fill_amount(); }
