@@ -16,6 +16,7 @@ AutoplayChild::AutoplayChild(engine::Engine& engine, const scenes::SceneTable& t
 
 void AutoplayChild::begin_scene(const std::string& scene) {
   scene_ = scene;
+  plan_ = table_.child_plan(scene);
   visited_.insert(scene);
   step_ = 0;
   step_begun_ = false;
@@ -29,10 +30,9 @@ void AutoplayChild::begin_scene(const std::string& scene) {
 void AutoplayChild::act() {
   const std::string& active = engine_.scenes().active_scene_name();
   if (active != scene_) begin_scene(active);
-  const scenes::ChildPlan* plan = table_.child_plan(scene_);
-  if (!plan) return;
-  while (step_ < plan->size()) {
-    const ChildStep& step = (*plan)[step_];
+  if (!plan_) return;
+  while (step_ < plan_->size()) {
+    const ChildStep& step = (*plan_)[step_];
     if (step.kind == ChildStep::Kind::SkipIfPlayed) {
       step_ += 1 + (visited_.contains(step.target) ? step.skip : 0);
       continue;
@@ -48,7 +48,7 @@ void AutoplayChild::act() {
 }
 
 bool AutoplayChild::perform_step() {
-  const ChildStep& step = (*table_.child_plan(scene_))[step_];
+  const ChildStep& step = (*plan_)[step_];
   const double elapsed = engine_.clock().time() - step_started_;
   engine::TouchInjector* input = engine_.touch_injector();
   if (step.kind == ChildStep::Kind::Wait) return elapsed + engine::FrameClock::kEpsilon >= step.seconds;

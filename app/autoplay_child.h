@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scenes/aimed_drag.h"
+#include "scenes/child_plan.h"
 
 namespace engine {
 class Engine;
@@ -12,7 +13,6 @@ class TouchInjector;
 }
 namespace scenes {
 class SceneTable;
-struct ChildStep;
 }
 
 namespace app {
@@ -34,6 +34,7 @@ class AutoplayChild {
   engine::Engine& engine_;
   const scenes::SceneTable& table_;
   std::string scene_;
+  const scenes::ChildPlan* plan_ = nullptr;  // the plan of scene_, looked up once per scene
   std::set<std::string> visited_;
   std::size_t step_ = 0;
   double step_started_ = 0;
