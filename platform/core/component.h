@@ -12,9 +12,11 @@
 namespace engine {
 
 class Behaviour;
+class Collider2D;
 class Engine;
 class GameObject;
 class Transform;
+struct Collision2D;
 
 // Anything attached to a scene object. The engine calls the lifecycle in this order: awake (once, when
 // the object is first active), on_enable, start (once, before the first update), then every frame
@@ -25,6 +27,13 @@ namespace frame_methods {
 inline constexpr unsigned kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4;
 inline constexpr std::size_t kCount = 3;  // one bit each, in this order
 }  // namespace frame_methods
+// The contact notifications a behaviour type overrides, known the same way, so that the contacts are
+// told only to the behaviours that listen to them.
+namespace contact_methods {
+inline constexpr unsigned kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4;
+inline constexpr unsigned kCollisionEnter = 8, kCollisionStay = 16, kCollisionExit = 32;
+inline constexpr unsigned kAll = 63;
+}  // namespace contact_methods
 
 class Component : public Object {
  public:
@@ -51,6 +60,8 @@ class Component : public Object {
   [[nodiscard]] T* get_component() const;
   // This component as a script, or null: cheaper than a dynamic_cast on the hot paths (contacts, messages).
   [[nodiscard]] virtual Behaviour* as_behaviour() { return nullptr; }
+  // The contact_methods bits of its type: the contact notifications it overrides.
+  [[nodiscard]] unsigned contact_methods() const { return contact_methods_; }
 
   // Once, when the component has just been added to its object (before awake): a component adds here
   // the components it cannot work without, as UI elements add their RectTransform.
@@ -80,6 +91,7 @@ class Component : public Object {
   bool destroy_pending_ = false;
   bool runs_frames_ = false;  // enabled, started and not on its way out: the frame passes call it
   std::uint8_t frame_methods_ = 0;  // frame_methods bits of its type
+  std::uint8_t contact_methods_ = contact_methods::kAll;  // contact_methods bits of its type
   // Positions in the engine's lists: of all components, per frame method, and in the start queue while
   // it waits there. Narrow, so that a component's own fields share its first cache line.
   std::uint32_t slot_ = 0;
@@ -100,5 +112,27 @@ constexpr unsigned of() {
   return bits;
 }
 }  // namespace frame_methods
+
+namespace contact_methods {
+// As for the frame methods: a behaviour type keeps a notification only while &T::method still names
+// Behaviour's own. A component that is no behaviour hears no contacts.
+template <class T>
+constexpr unsigned of() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    using Trigger = void (Behaviour::*)(Collider2D&);
+    using Collision = void (Behaviour::*)(const Collision2D&);
+    unsigned bits = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_trigger_enter_2d), Trigger>; }) bits |= kTriggerEnter;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_trigger_stay_2d), Trigger>; }) bits |= kTriggerStay;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_trigger_exit_2d), Trigger>; }) bits |= kTriggerExit;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_collision_enter_2d), Collision>; }) bits |= kCollisionEnter;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_collision_stay_2d), Collision>; }) bits |= kCollisionStay;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::on_collision_exit_2d), Collision>; }) bits |= kCollisionExit;
+    return bits;
+  }
+}
+}  // namespace contact_methods
 
 }  // namespace engine

@@ -107,6 +107,7 @@ T& GameObject::add_component(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
   static_cast<Component&>(ref).frame_methods_ = frame_methods::of<T>();
+  static_cast<Component&>(ref).contact_methods_ = contact_methods::of<T>();
   attach(std::move(component));
   return ref;
 }

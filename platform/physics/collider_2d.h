@@ -98,6 +98,7 @@ class Collider2D : public Component {
     const RigidBody2D* body = nullptr;
     std::array<Behaviour*, kKept> kept{};  // those on its own object first
     std::uint8_t own_count = 0, body_count = 0;
+    std::uint8_t methods = 0;  // the contact_methods any of them overrides, overflow or not
     bool overflow = false;  // more than kKept: they are looked up afresh for every notification
   };
   Listeners listeners_;

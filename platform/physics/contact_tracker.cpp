@@ -39,7 +39,7 @@ constexpr const char* kNotificationNames[2][3] = {
 class Recipients {
  public:
   template <class Listeners>  // the collider's (a type private to the colliders and the tracker)
-  Recipients(Collider2D& collider, const Listeners& listeners) {
+  Recipients(Collider2D& collider, const Listeners& listeners, unsigned method) : method_(method) {
     const RigidBody2D* rb = listeners.body;
     const GameObject* body_object = rb && &rb->game_object() != &collider.game_object() ? &rb->game_object() : nullptr;
     if (listeners.overflow) {
@@ -66,17 +66,20 @@ class Recipients {
   void add_from(const GameObject& o, It first, It last) {
     if (first == last || !listening(o)) return;
     for (It it = first; it != last; ++it)
-      if ((*it)->alive()) add(*it);
+      if ((*it)->alive() && overrides(**it)) add(*it);
   }
   void add_all_from(const GameObject& o) {
     if (!listening(o)) return;
     for (const auto& c : o.components())
-      if (Behaviour* b = c->as_behaviour(); b && b->alive()) add(b);
+      if (Behaviour* b = c->as_behaviour(); b && b->alive() && overrides(*b)) add(b);
   }
+  // A behaviour that keeps the base's empty notification is not called for it.
+  [[nodiscard]] bool overrides(const Behaviour& b) const { return (b.contact_methods() & method_) != 0; }
   void add(Behaviour* b) {
     if (count_ < few_.size()) few_[count_++] = b;
     else more_.push_back(b);
   }
+  unsigned method_;  // the contact_methods bit of the notification
   std::array<Behaviour*, 6> few_;  // the first count_ are set
   std::size_t count_ = 0;
   std::vector<Behaviour*> more_;
@@ -84,16 +87,22 @@ class Recipients {
 
 }  // namespace
 
-// Appends the object's live behaviours to the kept ones; false when they do not all fit.
+// Appends the object's live behaviours to the kept ones while they fit, and adds the notifications
+// they override to the listeners' methods; false when they do not all fit.
 bool ContactTracker::keep_behaviours(const GameObject& o, Collider2D::Listeners& l, std::uint8_t& count) {
+  bool all_fit = true;
   for (const auto& c : o.components())
     if (Behaviour* b = c->as_behaviour(); b && b->alive()) {
+      l.methods |= static_cast<std::uint8_t>(b->contact_methods());
       const std::size_t at = l.own_count + l.body_count;
-      if (at == l.kept.size()) return false;
+      if (at == l.kept.size()) {
+        all_fit = false;
+        continue;
+      }
       l.kept[at] = b;
       ++count;
     }
-  return true;
+  return all_fit;
 }
 
 const Collider2D::Listeners& ContactTracker::listeners_of(Collider2D& collider, unsigned long revision) {
@@ -107,10 +116,12 @@ const Collider2D::Listeners& ContactTracker::gather_listeners(Collider2D& collid
   l.structure_revision = revision;
   l.body = collider.rigidbody_;
   l.own_count = l.body_count = 0;
+  l.methods = 0;
   const GameObject& own = collider.game_object();
   l.overflow = !keep_behaviours(own, l, l.own_count);
-  if (!l.overflow && l.body && &l.body->game_object() != &own)
-    l.overflow = !keep_behaviours(l.body->game_object(), l, l.body_count);
+  // Looked at even past an overflow, for the methods they override.
+  if (l.body && &l.body->game_object() != &own && !keep_behaviours(l.body->game_object(), l, l.body_count))
+    l.overflow = true;
   return l;
 }
 
@@ -194,8 +205,8 @@ Collision2D ContactTracker::describe(const Pair& pair, bool for_a) {
   return c;
 }
 
-// Box2D keeps its contact list in the same order from step to step until contacts come or go, so the
-// order the last sort found is tried first. One pair per key stays: one with a Box2D contact when
+// The order the last sort found is tried first (the keys may be the same after a pair ended early).
+// One pair per key stays: one with a Box2D contact when
 // there is one (the first found), else the overlap pass's.
 void ContactTracker::sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2d) {
   const bool same_keys = pairs.size() == last_keys_.size() && from_box2d == last_from_box2d_ &&
@@ -223,16 +234,42 @@ void ContactTracker::sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2
   pairs.swap(sorted_);
 }
 
-void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& colliders) {
+// Box2D keeps its contact list in the same order from step to step until contacts come or go, and the
+// resting triggers' pairs change only with the shapes at rest; on most steps every pair stays.
+bool ContactTracker::refresh_unchanged_pairs(b2World& world, const std::vector<Collider2D*>& colliders) {
+  if (!pairs_intact_) return false;
+  touching_.clear();
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    Collider2D* x = collider_of(c->GetFixtureA());
+    Collider2D* y = collider_of(c->GetFixtureB());
+    if (x == y) continue;
+    const std::size_t at = touching_.size();
+    if (at == last_from_box2d_ || last_keys_[at] != make_pair(x, y, c).key) return false;
+    touching_.push_back(c);
+  }
+  if (touching_.size() != last_from_box2d_) return false;
+  if (resting_revision_ != world_.resting_shapes_revision_) {
+    resting_now_.clear();
+    gather_static_triggers(world, colliders, resting_now_);  // what find_changes would gather next
+    if (!std::equal(resting_now_.begin(), resting_now_.end(), last_keys_.begin() + last_from_box2d_, last_keys_.end(),
+                    [](const Pair& p, std::uint64_t key) { return p.key == key; }))
+      return false;
+  }
+  // The same keys in the same order keep the same sorted pairs; each takes the contact now at the
+  // position its own came from (the overlap pass's have none).
+  for (std::size_t k = 0; k < pairs_.size(); ++k)
+    pairs_[k].contact = order_[k] < last_from_box2d_ ? touching_[order_[k]] : nullptr;
+  return true;
+}
+
+void ContactTracker::find_changes(b2World& world, const std::vector<Collider2D*>& colliders) {
   now_.clear();
   gather_box2d(world, now_);
   const std::size_t from_box2d = now_.size();
   gather_static_triggers(world, colliders, now_);
   sort_by_key(now_, from_box2d);
 
-  events_.clear();  // the exits
-  enters_.clear();
-  stays_.clear();
   std::size_t i = 0, j = 0;
   while (i < pairs_.size() || j < now_.size()) {
     if (j == now_.size() || (i < pairs_.size() && pairs_[i].key < now_[j].key)) {
@@ -242,26 +279,32 @@ void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& coll
     } else if (i == pairs_.size() || now_[j].key < pairs_[i].key) {
       enters_.push_back({Phase::Enter, now_[j++]});
     } else {
-      stays_.push_back({Phase::Stay, now_[j]});
+      stay_slots_.push_back(static_cast<std::uint32_t>(j));
       ++i, ++j;
     }
   }
   pairs_.swap(now_);
+}
+
+void ContactTracker::update(b2World& world, const std::vector<Collider2D*>& colliders) {
+  events_.clear();  // the exits
+  enters_.clear();
+  stay_slots_.clear();
+  const bool every_pair_stays = refresh_unchanged_pairs(world, colliders);
+  if (!every_pair_stays) find_changes(world, colliders);
+  pairs_intact_ = true;
   // Delivered from local vectors, so nothing the notifications do can touch them; the buffers are
   // handed back for the next step.
-  std::vector<Event> exits, enters, stays;
+  std::vector<Event> exits, enters;
   exits.swap(events_);
   enters.swap(enters_);
-  stays.swap(stays_);
   deliver(exits);
   deliver(enters);
-  deliver(stays);
   exits.clear();
   enters.clear();
-  stays.clear();
   events_.swap(exits);
   enters_.swap(enters);
-  stays_.swap(stays);
+  deliver_stays(every_pair_stays);
 }
 
 void ContactTracker::deliver(const std::vector<Event>& events) {
@@ -271,12 +314,39 @@ void ContactTracker::deliver(const std::vector<Event>& events) {
   }
 }
 
+// The stays are read from the pairs themselves: while the notifications run the world is locked, so
+// nothing ends a pair (end_pairs_of waits) until they are over. A pair no side of which listens to its
+// stay is passed over; whether a side listens is asked as each pair comes, so that a behaviour added
+// by an earlier notification hears the later ones.
+void ContactTracker::deliver_stays(bool every_pair) {
+  const std::size_t count = every_pair ? pairs_.size() : stay_slots_.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    const Pair pair = pairs_[every_pair ? k : stay_slots_[k]];
+    const unsigned method = method_of(pair.trigger, Phase::Stay);
+    if (!heard(*pair.a, method) && !heard(*pair.b, method)) continue;
+    notify_side(Phase::Stay, pair, true);
+    notify_side(Phase::Stay, pair, false);
+  }
+}
+
+bool ContactTracker::heard(Collider2D& collider, unsigned method) const {
+  return (listeners_of(collider, world_.engine_.structure_revision()).methods & method) != 0;
+}
+
+unsigned ContactTracker::method_of(bool trigger, Phase phase) {
+  using namespace contact_methods;
+  constexpr unsigned kMethods[2][3] = {{kCollisionEnter, kCollisionStay, kCollisionExit},
+                                       {kTriggerEnter, kTriggerStay, kTriggerExit}};
+  return kMethods[trigger ? 1 : 0][static_cast<int>(phase)];
+}
+
 void ContactTracker::notify_side(Phase phase, const Pair& pair, bool to_a) {
   Collider2D& own = to_a ? *pair.a : *pair.b;
   Collider2D& other = to_a ? *pair.b : *pair.a;
+  const unsigned method = method_of(pair.trigger, phase);
   const Collider2D::Listeners& listeners = listeners_of(own, world_.engine_.structure_revision());
-  if (!listeners.overflow && listeners.own_count + listeners.body_count == 0) return;  // nobody listens
-  const Recipients recipients(own, listeners);
+  if (!(listeners.methods & method)) return;  // nobody listens to this notification
+  const Recipients recipients(own, listeners, method);
   if (recipients.empty()) return;
   // A side whose collider left the world during earlier notifications of this step hears no more.
   if (phase != Phase::Exit && !taking_part(own)) return;
@@ -305,6 +375,7 @@ void ContactTracker::end_pairs_of(const Collider2D& collider) {
     return true;
   });
   if (ended.empty()) return;
+  pairs_intact_ = false;
   ++world_.lock_depth_;
   for (const Pair& p : ended) notify_side(Phase::Exit, p, p.a != &collider);
   --world_.lock_depth_;

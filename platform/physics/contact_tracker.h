@@ -45,6 +45,11 @@ class ContactTracker {
     Pair pair;
   };
 
+  // True when the touching pairs are those of the last step, with only their Box2D contacts renewed
+  // (which it writes into the kept pairs): the common step, with nothing to sort or compare.
+  [[nodiscard]] bool refresh_unchanged_pairs(b2World& world, const std::vector<Collider2D*>& colliders);
+  // Gathers, sorts and compares the pairs afresh: the exits and enters of the step, and its stays.
+  void find_changes(b2World& world, const std::vector<Collider2D*>& colliders);
   void gather_box2d(b2World& world, std::vector<Pair>& out) const;
   void gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
                               std::vector<Pair>& out);
@@ -54,20 +59,27 @@ class ContactTracker {
   [[nodiscard]] static Pair make_pair(Collider2D* x, Collider2D* y, b2Contact* contact);
   [[nodiscard]] static Collision2D describe(const Pair& pair, bool for_a);
   void deliver(const std::vector<Event>& events);
+  void deliver_stays(bool every_pair);
   void notify_side(Phase phase, const Pair& pair, bool to_a);
+  [[nodiscard]] bool heard(Collider2D& collider, unsigned method) const;
+  [[nodiscard]] static unsigned method_of(bool trigger, Phase phase);
   [[nodiscard]] static bool taking_part(const Collider2D& collider);
 
   PhysicsWorld& world_;
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
+  bool pairs_intact_ = true;  // none of them ended early since (by end_pairs_of)
   std::vector<Pair> now_;    // buffers kept between steps
   std::vector<Pair> sorted_;
   std::vector<std::uint64_t> last_keys_;  // the keys of the last step's pairs as gathered
   std::size_t last_from_box2d_ = 0;       // how many of them Box2D's contacts gave
   std::vector<std::uint32_t> order_;      // the positions in that list of the sorted pairs kept
-  std::vector<Event> events_, enters_, stays_;  // exits, enters and stays of the step, delivered in that order
+  std::vector<b2Contact*> touching_;      // the step's touching Box2D contacts, when the pairs are unchanged
+  std::vector<Event> events_, enters_;    // exits and enters of the step, delivered in that order, then
+  std::vector<std::uint32_t> stay_slots_;  // the positions in pairs_ of the step's stays (when they changed)
   std::vector<b2Fixture*> candidates_;  // fixtures near a trigger, kept between steps
   // Pairs of a static or kinematic trigger with other resting shapes, as of this revision of them.
   std::vector<Pair> resting_pairs_;
+  std::vector<Pair> resting_now_;  // a fresh look for them, to compare with the last step's
   unsigned long resting_revision_ = ~0UL;
 };
 
