@@ -138,13 +138,17 @@ bool ContactTracker::taking_part(const Collider2D& collider) {
   return collider.in_world() && collider.enabled() && collider.game_object().active_in_hierarchy();
 }
 
-void ContactTracker::gather_box2d(b2World& world, std::vector<Pair>& out) const {
+void ContactTracker::gather_box2d(b2World& world, std::vector<Pair>& out) {
+  last_fixtures_.clear();
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching()) continue;
     Collider2D* x = collider_of(c->GetFixtureA());
     Collider2D* y = collider_of(c->GetFixtureB());
-    if (x != y) out.push_back(make_pair(x, y, c));
+    if (x == y) continue;
+    out.push_back(make_pair(x, y, c));
+    last_fixtures_.emplace_back(c->GetFixtureA(), c->GetFixtureB());
   }
+  fixtures_revision_ = world_.resting_shapes_revision_;
 }
 
 // Box2D pairs a body only with dynamic ones; a trigger on a static or kinematic body (a dragged tool
@@ -238,17 +242,8 @@ void ContactTracker::sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2
 // resting triggers' pairs change only with the shapes at rest; on most steps every pair stays.
 bool ContactTracker::refresh_unchanged_pairs(b2World& world, const std::vector<Collider2D*>& colliders) {
   if (!pairs_intact_) return false;
-  touching_.clear();
-  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching()) continue;
-    Collider2D* x = collider_of(c->GetFixtureA());
-    Collider2D* y = collider_of(c->GetFixtureB());
-    if (x == y) continue;
-    const std::size_t at = touching_.size();
-    if (at == last_from_box2d_ || last_keys_[at] != make_pair(x, y, c).key) return false;
-    touching_.push_back(c);
-  }
-  if (touching_.size() != last_from_box2d_) return false;
+  const bool fixtures_known = fixtures_revision_ == world_.resting_shapes_revision_;
+  if (!(fixtures_known ? same_box2d_fixtures(world) : same_box2d_keys(world))) return false;
   if (resting_revision_ != world_.resting_shapes_revision_) {
     resting_now_.clear();
     gather_static_triggers(world, colliders, resting_now_);  // what find_changes would gather next
@@ -263,12 +258,46 @@ bool ContactTracker::refresh_unchanged_pairs(b2World& world, const std::vector<C
   return true;
 }
 
+// Whether Box2D's touching contacts give the last step's keys in the same order; lists their fixtures
+// and contacts on the way.
+bool ContactTracker::same_box2d_keys(b2World& world) {
+  touching_.clear();
+  last_fixtures_.clear();
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    Collider2D* x = collider_of(c->GetFixtureA());
+    Collider2D* y = collider_of(c->GetFixtureB());
+    if (x == y) continue;
+    const std::size_t at = touching_.size();
+    if (at == last_from_box2d_ || last_keys_[at] != make_pair(x, y, c).key) return false;
+    touching_.push_back(c);
+    last_fixtures_.emplace_back(c->GetFixtureA(), c->GetFixtureB());
+  }
+  fixtures_revision_ = world_.resting_shapes_revision_;
+  return touching_.size() == last_from_box2d_;
+}
+
+// The same, read from the contacts alone while the last step's fixtures still stand.
+bool ContactTracker::same_box2d_fixtures(b2World& world) {
+  touching_.clear();
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    const std::size_t at = touching_.size();
+    if (at == last_fixtures_.size() || last_fixtures_[at].first != c->GetFixtureA() ||
+        last_fixtures_[at].second != c->GetFixtureB())
+      return false;
+    touching_.push_back(c);
+  }
+  return touching_.size() == last_fixtures_.size();
+}
+
 void ContactTracker::find_changes(b2World& world, const std::vector<Collider2D*>& colliders) {
   now_.clear();
   gather_box2d(world, now_);
   const std::size_t from_box2d = now_.size();
   gather_static_triggers(world, colliders, now_);
   sort_by_key(now_, from_box2d);
+  stays_unheard_ = false;
 
   std::size_t i = 0, j = 0;
   while (i < pairs_.size() || j < now_.size()) {
@@ -319,14 +348,24 @@ void ContactTracker::deliver(const std::vector<Event>& events) {
 // stay is passed over; whether a side listens is asked as each pair comes, so that a behaviour added
 // by an earlier notification hears the later ones.
 void ContactTracker::deliver_stays(bool every_pair) {
+  const unsigned long structure = world_.engine_.structure_revision();
+  const unsigned long shapes = world_.resting_shapes_revision_;
+  // Nothing that decides who listens has changed since these pairs' stays were last heard by nobody.
+  if (every_pair && stays_unheard_ && structure == unheard_structure_ && shapes == unheard_shapes_) return;
+  bool any_heard = false;
   const std::size_t count = every_pair ? pairs_.size() : stay_slots_.size();
   for (std::size_t k = 0; k < count; ++k) {
     const Pair pair = pairs_[every_pair ? k : stay_slots_[k]];
     const unsigned method = method_of(pair.trigger, Phase::Stay);
     if (!heard(*pair.a, method) && !heard(*pair.b, method)) continue;
+    any_heard = true;
     notify_side(Phase::Stay, pair, true);
     notify_side(Phase::Stay, pair, false);
   }
+  // With nobody told, nothing ran that could change the revisions meanwhile.
+  stays_unheard_ = every_pair && !any_heard;
+  unheard_structure_ = structure;
+  unheard_shapes_ = shapes;
 }
 
 bool ContactTracker::heard(Collider2D& collider, unsigned method) const {
@@ -376,6 +415,7 @@ void ContactTracker::end_pairs_of(const Collider2D& collider) {
   });
   if (ended.empty()) return;
   pairs_intact_ = false;
+  stays_unheard_ = false;
   ++world_.lock_depth_;
   for (const Pair& p : ended) notify_side(Phase::Exit, p, p.a != &collider);
   --world_.lock_depth_;

@@ -50,7 +50,9 @@ class ContactTracker {
   [[nodiscard]] bool refresh_unchanged_pairs(b2World& world, const std::vector<Collider2D*>& colliders);
   // Gathers, sorts and compares the pairs afresh: the exits and enters of the step, and its stays.
   void find_changes(b2World& world, const std::vector<Collider2D*>& colliders);
-  void gather_box2d(b2World& world, std::vector<Pair>& out) const;
+  void gather_box2d(b2World& world, std::vector<Pair>& out);
+  [[nodiscard]] bool same_box2d_keys(b2World& world);
+  [[nodiscard]] bool same_box2d_fixtures(b2World& world);
   void gather_static_triggers(b2World& world, const std::vector<Collider2D*>& colliders,
                               std::vector<Pair>& out);
   [[nodiscard]] static const Collider2D::Listeners& gather_listeners(Collider2D& collider, unsigned long structure_revision);
@@ -74,6 +76,15 @@ class ContactTracker {
   std::size_t last_from_box2d_ = 0;       // how many of them Box2D's contacts gave
   std::vector<std::uint32_t> order_;      // the positions in that list of the sorted pairs kept
   std::vector<b2Contact*> touching_;      // the step's touching Box2D contacts, when the pairs are unchanged
+  // The fixtures of the Box2D part of the last step's list. While no fixture has been made or destroyed
+  // since (the resting shapes' revision is the one they were listed at) a fixture names its collider
+  // for good, so the same fixtures in the same order give the same keys.
+  std::vector<std::pair<const b2Fixture*, const b2Fixture*>> last_fixtures_;
+  unsigned long fixtures_revision_ = ~0UL;
+  // The stays of the pairs as they are were last found heard by nobody, at these revisions of the
+  // scene's structure and of the resting shapes (which also moves whenever a collider changes body).
+  bool stays_unheard_ = false;
+  unsigned long unheard_structure_ = 0, unheard_shapes_ = 0;
   std::vector<Event> events_, enters_;    // exits and enters of the step, delivered in that order, then
   std::vector<std::uint32_t> stay_slots_;  // the positions in pairs_ of the step's stays (when they changed)
   std::vector<b2Fixture*> candidates_;  // fixtures near a trigger, kept between steps

@@ -187,7 +187,7 @@ TEST(ContactListeners, EachHearsExactlyThePhasesItsTypeOverrides) {
   };
   // On the collider's object or its body's; alone, or after so many others that they no longer fit the
   // collider's list of listeners (on its own object, or reaching past it to the body's).
-  const std::vector<std::pair<On, int>> places = {{On::Shape, 0}, {On::Body, 0}, {On::Shape, 5}, {On::Body, 4}};
+  const std::vector<std::pair<On, int>> places = {{On::Shape, 0}, {On::Body, 0}, {On::Shape, 5}, {On::Body, 4}, {On::Body, 5}};
   for (const Case& c : cases)
     for (const auto& [on, crowd] : places) {
       SCOPED_TRACE(std::string(c.listener) + (on == On::Body ? " on the body" : " on the shape") + ", " +
@@ -241,7 +241,8 @@ TEST(ContactListeners, ListenersOnOneSideAreToldInTheOrderAdded) {
 class ContactListenersTest : public testing_support::EngineTest {};
 
 // A behaviour added by a notification hears the notifications that come after it in the same step,
-// even for a pair nobody listened to when the step began.
+// even for a pair nobody listened to when the step began; a pair nobody hears before them changes
+// nothing.
 TEST_F(ContactListenersTest, AListenerAddedByANotificationHearsTheLaterPairsOfTheStep) {
   struct Recorder : Behaviour {
     Recorder(std::vector<std::string>* log, std::string label) : log(log), label(std::move(label)) {}
@@ -265,7 +266,8 @@ TEST_F(ContactListenersTest, AListenerAddedByANotificationHearsTheLaterPairsOfTh
     trace.clear();
     Engine local;
     local.scenes().register_scene("Test", [&](Engine& e) {
-      auto& a = e.create_object("A");  // registered first, so its pair comes first
+      add_box(e.create_object("Quiet"), {100, 100});  // registered first, so its pair comes first
+      auto& a = e.create_object("A");
       add_box(a, {100, 100});
       a.add_component<AddsToB>(&trace, "a");
       add_box(e.create_object("B"), {100, 100});
@@ -279,6 +281,33 @@ TEST_F(ContactListenersTest, AListenerAddedByANotificationHearsTheLaterPairsOfTh
     const std::vector<std::string> first(trace.begin(), trace.begin() + 5);
     EXPECT_EQ(first, (std::vector<std::string>{"a:stay", "added", "b:stay", "a:stay", "b:stay"}));
   }
+}
+
+// A collider keeps its pairs while its rigid body comes and goes under it; the stays reach the body's
+// object exactly while the collider belongs to the body.
+TEST_F(ContactListenersTest, StaysFollowTheColliderOntoItsBodyAndOffAgain) {
+  RigidBody2D* body = nullptr;
+  boot_scene([&](Engine& e) {
+    add_box(e.create_object("Target"), {100, 100});
+    auto& holder = e.create_object("Holder");
+    body = &holder.add_component<RigidBody2D>();
+    body->set_body_type(RigidbodyType2D::Kinematic);
+    body->set_enabled(false);
+    holder.add_component<TriggerStayOnly>(&trace);
+    add_box(e.create_object("Shape", &holder), {50, 50}, true);
+  });
+  const auto stays_in = [&](double seconds) {
+    trace.clear();
+    run(seconds);
+    return static_cast<long>(trace.size());
+  };
+  EXPECT_EQ(stays_in(0.2), 0) << "a static collider's listeners are on its own object";
+  body->set_enabled(true);
+  EXPECT_GE(stays_in(0.2), 10);
+  body->set_enabled(false);
+  EXPECT_EQ(stays_in(0.2), 0);
+  body->set_enabled(true);
+  EXPECT_GE(stays_in(0.2), 10);
 }
 
 // Balls that landed one after the other rest side by side: each stay reads the contact of its own pair,
