@@ -87,6 +87,25 @@ class Recipients {
 
 }  // namespace
 
+// Box2D calls BeginContact when a contact starts touching and EndContact when it stops, or when a
+// touching one is destroyed; it lists new contacts first and keeps the order of the others. While it
+// has called neither, the touching contacts are the very ones of the last listing, in the same order.
+class ContactTracker::TouchWatch : public b2ContactListener {
+ public:
+  void BeginContact(b2Contact*) override { touching_changed = true; }
+  void EndContact(b2Contact*) override { touching_changed = true; }
+  bool touching_changed = true;
+};
+
+ContactTracker::ContactTracker(PhysicsWorld& world)
+    : world_(world),
+      touch_watch_(std::make_unique<TouchWatch>()),
+      replaced_listener_(world.world_->GetContactManager().m_contactListener) {
+  world.world_->SetContactListener(touch_watch_.get());
+}
+
+ContactTracker::~ContactTracker() { world_.world_->SetContactListener(replaced_listener_); }
+
 // Appends the object's live behaviours to the kept ones while they fit, and adds the notifications
 // they override to the listeners' methods; false when they do not all fit.
 bool ContactTracker::keep_behaviours(const GameObject& o, Collider2D::Listeners& l, std::uint8_t& count) {
@@ -241,9 +260,16 @@ void ContactTracker::sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2
 // Box2D keeps its contact list in the same order from step to step until contacts come or go, and the
 // resting triggers' pairs change only with the shapes at rest; on most steps every pair stays.
 bool ContactTracker::refresh_unchanged_pairs(b2World& world, const std::vector<Collider2D*>& colliders) {
+  const bool touching_unchanged = !touch_watch_->touching_changed &&
+                                  world.GetContactManager().m_contactListener == touch_watch_.get();
+  touch_watch_->touching_changed = false;  // the contacts are listed now, here or in find_changes
   if (!pairs_intact_) return false;
-  const bool fixtures_known = fixtures_revision_ == world_.resting_shapes_revision_;
-  if (!(fixtures_known ? same_box2d_fixtures(world) : same_box2d_keys(world))) return false;
+  if (touching_unchanged) {
+    // The pairs keep their contacts, and each its chosen one; only the resting triggers' are left to check.
+  } else {
+    const bool fixtures_known = fixtures_revision_ == world_.resting_shapes_revision_;
+    if (!(fixtures_known ? same_box2d_fixtures(world) : same_box2d_keys(world))) return false;
+  }
   if (resting_revision_ != world_.resting_shapes_revision_) {
     resting_now_.clear();
     gather_static_triggers(world, colliders, resting_now_);  // what find_changes would gather next
@@ -251,6 +277,7 @@ bool ContactTracker::refresh_unchanged_pairs(b2World& world, const std::vector<C
                     [](const Pair& p, std::uint64_t key) { return p.key == key; }))
       return false;
   }
+  if (touching_unchanged) return true;
   // The same keys in the same order keep the same sorted pairs; each takes the contact now at the
   // position its own came from (the overlap pass's have none).
   for (std::size_t k = 0; k < pairs_.size(); ++k)

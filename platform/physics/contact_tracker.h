@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/collision_2d.h"
 
 class b2Contact;
+class b2ContactListener;
 class b2Fixture;
 class b2World;
 
@@ -20,7 +22,10 @@ class PhysicsWorld;
 // Pairs are kept by the colliders' world numbers, so the order of delivery is the same every run.
 class ContactTracker {
  public:
-  explicit ContactTracker(PhysicsWorld& world) : world_(world) {}
+  explicit ContactTracker(PhysicsWorld& world);
+  ~ContactTracker();
+  ContactTracker(const ContactTracker&) = delete;
+  ContactTracker& operator=(const ContactTracker&) = delete;
 
   // After a Box2D step: gathers touching pairs, adds the trigger overlaps Box2D leaves out, and
   // delivers the differences from the last step.
@@ -67,7 +72,12 @@ class ContactTracker {
   [[nodiscard]] static unsigned method_of(bool trigger, Phase phase);
   [[nodiscard]] static bool taking_part(const Collider2D& collider);
 
+  class TouchWatch;
+
   PhysicsWorld& world_;
+  // Box2D's word that a contact began or stopped touching since the touching ones were last listed.
+  std::unique_ptr<TouchWatch> touch_watch_;
+  b2ContactListener* replaced_listener_;  // Box2D's own, given back at the end
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
   bool pairs_intact_ = true;  // none of them ended early since (by end_pairs_of)
   std::vector<Pair> now_;    // buffers kept between steps
