@@ -35,6 +35,14 @@ class Counter : public Behaviour {
   long events = 0;
 };
 
+// Hears only enters, as most of the game's listeners do.
+class EnterCounter : public Behaviour {
+ public:
+  void on_trigger_enter_2d(Collider2D&) override { ++events; }
+  void on_collision_enter_2d(const Collision2D&) override { ++events; }
+  long events = 0;
+};
+
 void box(GameObject& o, Vec2 size, bool trigger = false) {
   auto& b = o.add_component<BoxCollider2D>();
   b.set_size(size);
@@ -119,10 +127,16 @@ std::unique_ptr<b2World> copy_world(b2World& source) {
 
 // 200 dynamic boxes resting on the ground (200 contacts), a driving wheel-joint truck and 50 static
 // triggers, half of them over boxes. Argument 0 keeps every body awake (the worst case); 1 lets resting
-// bodies sleep, as they do by default. The baseline steps a copy of the same world with Box2D alone.
+// bodies sleep, as they do by default; 2 lets them sleep and listens to enters only (nobody to the
+// stays). The baseline steps a copy of the same world with Box2D alone.
 void BM_FixedStep(benchmark::State& state) {
   Engine e;
-  e.scenes().register_scene("Bench", [](Engine& engine) {
+  const bool enters_only = state.range(0) == 2;
+  const auto add_listener = [enters_only](GameObject& o) {
+    if (enters_only) o.add_component<EnterCounter>();
+    else o.add_component<Counter>();
+  };
+  e.scenes().register_scene("Bench", [&](Engine& engine) {
     auto& ground = engine.create_object("Ground");
     ground.transform().set_position({0, -50});
     box(ground, {20000, 100});
@@ -131,26 +145,26 @@ void BM_FixedStep(benchmark::State& state) {
       o.transform().set_position({-2000.0f + static_cast<float>(i) * 30, 10});
       o.add_component<RigidBody2D>();
       box(o, {20, 20});
-      o.add_component<Counter>();
+      add_listener(o);
     }
     for (int i = 0; i < 50; ++i) {
       auto& zone = engine.create_object("Zone" + std::to_string(i));
       zone.transform().set_position({-2000.0f + static_cast<float>(i) * 120, i % 2 ? 40.0f : 400.0f});
       box(zone, {60, 60}, true);
-      zone.add_component<Counter>();
+      add_listener(zone);
     }
     build_truck(engine);
   });
   e.boot();
   auto& world = e.system<PhysicsWorld>();
-  world.box2d().SetAllowSleeping(state.range(0) == 1);
+  world.box2d().SetAllowSleeping(state.range(0) >= 1);
   e.run_for(1);
   const auto raw = copy_world(world.box2d());
   bench::run_beside_baseline(state, 1, [&] { world.step(); }, [&] { raw->Step(0.02f, 8, 3); });
   state.counters["contacts"] = static_cast<double>(world.contact_count());
   state.counters["bodies"] = static_cast<double>(world.body_count());
 }
-BENCHMARK(BM_FixedStep)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_FixedStep)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // 1,000 static colliders in a grid; one tap's hit test through the main camera. Argument 1 measures the

@@ -229,8 +229,8 @@ Collision2D ContactTracker::describe(const Pair& pair, bool for_a) {
 }
 
 // The order the last sort found is tried first (the keys may be the same after a pair ended early).
-// One pair per key stays: one with a Box2D contact when
-// there is one (the first found), else the overlap pass's.
+// One pair per key stays: the first found, which is one with a Box2D contact when there is one, as
+// those are gathered before the overlap pass's.
 void ContactTracker::sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2d) {
   const bool same_keys = pairs.size() == last_keys_.size() && from_box2d == last_from_box2d_ &&
                          std::equal(pairs.begin(), pairs.end(), last_keys_.begin(),
@@ -238,19 +238,15 @@ void ContactTracker::sort_by_key(std::vector<Pair>& pairs, std::size_t from_box2
   if (!same_keys) {
     last_from_box2d_ = from_box2d;
     last_keys_.clear();
-    for (const Pair& p : pairs) last_keys_.push_back(p.key);
-    order_.resize(pairs.size());
-    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) {
-      const Pair& a = pairs[x];
-      const Pair& b = pairs[y];
-      if (a.key != b.key) return a.key < b.key;
-      if ((a.contact != nullptr) != (b.contact != nullptr)) return a.contact != nullptr;
-      return x < y;
-    });
-    order_.erase(std::unique(order_.begin(), order_.end(),
-                             [&](std::uint32_t x, std::uint32_t y) { return pairs[x].key == pairs[y].key; }),
-                 order_.end());
+    by_key_.clear();
+    for (std::uint32_t i = 0; i < pairs.size(); ++i) {
+      last_keys_.push_back(pairs[i].key);
+      by_key_.emplace_back(pairs[i].key, i);
+    }
+    std::sort(by_key_.begin(), by_key_.end());  // by key, then by position: all distinct
+    order_.clear();
+    for (std::size_t k = 0; k < by_key_.size(); ++k)
+      if (k == 0 || by_key_[k].first != by_key_[k - 1].first) order_.push_back(by_key_[k].second);
   }
   sorted_.clear();
   for (std::uint32_t i : order_) sorted_.push_back(pairs[i]);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/collider_2d.h"
@@ -85,6 +86,7 @@ class ContactTracker {
   std::vector<std::uint64_t> last_keys_;  // the keys of the last step's pairs as gathered
   std::size_t last_from_box2d_ = 0;       // how many of them Box2D's contacts gave
   std::vector<std::uint32_t> order_;      // the positions in that list of the sorted pairs kept
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> by_key_;  // keys and positions, for sorting
   std::vector<b2Contact*> touching_;      // the step's touching Box2D contacts, when the pairs are unchanged
   // The fixtures of the Box2D part of the last step's list. While no fixture has been made or destroyed
   // since (the resting shapes' revision is the one they were listed at) a fixture names its collider

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include "physics_test_scene.h"
@@ -238,7 +239,10 @@ TEST(ContactListeners, ListenersOnOneSideAreToldInTheOrderAdded) {
   EXPECT_EQ(log[4], "third:stay");
 }
 
-class ContactListenersTest : public testing_support::EngineTest {};
+class ContactListenersTest : public testing_support::EngineTest {
+ protected:
+  PhysicsWorld& world() { return engine.system<PhysicsWorld>(); }
+};
 
 // A behaviour added by a notification hears the notifications that come after it in the same step,
 // even for a pair nobody listened to when the step began; a pair nobody hears before them changes
@@ -339,6 +343,72 @@ TEST_F(ContactListenersTest, EachStayReadsTheContactOfItsOwnPair) {
     EXPECT_EQ(w->without_points, 0);
     EXPECT_LT(w->worst, 5) << "the point lies under the ball itself";
   }
+}
+
+// A concave body rests on several of its parts: one pair, so one stay a step, read from one of the
+// parts' contacts.
+TEST_F(ContactListenersTest, ABodyOfManyPartsHearsOneStayAStep) {
+  struct Counts : Behaviour {
+    void fixed_update() override { ++steps; }
+    void on_collision_stay_2d(const Collision2D& c) override {
+      ++stays;
+      if (c.contacts().empty() || std::abs(c.contacts()[0].point.y) > 2) ++stray;
+    }
+    int steps = 0, stays = 0, stray = 0;
+  };
+  Counts* counts = nullptr;
+  boot_scene([&](Engine& e) {
+    make_ground(e);
+    auto& cup = e.create_object("Cup");
+    cup.transform().set_position({0, 30});
+    cup.add_component<RigidBody2D>();
+    cup.add_component<PolygonCollider2D>().set_points(
+        {{-60, 0}, {60, 0}, {60, 60}, {40, 60}, {40, 20}, {-40, 20}, {-40, 60}, {-60, 60}});
+    counts = &cup.add_component<Counts>();
+  });
+  run(1);
+  ASSERT_GT(world().contact_count(), 0u);
+  counts->steps = counts->stays = 0;
+  run(1);
+  EXPECT_GT(counts->steps, 10);
+  EXPECT_EQ(counts->stays, counts->steps);
+  EXPECT_EQ(counts->stray, 0) << "the point lies on the ground";
+}
+
+// A table stands on the ground on both its legs: two Box2D contacts for one pair. Its stays read the
+// first of them Box2D lists, step after step.
+TEST_F(ContactListenersTest, APairTouchingInTwoPlacesReadsTheFirstContactListed) {
+  struct FirstListed : Behaviour {
+    void on_collision_stay_2d(const Collision2D& c) override {
+      int touching = 0;
+      float first_x = 0;
+      for (b2Contact* k = engine().system<PhysicsWorld>().box2d().GetContactList(); k; k = k->GetNext()) {
+        if (!k->IsTouching()) continue;
+        b2WorldManifold m;
+        k->GetWorldManifold(&m);
+        if (touching++ == 0) first_x = m.points[0].x;
+      }
+      both_legs = both_legs || touching >= 2;
+      if (c.contacts().empty() || (c.contacts()[0].point.x < 0) != (first_x < 0)) ++other_leg;
+      ++stays;
+    }
+    int stays = 0, other_leg = 0;
+    bool both_legs = false;
+  };
+  FirstListed* table = nullptr;
+  boot_scene([&](Engine& e) {
+    make_ground(e);
+    auto& o = e.create_object("Table");
+    o.transform().set_position({0, 5});
+    o.add_component<RigidBody2D>();
+    o.add_component<PolygonCollider2D>().set_points(
+        {{-60, 0}, {-40, 0}, {-40, 40}, {40, 40}, {40, 0}, {60, 0}, {60, 60}, {-60, 60}});
+    table = &o.add_component<FirstListed>();
+  });
+  run(2);
+  EXPECT_TRUE(table->both_legs);
+  EXPECT_GT(table->stays, 50);
+  EXPECT_EQ(table->other_leg, 0);
 }
 
 }  // namespace
