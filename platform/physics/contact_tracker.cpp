@@ -378,7 +378,9 @@ void ContactTracker::deliver_stays(bool every_pair) {
   bool any_heard = false;
   const std::size_t count = every_pair ? pairs_.size() : stay_slots_.size();
   for (std::size_t k = 0; k < count; ++k) {
-    const Pair pair = pairs_[every_pair ? k : stay_slots_[k]];
+    const std::size_t slot = every_pair ? k : stay_slots_[k];
+    if (slot >= pairs_.size()) break;  // only should a notification have run a physics step itself
+    const Pair pair = pairs_[slot];
     const unsigned method = method_of(pair.trigger, Phase::Stay);
     if (!heard(*pair.a, method) && !heard(*pair.b, method)) continue;
     any_heard = true;

@@ -97,8 +97,10 @@ class ContactTracker {
   // scene's structure and of the resting shapes (which also moves whenever a collider changes body).
   bool stays_unheard_ = false;
   unsigned long unheard_structure_ = 0, unheard_shapes_ = 0;
-  std::vector<Event> events_, enters_;    // exits and enters of the step, delivered in that order, then
-  std::vector<std::uint32_t> stay_slots_;  // the positions in pairs_ of the step's stays (when they changed)
+  // The step's exits and enters, delivered in that order, and then its stays: every pair when the pairs
+  // are those of the last step, else these positions in pairs_.
+  std::vector<Event> events_, enters_;
+  std::vector<std::uint32_t> stay_slots_;
   std::vector<b2Fixture*> candidates_;  // fixtures near a trigger, kept between steps
   // Pairs of a static or kinematic trigger with other resting shapes, as of this revision of them.
   std::vector<Pair> resting_pairs_;
