@@ -91,7 +91,7 @@ class Component : public Object {
   bool destroy_pending_ = false;
   bool runs_frames_ = false;  // enabled, started and not on its way out: the frame passes call it
   std::uint8_t frame_methods_ = 0;  // frame_methods bits of its type
-  std::uint8_t contact_methods_ = contact_methods::kAll;  // contact_methods bits of its type
+  std::uint8_t contact_methods_ = contact_methods::kAll;  // of its type, once add_component knows it
   // Positions in the engine's lists: of all components, per frame method, and in the start queue while
   // it waits there. Narrow, so that a component's own fields share its first cache line.
   std::uint32_t slot_ = 0;
