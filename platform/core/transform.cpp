@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 thread_local unsigned long watched_change_count = 0;
+
+bool finite(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7fffffffu) < 0x7f800000u; }
+bool minus_zero(float v) { return std::bit_cast<std::uint32_t>(v) == 0x80000000u; }
 }  // namespace
 
 void Transform::note_watched_change() { ++watched_change_count; }
@@ -29,21 +32,32 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
+// Most transforms only shift their children (no turn, a scale of 1 in x and y). For those the general
+// form below comes down to adding the position, bit for bit, whenever the point is finite and the
+// position is no -0 (whose sum with a zero may take another sign there); the shift alone is worked out.
 Vec3 Transform::apply_local(Vec3 p) const {
   const Turn& turn = this->turn();
-  const float sx = p.x * local_scale_.x, sy = p.y * local_scale_.y;
   const float c = turn.cos, s = turn.sin;
+  if (c == 1 && s == 0 && local_scale_.x == 1 && local_scale_.y == 1 && finite(p.x) && finite(p.y) &&
+      !minus_zero(local_position_.x) && !minus_zero(local_position_.y))
+    return {local_position_.x + p.x, local_position_.y + p.y, local_position_.z + p.z * local_scale_.z};
+  const float sx = p.x * local_scale_.x, sy = p.y * local_scale_.y;
   return {local_position_.x + c * sx - s * sy, local_position_.y + s * sx + c * sy,
           local_position_.z + p.z * local_scale_.z};
 }
 
+// The way back through a transform that only shifts is the difference alone, bit for bit, when both
+// differences are finite and neither is -0. A division by a scale of 1 gives what it divides.
 Vec3 Transform::unapply_local(Vec3 p) const {
   const Turn& turn = this->turn();
-  const float dx = p.x - local_position_.x, dy = p.y - local_position_.y;
+  const float dx = p.x - local_position_.x, dy = p.y - local_position_.y, dz = p.z - local_position_.z;
   const float c = turn.back_cos, s = turn.back_sin;
   auto safe_div = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
-  return {safe_div(c * dx - s * dy, local_scale_.x), safe_div(s * dx + c * dy, local_scale_.y),
-          safe_div(p.z - local_position_.z, local_scale_.z)};
+  const float z = local_scale_.z == 1 ? dz : safe_div(dz, local_scale_.z);
+  if (c == 1 && s == 0 && local_scale_.x == 1 && local_scale_.y == 1 && finite(dx) && finite(dy) &&
+      !minus_zero(dx) && !minus_zero(dy))
+    return {dx, dy, z};
+  return {safe_div(c * dx - s * dy, local_scale_.x), safe_div(s * dx + c * dy, local_scale_.y), z};
 }
 
 Vec3 Transform::transform_point(Vec3 local) const {
@@ -82,6 +96,28 @@ Vec3 Transform::lossy_scale() const {
   if (!p) return local_scale_;
   const Vec3 ps = p->lossy_scale();
   return {ps.x * local_scale_.x, ps.y * local_scale_.y, ps.z * local_scale_.z};
+}
+
+void TransformChain::list(const Transform& nearest, std::vector<const Transform*>& levels) {
+  for (const Transform* t = &nearest; t; t = t->parent()) levels.push_back(t);
+}
+
+// The same steps in the same order as the transform's own recursive walks.
+Vec3 TransformChain::transform_point(Vec3 local) const {
+  for (const Transform* t : levels_) local = t->apply_local(local);
+  return local;
+}
+
+Vec3 TransformChain::inverse_transform_point(Vec3 world) const {
+  for (auto t = levels_.rbegin(); t != levels_.rend(); ++t) world = (*t)->unapply_local(world);
+  return world;
+}
+
+Vec3 TransformChain::euler_angles() const {
+  auto t = levels_.rbegin();
+  Vec3 sum = (*t)->local_euler_;
+  while (++t != levels_.rend()) sum = sum + (*t)->local_euler_;
+  return sum;
 }
 
 }  // namespace engine

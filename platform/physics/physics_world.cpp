@@ -1,7 +1,6 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include <box2d/box2d.h>
 
@@ -213,9 +212,9 @@ void PhysicsWorld::write_back() {
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     RigidBody2D* b = bodies_[i];
     const b2Body* body = b->body_;
-    const Transform& t = b->transform();
+    const Transform& t = b->game_object().transform();
     const unsigned long own_before = t.revision();
-    if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) write_pose(*b);
+    if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) write_pose(*b, parent_chain(i));
     unsigned long moved = 0;
     if (parents_first) {
       moved = t.revision() - own_before;
@@ -237,41 +236,62 @@ void PhysicsWorld::write_back() {
 // False when a body shares its object with another, or hangs below one written after it (it was
 // moved under it since the bodies were ordered): such a body's chain changes after it was read.
 // Otherwise notes for each body the nearest body above it (its carrier), written before it.
+// Either way lists each body's parents for its write-back.
 bool PhysicsWorld::writes_reach_later_bodies_only() {
   if (write_order_structure_ == engine_.structure_revision() && write_order_known_) return write_order_sound_;
   write_order_structure_ = engine_.structure_revision();
   write_order_known_ = true;
-  write_order_sound_ = false;
-  std::unordered_map<const GameObject*, std::uint32_t> position;
-  for (std::uint32_t i = 0; i < bodies_.size(); ++i)
-    if (!position.emplace(&bodies_[i]->game_object(), i).second) return false;
+  list_parent_chains();
+  return write_order_sound_ = find_carriers();
+}
+
+void PhysicsWorld::list_parent_chains() {
+  chain_levels_.clear();
+  chain_ends_.clear();
+  for (const RigidBody2D* b : bodies_) {
+    if (const GameObject* up = b->game_object().parent()) TransformChain::list(up->transform(), chain_levels_);
+    chain_ends_.push_back(static_cast<std::uint32_t>(chain_levels_.size()));
+  }
+}
+
+std::span<const Transform* const> PhysicsWorld::parent_chain(std::size_t body) const {
+  const std::uint32_t begin = body == 0 ? 0 : chain_ends_[body - 1];
+  return std::span<const Transform* const>(chain_levels_).subspan(begin, chain_ends_[body] - begin);
+}
+
+bool PhysicsWorld::find_carriers() {
+  body_places_.clear();
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i) body_places_.push_back({&bodies_[i]->game_object(), i});
+  std::sort(body_places_.begin(), body_places_.end());
+  const auto same_object = [](const BodyPlace& a, const BodyPlace& b) { return a.object == b.object; };
+  if (std::adjacent_find(body_places_.begin(), body_places_.end(), same_object) != body_places_.end()) return false;
   carrier_.assign(bodies_.size(), kNoCarrier);
   for (std::uint32_t i = 0; i < bodies_.size(); ++i)
-    for (const GameObject* o = bodies_[i]->game_object().parent(); o; o = o->parent()) {
-      const auto it = position.find(o);
-      if (it == position.end()) continue;
-      if (it->second > i) return false;
-      if (carrier_[i] == kNoCarrier) carrier_[i] = it->second;
+    for (const Transform* level : parent_chain(i)) {
+      const GameObject* o = &level->game_object();
+      const auto it = std::lower_bound(body_places_.begin(), body_places_.end(), BodyPlace{o, 0});
+      if (it == body_places_.end() || it->object != o) continue;
+      if (it->index > i) return false;
+      if (carrier_[i] == kNoCarrier) carrier_[i] = it->index;
     }
-  return write_order_sound_ = true;
+  return true;
 }
 
 // The same reads and writes as through the transform's world position and angles, with the parent's
-// angles read once.
-void PhysicsWorld::write_pose(RigidBody2D& rb) {
+// chain walked once for its world point, the way back and its angles.
+void PhysicsWorld::write_pose(RigidBody2D& rb, std::span<const Transform* const> parents) {
   const b2Body* body = rb.body_;
-  GameObject& object = rb.game_object();
-  Transform& t = object.transform();
+  Transform& t = rb.game_object().transform();
   const Vec2 p = to_units(body->GetPosition());
   const float degrees = body->GetAngle() * kDegreesPerRadian;
-  if (!object.parent()) {  // a root's pose is its local one: the same writes without the parent walks
+  if (parents.empty()) {  // a root's pose is its local one: the same writes without the parent walks
     const Vec3 old = t.local_position();
     if (old.x != p.x || old.y != p.y) t.set_local_position({p.x, p.y, old.z});
     const Vec3 euler = t.local_euler_angles();
     if (euler.z != degrees) t.set_local_euler_angles({euler.x, euler.y, degrees});
     return;
   }
-  const Transform& up = object.parent()->transform();
+  const TransformChain up(parents);
   const Vec3 old = up.transform_point(t.local_position());
   if (old.x != p.x || old.y != p.y) t.set_local_position(up.inverse_transform_point({p.x, p.y, old.z}));
   const Vec3 up_euler = up.euler_angles();
