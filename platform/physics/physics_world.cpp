@@ -40,6 +40,17 @@ unsigned long revision_below(const GameObject& object, const GameObject& ancesto
   return sum;
 }
 
+// The same, watching those transforms from then on; false when the ancestor is not above the object.
+bool watched_revision_below(GameObject& object, const GameObject& ancestor, unsigned long& sum) {
+  sum = 0;
+  for (GameObject* o = &object; o != &ancestor; o = o->parent()) {
+    if (!o) return false;
+    o->transform().watch();
+    sum += o->transform().revision();
+  }
+  return true;
+}
+
 int depth_of(const GameObject& object) {
   int depth = 0;
   for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
@@ -179,9 +190,27 @@ void PhysicsWorld::sync_body(RigidBody2D& body) {
   if (body.body_->GetType() != b2_dynamicBody) resting_shapes_changed();
 }
 
+// Adds to the body's colliders the moves written back since they were last looked at.
+void PhysicsWorld::catch_up_colliders(RigidBody2D& body) {
+  if (!body.colliders_behind_) return;
+  for (Collider2D* c : body.colliders_) c->checked_revision_ += body.colliders_behind_;
+  body.colliders_behind_ = 0;
+}
+
+// Once every body has been synced, a body's synced revision is its chain's: a collider below its
+// body's object adds to it only the part of its chain below that object.
+unsigned long PhysicsWorld::collider_chain_revision(Collider2D& collider) const {
+  unsigned long below = 0;
+  if (const RigidBody2D* body = collider.rigidbody_; body && watched_revision_below(collider.game_object(), body->game_object(), below))
+    return below + body->synced_revision_;
+  return watched_chain_revision(collider.game_object());
+}
+
+// Run after every body has been synced.
 void PhysicsWorld::sync_collider(Collider2D& collider) {
+  if (collider.rigidbody_) catch_up_colliders(*collider.rigidbody_);
   GameObject& own = collider.game_object();
-  const unsigned long revision = watched_chain_revision(own);
+  const unsigned long revision = collider_chain_revision(collider);
   if (!collider.shape_dirty_ && revision == collider.checked_revision_) return;  // nothing above it moved
   if (locked()) return;  // notifications hold Box2D contacts; a query during them sees the step's state
   collider.checked_revision_ = revision;
@@ -225,9 +254,8 @@ void PhysicsWorld::write_back() {
     moved_[i] = moved;
     // A write-back moves only body objects, never the objects between a body and its colliders, so a
     // collider's chain revision grows by its body's; carried over, it spares the next sync a check that
-    // would find the shapes unchanged.
-    if (moved)
-      for (Collider2D* c : b->colliders_) c->checked_revision_ += moved;
+    // would find the shapes unchanged. It reaches the colliders when they are next looked at.
+    b->colliders_behind_ += moved;
     b->synced_revision_ += moved;
   }
   if (stays_in_step) note_in_step_with_scene();
@@ -417,6 +445,7 @@ void PhysicsWorld::attach(Collider2D& collider) {
   if (collider.rigidbody_) {
     collider.body_ = collider.rigidbody_->body_;
     collider.own_static_body_ = false;
+    catch_up_colliders(*collider.rigidbody_);
     collider.rigidbody_->colliders_.push_back(&collider);
   } else {
     b2BodyDef def;
@@ -435,6 +464,7 @@ void PhysicsWorld::detach(Collider2D& collider) {
   destroy_fixtures(collider);
   if (collider.own_static_body_ && collider.body_) world_->DestroyBody(collider.body_);
   if (collider.rigidbody_) {
+    catch_up_colliders(*collider.rigidbody_);
     std::erase(collider.rigidbody_->colliders_, &collider);
     collider.rigidbody_->apply_mass();
   }

@@ -131,6 +131,8 @@ class PhysicsWorld : public EngineSystem {
   [[nodiscard]] bool find_carriers();
   void sync_body(RigidBody2D& body);
   void sync_collider(Collider2D& collider);
+  void catch_up_colliders(RigidBody2D& body);
+  [[nodiscard]] unsigned long collider_chain_revision(Collider2D& collider) const;
   void write_back();
   void write_pose(RigidBody2D& body, std::span<const Transform* const> parents);
   void sort_bodies();
