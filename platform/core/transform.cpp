@@ -32,16 +32,23 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-// Most transforms only shift their children (no turn, a scale of 1 in x and y). For those the general
-// form below comes down to adding the position, bit for bit, whenever the point is finite and the
-// position is no -0 (whose sum with a zero may take another sign there); the shift alone is worked out.
+bool Transform::work_out_shifts_only() const {
+  const Turn& t = turn();
+  shifts_only_ = t.cos == 1 && t.sin == 0 && t.back_cos == 1 && t.back_sin == 0 && local_scale_.x == 1 &&
+                 local_scale_.y == 1 && !minus_zero(local_position_.x) && !minus_zero(local_position_.y);
+  shifts_revision_ = revision_;
+  return shifts_only_;
+}
+
+// Through a transform that only shifts, the general form below comes down to adding the position, bit
+// for bit, for a point finite in x and y: its products with 1 and with a zero sine change nothing
+// there (with a position of -0, a zero's sign could).
 Vec3 Transform::apply_local(Vec3 p) const {
-  const Turn& turn = this->turn();
-  const float c = turn.cos, s = turn.sin;
-  if (c == 1 && s == 0 && local_scale_.x == 1 && local_scale_.y == 1 && finite(p.x) && finite(p.y) &&
-      !minus_zero(local_position_.x) && !minus_zero(local_position_.y))
+  if (shifts_only() && finite(p.x) && finite(p.y))
     return {local_position_.x + p.x, local_position_.y + p.y, local_position_.z + p.z * local_scale_.z};
+  const Turn& turn = this->turn();
   const float sx = p.x * local_scale_.x, sy = p.y * local_scale_.y;
+  const float c = turn.cos, s = turn.sin;
   return {local_position_.x + c * sx - s * sy, local_position_.y + s * sx + c * sy,
           local_position_.z + p.z * local_scale_.z};
 }
@@ -49,14 +56,12 @@ Vec3 Transform::apply_local(Vec3 p) const {
 // The way back through a transform that only shifts is the difference alone, bit for bit, when both
 // differences are finite and neither is -0. A division by a scale of 1 gives what it divides.
 Vec3 Transform::unapply_local(Vec3 p) const {
-  const Turn& turn = this->turn();
   const float dx = p.x - local_position_.x, dy = p.y - local_position_.y, dz = p.z - local_position_.z;
-  const float c = turn.back_cos, s = turn.back_sin;
   auto safe_div = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
   const float z = local_scale_.z == 1 ? dz : safe_div(dz, local_scale_.z);
-  if (c == 1 && s == 0 && local_scale_.x == 1 && local_scale_.y == 1 && finite(dx) && finite(dy) &&
-      !minus_zero(dx) && !minus_zero(dy))
-    return {dx, dy, z};
+  if (shifts_only() && finite(dx) && finite(dy) && !minus_zero(dx) && !minus_zero(dy)) return {dx, dy, z};
+  const Turn& turn = this->turn();
+  const float c = turn.back_cos, s = turn.back_sin;
   return {safe_div(c * dx - s * dy, local_scale_.x), safe_div(s * dx + c * dy, local_scale_.y), z};
 }
 

@@ -69,6 +69,10 @@ class Transform {
     return std::bit_cast<std::uint32_t>(local_euler_.z) == turn_degrees_bits_ ? turn_ : work_out_turn();
   }
   const Turn& work_out_turn() const;
+  // No turn, a scale of 1 in x and y and no -0 in the x and y position: this transform only shifts
+  // what hangs from it. Worked out again after any change to it.
+  [[nodiscard]] bool shifts_only() const { return shifts_revision_ == revision_ ? shifts_only_ : work_out_shifts_only(); }
+  bool work_out_shifts_only() const;
 
   GameObject* owner_;
   Vec3 local_position_{};
@@ -78,12 +82,14 @@ class Transform {
   bool watched_ = false;
   mutable std::uint32_t turn_degrees_bits_ = 0;  // the local z rotation's bits the turn was worked out for
   mutable Turn turn_{1.0f, 0.0f, 1.0f, -0.0f};   // that of a rotation of +0 degrees
+  mutable bool shifts_only_ = false;
+  mutable unsigned long shifts_revision_ = ~0UL;  // the revision shifts_only_ was worked out for
 };
 
-// A transform and its parents, nearest first, as list() gives them (never none): world points, the way back and
-// world angles read through it are those the nearest transform's own functions give, bit for bit,
-// without walking up the parents again for each. The list holds while no object in it is moved to
-// another parent.
+// A transform and its parents, nearest first, as list() gives them (never none): world points, the
+// way back and world angles read through it are those the nearest transform's own functions give,
+// bit for bit, without walking up the parents again for each. The list holds while no object in it
+// is moved to another parent.
 class TransformChain {
  public:
   explicit TransformChain(std::span<const Transform* const> levels) : levels_(levels) {}

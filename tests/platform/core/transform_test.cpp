@@ -133,13 +133,26 @@ TEST_F(TransformTest, WorldPointsAndAnglesMatchThePlainFormBitForBit) {
   });
   ChainDraw draw(20261229);
   for (int trial = 0; trial < 40000; ++trial) {
-    std::vector<Level> levels;  // root first
     for (GameObject* o : objects) {
       const Level l = draw.level();
       o->transform().set_local_position(l.position);
       o->transform().set_local_euler_angles({draw.value(), 0.0f, l.degrees});
       o->transform().set_local_scale(l.scale);
-      levels.push_back(l);
+    }
+    // Now and then one level is changed again through another setter: what a transform keeps of its
+    // earlier values must not outlive any of them.
+    Transform& changed = objects[draw.pick(objects.size())]->transform();
+    switch (draw.pick(8)) {
+      case 0: changed.rotate_z(draw.pick(2) ? 0.0f : 15.0f); break;
+      case 1: changed.translate({draw.value(), draw.value(), 0}); break;
+      case 2: changed.set_position({draw.value(), draw.value(), draw.value()}); break;
+      case 3: changed.set_euler_angles({0, 0, draw.pick(2) ? 0.0f : -90.0f}); break;
+      default: break;
+    }
+    std::vector<Level> levels;  // root first
+    for (const GameObject* o : objects) {
+      const Transform& t = o->transform();
+      levels.push_back({t.local_position(), t.local_euler_angles().z, t.local_scale()});
     }
     const std::size_t depth = draw.pick(objects.size());
     const Transform& t = objects[depth]->transform();
