@@ -269,4 +269,51 @@ void BM_UiHitTest(benchmark::State& state) {
 BENCHMARK(BM_UiHitTest)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// What a write-back reads of a body's parents: the world point of its local position, the way back
+// from a world point and the parents' world angles, for 64 bodies three parents deep (two shift only,
+// as most parents in a scene do, one of them turned and scaled in every fourth chain). The engine reads
+// each chain listed once; the baseline asks the parent transform itself, which walks up for each.
+void BM_ParentChainReads(benchmark::State& state) {
+  Engine e;
+  std::vector<Transform*> parents;
+  e.scenes().register_scene("Bench", [&](Engine& engine) {
+    for (int i = 0; i < 64; ++i) {
+      GameObject& level = engine.create_object("Level");
+      level.transform().set_position({static_cast<float>(i) * 40, 0});
+      GameObject& holder = engine.create_object("Holder", &level);
+      if (i % 4 == 0) {
+        holder.transform().set_local_euler_angles({0, 0, 15});
+        holder.transform().set_local_scale({-1, 2, 1});
+      }
+      GameObject& truck = engine.create_object("Truck", &holder);
+      truck.transform().set_local_position({3, -7.5f});
+      parents.push_back(&engine.create_object("Body", &truck).transform());
+    }
+  });
+  e.boot();
+  std::vector<std::vector<const Transform*>> chains(parents.size());
+  for (std::size_t i = 0; i < parents.size(); ++i) TransformChain::list(*parents[i]->parent(), chains[i]);
+  float sum = 0;
+  float drift = 0;
+  bench::run_beside_baseline(
+      state, static_cast<double>(parents.size()),
+      [&] {
+        drift += 0.25f;
+        for (const auto& levels : chains) {
+          const TransformChain up(levels);
+          const Vec3 world = up.transform_point({drift, 60, 0});
+          sum += up.inverse_transform_point({world.x + 1, world.y, world.z}).x + up.euler_angles().z;
+        }
+      },
+      [&] {
+        for (const Transform* body : parents) {
+          const Transform& up = *body->parent();
+          const Vec3 world = up.transform_point({drift, 60, 0});
+          sum += up.inverse_transform_point({world.x + 1, world.y, world.z}).x + up.euler_angles().z;
+        }
+      });
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_ParentChainReads)->UseManualTime()->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace

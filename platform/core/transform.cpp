@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 thread_local unsigned long watched_change_count = 0;
+
+bool finite(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7fffffffu) < 0x7f800000u; }
+bool minus_zero(float v) { return std::bit_cast<std::uint32_t>(v) == 0x80000000u; }
 }  // namespace
 
 void Transform::note_watched_change() { ++watched_change_count; }
@@ -29,7 +32,20 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
+bool Transform::work_out_shifts_only() const {
+  const Turn& t = turn();
+  shifts_only_ = t.cos == 1 && t.sin == 0 && t.back_cos == 1 && t.back_sin == 0 && local_scale_.x == 1 &&
+                 local_scale_.y == 1 && !minus_zero(local_position_.x) && !minus_zero(local_position_.y);
+  shifts_revision_ = revision_;
+  return shifts_only_;
+}
+
+// Through a transform that only shifts, the general form below comes down to adding the position, bit
+// for bit, for a point finite in x and y: its products with 1 and with a zero sine change nothing
+// there (with a position of -0, a zero's sign could).
 Vec3 Transform::apply_local(Vec3 p) const {
+  if (shifts_only() && finite(p.x) && finite(p.y))
+    return {local_position_.x + p.x, local_position_.y + p.y, local_position_.z + p.z * local_scale_.z};
   const Turn& turn = this->turn();
   const float sx = p.x * local_scale_.x, sy = p.y * local_scale_.y;
   const float c = turn.cos, s = turn.sin;
@@ -37,13 +53,16 @@ Vec3 Transform::apply_local(Vec3 p) const {
           local_position_.z + p.z * local_scale_.z};
 }
 
+// The way back through a transform that only shifts is the difference alone, bit for bit, when both
+// differences are finite and neither is -0. A division by a scale of 1 gives what it divides.
 Vec3 Transform::unapply_local(Vec3 p) const {
-  const Turn& turn = this->turn();
-  const float dx = p.x - local_position_.x, dy = p.y - local_position_.y;
-  const float c = turn.back_cos, s = turn.back_sin;
+  const float dx = p.x - local_position_.x, dy = p.y - local_position_.y, dz = p.z - local_position_.z;
   auto safe_div = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
-  return {safe_div(c * dx - s * dy, local_scale_.x), safe_div(s * dx + c * dy, local_scale_.y),
-          safe_div(p.z - local_position_.z, local_scale_.z)};
+  const float z = local_scale_.z == 1 ? dz : safe_div(dz, local_scale_.z);
+  if (shifts_only() && finite(dx) && finite(dy) && !minus_zero(dx) && !minus_zero(dy)) return {dx, dy, z};
+  const Turn& turn = this->turn();
+  const float c = turn.back_cos, s = turn.back_sin;
+  return {safe_div(c * dx - s * dy, local_scale_.x), safe_div(s * dx + c * dy, local_scale_.y), z};
 }
 
 Vec3 Transform::transform_point(Vec3 local) const {
@@ -82,6 +101,28 @@ Vec3 Transform::lossy_scale() const {
   if (!p) return local_scale_;
   const Vec3 ps = p->lossy_scale();
   return {ps.x * local_scale_.x, ps.y * local_scale_.y, ps.z * local_scale_.z};
+}
+
+void TransformChain::list(const Transform& nearest, std::vector<const Transform*>& levels) {
+  for (const Transform* t = &nearest; t; t = t->parent()) levels.push_back(t);
+}
+
+// The same steps in the same order as the transform's own recursive walks.
+Vec3 TransformChain::transform_point(Vec3 local) const {
+  for (const Transform* t : levels_) local = t->apply_local(local);
+  return local;
+}
+
+Vec3 TransformChain::inverse_transform_point(Vec3 world) const {
+  for (auto t = levels_.rbegin(); t != levels_.rend(); ++t) world = (*t)->unapply_local(world);
+  return world;
+}
+
+Vec3 TransformChain::euler_angles() const {
+  auto t = levels_.rbegin();
+  Vec3 sum = (*t)->local_euler_;
+  while (++t != levels_.rend()) sum = sum + (*t)->local_euler_;
+  return sum;
 }
 
 }  // namespace engine

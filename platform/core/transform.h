@@ -1,6 +1,8 @@
 #pragma once
 #include <bit>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -50,6 +52,7 @@ class Transform {
   [[nodiscard]] static unsigned long watched_changes();
 
  private:
+  friend class TransformChain;
   void touch() {
     ++revision_;
     if (watched_) note_watched_change();
@@ -66,6 +69,10 @@ class Transform {
     return std::bit_cast<std::uint32_t>(local_euler_.z) == turn_degrees_bits_ ? turn_ : work_out_turn();
   }
   const Turn& work_out_turn() const;
+  // No turn, a scale of 1 in x and y and no -0 in the x and y position: this transform only shifts
+  // what hangs from it. Worked out again after any change to it.
+  [[nodiscard]] bool shifts_only() const { return shifts_revision_ == revision_ ? shifts_only_ : work_out_shifts_only(); }
+  bool work_out_shifts_only() const;
 
   GameObject* owner_;
   Vec3 local_position_{};
@@ -75,6 +82,26 @@ class Transform {
   bool watched_ = false;
   mutable std::uint32_t turn_degrees_bits_ = 0;  // the local z rotation's bits the turn was worked out for
   mutable Turn turn_{1.0f, 0.0f, 1.0f, -0.0f};   // that of a rotation of +0 degrees
+  mutable bool shifts_only_ = false;
+  mutable unsigned long shifts_revision_ = ~0UL;  // the revision shifts_only_ was worked out for
+};
+
+// A transform and its parents, nearest first, as list() gives them (never none): world points, the
+// way back and world angles read through it are those the nearest transform's own functions give,
+// bit for bit, without walking up the parents again for each. The list holds while no object in it
+// is moved to another parent.
+class TransformChain {
+ public:
+  explicit TransformChain(std::span<const Transform* const> levels) : levels_(levels) {}
+  // Appends the transform and each of its parents in turn.
+  static void list(const Transform& nearest, std::vector<const Transform*>& levels);
+
+  [[nodiscard]] Vec3 transform_point(Vec3 local) const;
+  [[nodiscard]] Vec3 inverse_transform_point(Vec3 world) const;
+  [[nodiscard]] Vec3 euler_angles() const;
+
+ private:
+  std::span<const Transform* const> levels_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include <box2d/box2d.h>
 
@@ -39,6 +38,17 @@ unsigned long revision_below(const GameObject& object, const GameObject& ancesto
   unsigned long sum = 0;
   for (const GameObject* o = &object; o && o != &ancestor; o = o->parent()) sum += o->transform().revision();
   return sum;
+}
+
+// The same, watching those transforms from then on; false when the ancestor is not above the object.
+bool watched_revision_below(GameObject& object, const GameObject& ancestor, unsigned long& sum) {
+  sum = 0;
+  for (GameObject* o = &object; o != &ancestor; o = o->parent()) {
+    if (!o) return false;
+    o->transform().watch();
+    sum += o->transform().revision();
+  }
+  return true;
 }
 
 int depth_of(const GameObject& object) {
@@ -180,9 +190,27 @@ void PhysicsWorld::sync_body(RigidBody2D& body) {
   if (body.body_->GetType() != b2_dynamicBody) resting_shapes_changed();
 }
 
+// Adds to the body's colliders the moves written back since they were last looked at.
+void PhysicsWorld::catch_up_colliders(RigidBody2D& body) {
+  if (!body.colliders_behind_) return;
+  for (Collider2D* c : body.colliders_) c->checked_revision_ += body.colliders_behind_;
+  body.colliders_behind_ = 0;
+}
+
+// Once every body has been synced, a body's synced revision is its chain's: a collider below its
+// body's object adds to it only the part of its chain below that object.
+unsigned long PhysicsWorld::collider_chain_revision(Collider2D& collider) const {
+  unsigned long below = 0;
+  if (const RigidBody2D* body = collider.rigidbody_; body && watched_revision_below(collider.game_object(), body->game_object(), below))
+    return below + body->synced_revision_;
+  return watched_chain_revision(collider.game_object());
+}
+
+// Run after every body has been synced.
 void PhysicsWorld::sync_collider(Collider2D& collider) {
+  if (collider.rigidbody_) catch_up_colliders(*collider.rigidbody_);
   GameObject& own = collider.game_object();
-  const unsigned long revision = watched_chain_revision(own);
+  const unsigned long revision = collider_chain_revision(collider);
   if (!collider.shape_dirty_ && revision == collider.checked_revision_) return;  // nothing above it moved
   if (locked()) return;  // notifications hold Box2D contacts; a query during them sees the step's state
   collider.checked_revision_ = revision;
@@ -213,9 +241,9 @@ void PhysicsWorld::write_back() {
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     RigidBody2D* b = bodies_[i];
     const b2Body* body = b->body_;
-    const Transform& t = b->transform();
+    const Transform& t = b->game_object().transform();
     const unsigned long own_before = t.revision();
-    if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) write_pose(*b);
+    if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) write_pose(*b, parent_chain(i));
     unsigned long moved = 0;
     if (parents_first) {
       moved = t.revision() - own_before;
@@ -226,9 +254,8 @@ void PhysicsWorld::write_back() {
     moved_[i] = moved;
     // A write-back moves only body objects, never the objects between a body and its colliders, so a
     // collider's chain revision grows by its body's; carried over, it spares the next sync a check that
-    // would find the shapes unchanged.
-    if (moved)
-      for (Collider2D* c : b->colliders_) c->checked_revision_ += moved;
+    // would find the shapes unchanged. It reaches the colliders when they are next looked at.
+    b->colliders_behind_ += moved;
     b->synced_revision_ += moved;
   }
   if (stays_in_step) note_in_step_with_scene();
@@ -237,41 +264,62 @@ void PhysicsWorld::write_back() {
 // False when a body shares its object with another, or hangs below one written after it (it was
 // moved under it since the bodies were ordered): such a body's chain changes after it was read.
 // Otherwise notes for each body the nearest body above it (its carrier), written before it.
+// Either way lists each body's parents for its write-back.
 bool PhysicsWorld::writes_reach_later_bodies_only() {
   if (write_order_structure_ == engine_.structure_revision() && write_order_known_) return write_order_sound_;
   write_order_structure_ = engine_.structure_revision();
   write_order_known_ = true;
-  write_order_sound_ = false;
-  std::unordered_map<const GameObject*, std::uint32_t> position;
-  for (std::uint32_t i = 0; i < bodies_.size(); ++i)
-    if (!position.emplace(&bodies_[i]->game_object(), i).second) return false;
+  list_parent_chains();
+  return write_order_sound_ = find_carriers();
+}
+
+void PhysicsWorld::list_parent_chains() {
+  chain_levels_.clear();
+  chain_ends_.clear();
+  for (const RigidBody2D* b : bodies_) {
+    if (const GameObject* up = b->game_object().parent()) TransformChain::list(up->transform(), chain_levels_);
+    chain_ends_.push_back(static_cast<std::uint32_t>(chain_levels_.size()));
+  }
+}
+
+std::span<const Transform* const> PhysicsWorld::parent_chain(std::size_t body) const {
+  const std::uint32_t begin = body == 0 ? 0 : chain_ends_[body - 1];
+  return std::span<const Transform* const>(chain_levels_).subspan(begin, chain_ends_[body] - begin);
+}
+
+bool PhysicsWorld::find_carriers() {
+  body_places_.clear();
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i) body_places_.push_back({&bodies_[i]->game_object(), i});
+  std::sort(body_places_.begin(), body_places_.end());
+  const auto same_object = [](const BodyPlace& a, const BodyPlace& b) { return a.object == b.object; };
+  if (std::adjacent_find(body_places_.begin(), body_places_.end(), same_object) != body_places_.end()) return false;
   carrier_.assign(bodies_.size(), kNoCarrier);
   for (std::uint32_t i = 0; i < bodies_.size(); ++i)
-    for (const GameObject* o = bodies_[i]->game_object().parent(); o; o = o->parent()) {
-      const auto it = position.find(o);
-      if (it == position.end()) continue;
-      if (it->second > i) return false;
-      if (carrier_[i] == kNoCarrier) carrier_[i] = it->second;
+    for (const Transform* level : parent_chain(i)) {
+      const GameObject* o = &level->game_object();
+      const auto it = std::lower_bound(body_places_.begin(), body_places_.end(), BodyPlace{o, 0});
+      if (it == body_places_.end() || it->object != o) continue;
+      if (it->index > i) return false;
+      if (carrier_[i] == kNoCarrier) carrier_[i] = it->index;
     }
-  return write_order_sound_ = true;
+  return true;
 }
 
 // The same reads and writes as through the transform's world position and angles, with the parent's
-// angles read once.
-void PhysicsWorld::write_pose(RigidBody2D& rb) {
+// chain walked once for its world point, the way back and its angles.
+void PhysicsWorld::write_pose(RigidBody2D& rb, std::span<const Transform* const> parents) {
   const b2Body* body = rb.body_;
-  GameObject& object = rb.game_object();
-  Transform& t = object.transform();
+  Transform& t = rb.game_object().transform();
   const Vec2 p = to_units(body->GetPosition());
   const float degrees = body->GetAngle() * kDegreesPerRadian;
-  if (!object.parent()) {  // a root's pose is its local one: the same writes without the parent walks
+  if (parents.empty()) {  // a root's pose is its local one: the same writes without the parent walks
     const Vec3 old = t.local_position();
     if (old.x != p.x || old.y != p.y) t.set_local_position({p.x, p.y, old.z});
     const Vec3 euler = t.local_euler_angles();
     if (euler.z != degrees) t.set_local_euler_angles({euler.x, euler.y, degrees});
     return;
   }
-  const Transform& up = object.parent()->transform();
+  const TransformChain up(parents);
   const Vec3 old = up.transform_point(t.local_position());
   if (old.x != p.x || old.y != p.y) t.set_local_position(up.inverse_transform_point({p.x, p.y, old.z}));
   const Vec3 up_euler = up.euler_angles();
@@ -397,6 +445,7 @@ void PhysicsWorld::attach(Collider2D& collider) {
   if (collider.rigidbody_) {
     collider.body_ = collider.rigidbody_->body_;
     collider.own_static_body_ = false;
+    catch_up_colliders(*collider.rigidbody_);
     collider.rigidbody_->colliders_.push_back(&collider);
   } else {
     b2BodyDef def;
@@ -415,6 +464,7 @@ void PhysicsWorld::detach(Collider2D& collider) {
   destroy_fixtures(collider);
   if (collider.own_static_body_ && collider.body_) world_->DestroyBody(collider.body_);
   if (collider.rigidbody_) {
+    catch_up_colliders(*collider.rigidbody_);
     std::erase(collider.rigidbody_->colliders_, &collider);
     collider.rigidbody_->apply_mass();
   }

@@ -16,6 +16,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Transform;
 
 class Behaviour;
 class Collider2D;
@@ -125,10 +126,15 @@ class PhysicsWorld : public EngineSystem {
     write_order_known_ = false;
   }
   [[nodiscard]] bool writes_reach_later_bodies_only();
+  void list_parent_chains();
+  [[nodiscard]] std::span<const Transform* const> parent_chain(std::size_t body) const;
+  [[nodiscard]] bool find_carriers();
   void sync_body(RigidBody2D& body);
   void sync_collider(Collider2D& collider);
+  void catch_up_colliders(RigidBody2D& body);
+  [[nodiscard]] unsigned long collider_chain_revision(Collider2D& collider) const;
   void write_back();
-  void write_pose(RigidBody2D& body);
+  void write_pose(RigidBody2D& body, std::span<const Transform* const> parents);
   void sort_bodies();
 
   Engine& engine_;
@@ -155,6 +161,15 @@ class PhysicsWorld : public EngineSystem {
   unsigned long write_order_structure_ = 0;
   static constexpr std::uint32_t kNoCarrier = std::numeric_limits<std::uint32_t>::max();
   std::vector<std::uint32_t> carrier_;  // per body: the position of the nearest body above it, if any
+  // Every body's parents, nearest first, body after body; body i's end where chain_ends_[i] says.
+  std::vector<const Transform*> chain_levels_;
+  std::vector<std::uint32_t> chain_ends_;
+  struct BodyPlace {
+    const GameObject* object;
+    std::uint32_t index;  // in bodies_
+    auto operator<=>(const BodyPlace&) const = default;
+  };
+  std::vector<BodyPlace> body_places_;  // sorted by object
   std::vector<unsigned long> moved_;    // per body: how much its chain revision grew in this write-back
   int lock_depth_ = 0;
   struct Deferred {

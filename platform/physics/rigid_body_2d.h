@@ -86,6 +86,7 @@ class RigidBody2D : public Component {
   b2Body* body_ = nullptr;
   PhysicsWorld* world_ = nullptr;
   unsigned long synced_revision_ = ~0UL;  // transform chain revision when body and transform last agreed
+  unsigned long colliders_behind_ = 0;    // written-back moves its colliders' checked revisions still lack
   int depth_ = 0;                         // hierarchy depth, so parents are written back first
   std::vector<Collider2D*> colliders_;
 };

@@ -66,6 +66,18 @@ TEST(SceneMovesTest, ChangesBetweenStepsReachTheWorldBeforeItsNextQueryAndStep) 
        {0, 200}, "Post"},
       {"the parent of a kinematic body moved", [](Settled& s) { s.holder->transform().translate({0, 500, 0}); },
        {300, 500}, "Crate"},
+      {"a kinematic body scaled", [](Settled& s) { s.crate->transform().set_local_scale({4, 4, 1}); }, {330, 30}, "Crate"},
+      {"the parent of a kinematic body scaled", [](Settled& s) { s.holder->transform().set_local_scale({1, 5, 1}); },
+       {300, 40}, "Crate"},
+      {"a kinematic body's collider moved on a child of its object",
+       [](Settled& s) {
+         s.crate->get_component<BoxCollider2D>()->set_enabled(false);
+         auto& lid = s.crate->engine().create_object("Lid", s.crate);
+         add_box(lid, {20, 20});
+         s.crate->engine().system<PhysicsWorld>().step();
+         lid.transform().set_local_position({0, -150});
+       },
+       {300, -150}, "Lid"},
       {"a kinematic body's collider put on a child of its object",
        [](Settled& s) {
          s.crate->get_component<BoxCollider2D>()->set_enabled(false);
