@@ -7,6 +7,7 @@ namespace engine {
 void NameIndex::add(GameObject& object) {
   auto it = by_name_.find(std::string_view(object.name_));
   if (it == by_name_.end()) it = by_name_.emplace(object.name_, std::vector<GameObject*>{}).first;
+  else if (it->second.empty()) --unused_;
   object.name_slot_ = static_cast<std::uint32_t>(it->second.size());
   it->second.push_back(&object);
 }
@@ -20,7 +21,12 @@ void NameIndex::remove(GameObject& object) {
   last->name_slot_ = object.name_slot_;
   list.pop_back();
   object.name_slot_ = kUnlisted;
-  if (list.empty()) by_name_.erase(it);
+  if (list.empty() && ++unused_ > kUnusedKept) drop_unused();
+}
+
+void NameIndex::drop_unused() {
+  std::erase_if(by_name_, [](const auto& entry) { return entry.second.empty(); });
+  unused_ = 0;
 }
 
 void NameIndex::rename(GameObject& object, std::string name) {
@@ -35,7 +41,7 @@ void NameIndex::rename(GameObject& object, std::string name) {
 
 const std::vector<GameObject*>* NameIndex::named(std::string_view name) const {
   auto it = by_name_.find(name);
-  return it == by_name_.end() ? nullptr : &it->second;
+  return it == by_name_.end() || it->second.empty() ? nullptr : &it->second;
 }
 
 }  // namespace engine
