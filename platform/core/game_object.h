@@ -107,6 +107,7 @@ class GameObject : public Object {
   std::vector<GameObject*> children_;  // owned by the engine's object table
   std::uint32_t sibling_slot_ = 0;     // its position in its parent's child list or in the root list
   std::uint32_t name_slot_ = NameIndex::kUnlisted;
+  std::vector<GameObject*>* name_list_ = nullptr;  // its name's list in the index while listed
   std::vector<std::unique_ptr<Component>> components_;
 };
 

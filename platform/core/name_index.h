@@ -14,7 +14,8 @@ class GameObject;
 // An object is listed from its creation until it is freed, under the name it has now; the order of
 // a name's objects is arbitrary (removal swaps the last one in), so a lookup orders them itself.
 // A name whose last object goes keeps its entry, so a scene loaded again finds its names' entries
-// made; past kUnusedKept such entries, the unused ones are dropped together.
+// made; past kUnusedKept such entries, the unused ones are dropped together. A listed object holds
+// its name's list (entries stay where they are in the map), so removing it hashes nothing.
 class NameIndex {
  public:
   static constexpr std::uint32_t kUnlisted = UINT32_MAX;
