@@ -290,10 +290,12 @@ void Engine::sleep(Component& c) {
   guarded_call(*this, {&c, nullptr, "on_disable"}, [&] { c.on_disable(); });
 }
 
+// Each object's components as they were when its turn came: callbacks may add more meanwhile.
 void Engine::activation_changed(const std::vector<GameObject*>& changed) {
+  std::vector<Component*> components;
   for (GameObject* o : changed) {
     if (o->destroy_pending_) continue;
-    std::vector<Component*> components;
+    components.clear();
     for (auto& c : o->components_) components.push_back(c.get());
     for (Component* c : components) {
       if (o->active_in_hierarchy_) {
