@@ -7,7 +7,6 @@ namespace engine {
 void NameIndex::add(GameObject& object) {
   auto it = by_name_.find(std::string_view(object.name_));
   if (it == by_name_.end()) it = by_name_.emplace(object.name_, std::vector<GameObject*>{}).first;
-  else if (it->second.empty()) --unused_;
   object.name_list_ = &it->second;
   object.name_slot_ = static_cast<std::uint32_t>(it->second.size());
   it->second.push_back(&object);
@@ -22,12 +21,7 @@ void NameIndex::remove(GameObject& object) {
   list.pop_back();
   object.name_slot_ = kUnlisted;
   object.name_list_ = nullptr;
-  if (list.empty() && ++unused_ > kUnusedKept) drop_unused();
-}
-
-void NameIndex::drop_unused() {
-  std::erase_if(by_name_, [](const auto& entry) { return entry.second.empty(); });
-  unused_ = 0;
+  if (list.empty()) by_name_.erase(by_name_.find(std::string_view(object.name_)));
 }
 
 void NameIndex::rename(GameObject& object, std::string name) {
@@ -42,7 +36,7 @@ void NameIndex::rename(GameObject& object, std::string name) {
 
 const std::vector<GameObject*>* NameIndex::named(std::string_view name) const {
   auto it = by_name_.find(name);
-  return it == by_name_.end() || it->second.empty() ? nullptr : &it->second;
+  return it == by_name_.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

@@ -13,9 +13,8 @@ class GameObject;
 // The engine's objects grouped by name, so a lookup by name looks only at the objects that have it.
 // An object is listed from its creation until it is freed, under the name it has now; the order of
 // a name's objects is arbitrary (removal swaps the last one in), so a lookup orders them itself.
-// A name whose last object goes keeps its entry, so a scene loaded again finds its names' entries
-// made; past kUnusedKept such entries, the unused ones are dropped together. A listed object holds
-// its name's list (entries stay where they are in the map), so removing it hashes nothing.
+// A listed object holds its name's list (entries stay where they are in the map), so removing it
+// looks nothing up unless it was the name's last object.
 class NameIndex {
  public:
   static constexpr std::uint32_t kUnlisted = UINT32_MAX;
@@ -23,7 +22,6 @@ class NameIndex {
   void add(GameObject& object);
   void remove(GameObject& object);
   void rename(GameObject& object, std::string name);
-  static constexpr std::size_t kUnusedKept = 4096;
   // The listed objects of this name, in no particular order; null when there are none.
   [[nodiscard]] const std::vector<GameObject*>* named(std::string_view name) const;
 
@@ -32,10 +30,7 @@ class NameIndex {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
   };
-  void drop_unused();
-
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> by_name_;
-  std::size_t unused_ = 0;  // entries whose list is empty
 };
 
 }  // namespace engine

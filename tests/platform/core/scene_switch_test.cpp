@@ -178,7 +178,7 @@ TEST_F(EngineTest, AReloadedSceneReplacesItsObjectsEveryTime) {
   EXPECT_NE(engine.find("Shared"), nullptr);
 }
 
-// Far more names than the index keeps unused come and go; the names still held and those given again
+// Thousands of names come and go, some shared by two objects; the names still held and those given again
 // are found, the others are not.
 TEST_F(EngineTest, NamesComeAndGoInLargeNumbersAndLookupsFollow) {
   boot_scene([](Engine& e) { e.create_object("Steady"); });
