@@ -95,4 +95,24 @@ void BM_WashingScenePlayed(benchmark::State& state) {
 }
 BENCHMARK(BM_WashingScenePlayed)->Unit(benchmark::kMillisecond);
 
+// Switching to the fueling scene of the first construction level again and again: each turn is one
+// frame that starts what the last build made and then unloads that scene and builds it anew.
+void BM_FuelingSceneSwitch(benchmark::State& state) {
+  engine::Engine e;
+  e.system<engine::EventSystem>();
+  const scenes::SceneTable table;
+  table.register_all(e);
+  AdsIdsDef::Is_Construction = true;
+  e.store().set_int("Selected_Construction_Truck", 1);
+  e.boot("Fueling");
+  e.step_frame();
+  for (auto _ : state) {
+    e.scenes().load("Fueling");
+    e.step_frame();
+  }
+  AdsIdsDef::Is_Construction = false;
+  state.counters["objects"] = static_cast<double>(e.object_count());
+}
+BENCHMARK(BM_FuelingSceneSwitch)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "scenes/scene_kit.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "platform/core/engine.h"
 #include "platform/ui/widgets/canvas.h"
@@ -81,10 +81,16 @@ GameObject& placed_object(Engine& e, const std::string& name, GameObject* parent
   return object;
 }
 
+// The number takes at least two digits: "Stem_07", "Stem_12", "Stem_-3".
 std::string numbered(const std::string& stem, int number) {
   char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d", number);
-  return stem + digits;
+  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+  std::string name;
+  name.reserve(stem.size() + 1 + length);
+  name += stem;
+  if (number >= 0 && number < 10) name += '0';
+  name.append(digits, length);
+  return name;
 }
 
 GameObject& hidden(GameObject& object) {

@@ -30,20 +30,23 @@ struct Pool {
   std::vector<void*> blocks;  // kept, so that the memory stays reachable to leak checkers
 };
 
-Pool& pool() {
-  static Pool* const instance = new Pool;  // never destroyed: components may outlive static destructors
+// Never destroyed: components and objects may outlive static destructors.
+Pool& component_pool() {
+  static Pool* const instance = new Pool;
+  return *instance;
+}
+
+Pool& object_pool() {
+  static Pool* const instance = new Pool;
   return *instance;
 }
 
 std::size_t class_of(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
-}  // namespace
-
-void* ComponentPool::allocate(std::size_t size) {
+void* take_slot(Pool& p, std::size_t size) {
   if (size == 0 || size > kLargest) return ::operator new(size);
   const std::size_t index = class_of(size);
   const std::size_t slot_bytes = (index + 1) * kGrain;
-  Pool& p = pool();
   std::lock_guard guard(p.lock);
   SizeClass& c = p.classes[index];
   if (FreeSlot* slot = c.free) {
@@ -61,18 +64,27 @@ void* ComponentPool::allocate(std::size_t size) {
   return slot;
 }
 
-void ComponentPool::release(void* memory, std::size_t size) noexcept {
+void free_slot(Pool& p, void* memory, std::size_t size) noexcept {
   if (!memory) return;
   if (size == 0 || size > kLargest) {
     ::operator delete(memory);
     return;
   }
-  Pool& p = pool();
   std::lock_guard guard(p.lock);
   SizeClass& c = p.classes[class_of(size)];
   auto* slot = static_cast<FreeSlot*>(memory);
   slot->next = c.free;
   c.free = slot;
 }
+
+}  // namespace
+
+void* ComponentPool::allocate(std::size_t size) { return take_slot(component_pool(), size); }
+
+void ComponentPool::release(void* memory, std::size_t size) noexcept { free_slot(component_pool(), memory, size); }
+
+void* ComponentPool::allocate_object(std::size_t size) { return take_slot(object_pool(), size); }
+
+void ComponentPool::release_object(void* memory, std::size_t size) noexcept { free_slot(object_pool(), memory, size); }
 
 }  // namespace engine

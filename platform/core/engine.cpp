@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -168,7 +167,7 @@ void Engine::run_stage(FrameStage stage) {
 
 void Engine::run_starts() {
   while (!pending_start_.empty()) {
-    std::vector<Component*> batch;
+    std::vector<Component*> batch = borrow(spare_start_batch_);
     batch.swap(pending_start_);
     for (Component* c : batch) {
       if (!c || c->started_ || !c->enable_notified_ || c->destroy_pending_) continue;
@@ -176,6 +175,7 @@ void Engine::run_starts() {
       c->refresh_runs_frames();
       guarded_call(*this, {c, nullptr, "start"}, [c] { c->start(); });
     }
+    give_back(spare_start_batch_, batch);
   }
 }
 
@@ -220,10 +220,11 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::wake_pending() {
   while (!pending_wake_.empty()) {
-    std::vector<Ref<Component>> batch;
+    std::vector<Ref<Component>> batch = borrow(spare_wake_batch_);
     batch.swap(pending_wake_);
     for (auto& c : batch)
       if (Component* live = c.get_if_alive()) wake(*live);
+    give_back(spare_wake_batch_, batch);
   }
 }
 
@@ -289,10 +290,12 @@ void Engine::sleep(Component& c) {
   guarded_call(*this, {&c, nullptr, "on_disable"}, [&] { c.on_disable(); });
 }
 
+// Each object's components as they were when its turn came: callbacks may add more meanwhile.
 void Engine::activation_changed(const std::vector<GameObject*>& changed) {
+  std::vector<Component*> components;
   for (GameObject* o : changed) {
     if (o->destroy_pending_) continue;
-    std::vector<Component*> components;
+    components.clear();
     for (auto& c : o->components_) components.push_back(c.get());
     for (Component* c : components) {
       if (o->active_in_hierarchy_) {
@@ -326,6 +329,7 @@ GameObject& Engine::create_object(std::string name, GameObject* parent) {
     object.persistent_ = parent->persistent_;
     object.active_in_hierarchy_ = parent->active_in_hierarchy_;
     object.sibling_slot_ = static_cast<std::uint32_t>(parent->children_.size());
+    if (parent->children_.capacity() == 0) parent->children_.reserve(GameObject::kChildrenReserved);
     parent->children_.push_back(&object);
   } else {
     object.sibling_slot_ = static_cast<std::uint32_t>(roots_.size());
@@ -389,13 +393,15 @@ void Engine::mark_destroy(GameObject& object) {
 
 void Engine::destroy_pending() {
   while (!destroy_queue_.empty() || !component_destroy_queue_.empty()) {
-    std::vector<Component*> components;
+    std::vector<Component*> components = borrow(spare_component_batch_);
     components.swap(component_destroy_queue_);
     for (Component* c : components)
       if (!c->owner_->destroy_pending_) destroy_component_now(*c);
-    std::vector<GameObject*> objects;
+    give_back(spare_component_batch_, components);
+    std::vector<GameObject*> objects = borrow(spare_object_batch_);
     objects.swap(destroy_queue_);
     for (GameObject* o : objects) destroy_now(*o);
+    give_back(spare_object_batch_, objects);
     prune_destroyed_children();
   }
   if (components_dirty_) {
@@ -454,12 +460,8 @@ void Engine::compact_lists() {
 void Engine::destroy_now(GameObject& object) {
   if (object.destroyed_) return;
   mark_structure_changed();
-  std::vector<GameObject*> subtree;
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
-    subtree.push_back(&o);
-    for (GameObject* c : o.children_) collect(*c);
-  };
-  collect(object);
+  std::vector<GameObject*> subtree = borrow(spare_subtree_);
+  collect_subtree(object, subtree);
   for (GameObject* o : subtree) o->destroyed_ = true;
   for (GameObject* o : subtree)
     for (auto& c : o->components_) sleep(*c);
@@ -477,6 +479,13 @@ void Engine::destroy_now(GameObject& object) {
   for (GameObject* o : subtree)
     for (auto& c : o->components_) unlist(*c);
   objects_dirty_ = true;
+  give_back(spare_subtree_, subtree);
+}
+
+// The object, then each child's subtree in sibling order.
+void Engine::collect_subtree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (GameObject* c : object.children_) collect_subtree(*c, out);
 }
 
 void Engine::destroy_component_now(Component& c) {
@@ -601,11 +610,22 @@ void Engine::boot(std::optional<std::string> first_scene) {
   switch_scene(name);
 }
 
+// The staying objects are flagged for the walk over the roots and unflagged before anything is freed.
 void Engine::unload_scene(const std::vector<GameObject*>& staying) {
-  const std::unordered_set<GameObject*> stays(staying.begin(), staying.end());
-  for (GameObject* root : std::vector<GameObject*>(roots_))
-    if (!root->persistent_ && !stays.contains(root)) mark_destroy(*root);
+  {
+    StayingFlags flags(staying);
+    for (GameObject* root : std::vector<GameObject*>(roots_))
+      if (!root->persistent_ && !root->staying_) mark_destroy(*root);
+  }
   destroy_pending();
+}
+
+Engine::StayingFlags::StayingFlags(const std::vector<GameObject*>& staying) : staying_(staying) {
+  for (GameObject* o : staying_) o->staying_ = true;
+}
+
+Engine::StayingFlags::~StayingFlags() {
+  for (GameObject* o : staying_) o->staying_ = false;
 }
 
 // The new scene is built before the old one goes, with every awake held back, so a builder that
@@ -623,11 +643,13 @@ void Engine::switch_scene(const std::string& name) {
     destroy_pending();
     throw;
   }
-  std::vector<Ref<Component>> to_wake = std::exchange(pending_wake_, {});
+  std::vector<Ref<Component>> to_wake;
+  to_wake.swap(pending_wake_);
   scenes_.active_ = previous;  // the old scene is still the active one while it unloads
   unload_scene(made);
   scenes_.active_ = name;
-  pending_wake_.insert(pending_wake_.begin(), to_wake.begin(), to_wake.end());
+  if (pending_wake_.empty()) pending_wake_.swap(to_wake);
+  else pending_wake_.insert(pending_wake_.begin(), to_wake.begin(), to_wake.end());
   wake_pending();
   record("scene", {{"name", name}});
   scenes_.notify_changed(previous, *this);

@@ -186,6 +186,7 @@ class Engine {
   void mark_destroy(GameObject& object);
   void destroy_pending();
   void destroy_now(GameObject& object);
+  static void collect_subtree(GameObject& object, std::vector<GameObject*>& out);
   void destroy_component_now(Component& component);
   void unlist(Component& component);
   void compact_lists();
@@ -205,6 +206,31 @@ class Engine {
   static bool visit_components_of(const GameObject& object, bool include_inactive, Visit& visit);
   EngineSystem& make_system(std::size_t slot, detail::SystemFactory make);
   void destroy_systems();
+
+  // Marks the objects that stay through an unload for as long as it lives.
+  class StayingFlags {
+   public:
+    explicit StayingFlags(const std::vector<GameObject*>& staying);
+    ~StayingFlags();
+    StayingFlags(const StayingFlags&) = delete;
+    StayingFlags& operator=(const StayingFlags&) = delete;
+
+   private:
+    const std::vector<GameObject*>& staying_;
+  };
+
+  // The batches of the start, wake and destruction passes keep their memory for the next pass: a pass
+  // borrows the spare list (empty), and gives it back emptied. A pass that runs while an outer one holds
+  // the list borrows an empty one of no size; the last given back is kept.
+  template <class T>
+  static std::vector<T> borrow(std::vector<T>& spare) {
+    return std::move(spare);
+  }
+  template <class T>
+  static void give_back(std::vector<T>& spare, std::vector<T>& used) {
+    used.clear();
+    spare = std::move(used);
+  }
 
   static Engine* current_;
   Engine* previous_ = nullptr;
@@ -248,6 +274,11 @@ class Engine {
     double due;
   };
   std::vector<DelayedDestroy> delayed_destroys_;
+  std::vector<Component*> spare_start_batch_;
+  std::vector<Ref<Component>> spare_wake_batch_;
+  std::vector<Component*> spare_component_batch_;
+  std::vector<GameObject*> spare_object_batch_;
+  std::vector<GameObject*> spare_subtree_;
   bool components_dirty_ = false;
   bool objects_dirty_ = false;
   bool shut_down_ = false;

@@ -108,6 +108,7 @@ bool GameObject::is_child_of(const GameObject& ancestor) const {
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  if (components_.capacity() == 0) components_.reserve(kComponentsReserved);
   components_.push_back(std::move(component));
   Component& added = *components_.back();
   added.on_attached();

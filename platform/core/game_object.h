@@ -23,6 +23,9 @@ class GameObject : public Object {
   GameObject(Engine& engine, std::string name);
   ~GameObject() override;
 
+  static void* operator new(std::size_t size) { return ComponentPool::allocate_object(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { ComponentPool::release_object(memory, size); }
+
   [[nodiscard]] const std::string& name() const { return name_; }
   void set_name(std::string name);
   [[nodiscard]] const std::string& tag() const { return tag_; }
@@ -78,6 +81,11 @@ class GameObject : public Object {
   friend class Engine;
   friend class NameIndex;
 
+  // Room made at the first component (and first child): most objects have a few, and growing one
+  // by one would allocate at each.
+  static constexpr std::size_t kComponentsReserved = 4;
+  static constexpr std::size_t kChildrenReserved = 4;
+
   Component& attach(std::unique_ptr<Component> component);
   // Numbers the objects of a child list (or the root list) by position, from `from` on.
   static void renumber(std::vector<GameObject*>& list, std::size_t from = 0);
@@ -93,11 +101,13 @@ class GameObject : public Object {
   bool persistent_ = false;
   bool destroy_pending_ = false;
   bool destroyed_ = false;  // its on_destroy has run; freed at the end of the destruction stage
+  bool staying_ = false;    // made by the scene being loaded, while the old one unloads
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;  // owned by the engine's object table
   std::uint32_t sibling_slot_ = 0;     // its position in its parent's child list or in the root list
   std::uint32_t name_slot_ = NameIndex::kUnlisted;
+  std::vector<GameObject*>* name_list_ = nullptr;  // its name's list in the index while listed
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -7,20 +7,21 @@ namespace engine {
 void NameIndex::add(GameObject& object) {
   auto it = by_name_.find(std::string_view(object.name_));
   if (it == by_name_.end()) it = by_name_.emplace(object.name_, std::vector<GameObject*>{}).first;
+  object.name_list_ = &it->second;
   object.name_slot_ = static_cast<std::uint32_t>(it->second.size());
   it->second.push_back(&object);
 }
 
 void NameIndex::remove(GameObject& object) {
   if (object.name_slot_ == kUnlisted) return;
-  auto it = by_name_.find(std::string_view(object.name_));
-  auto& list = it->second;
+  auto& list = *object.name_list_;
   GameObject* last = list.back();
   list[object.name_slot_] = last;
   last->name_slot_ = object.name_slot_;
   list.pop_back();
   object.name_slot_ = kUnlisted;
-  if (list.empty()) by_name_.erase(it);
+  object.name_list_ = nullptr;
+  if (list.empty()) by_name_.erase(by_name_.find(std::string_view(object.name_)));
 }
 
 void NameIndex::rename(GameObject& object, std::string name) {

@@ -13,6 +13,8 @@ class GameObject;
 // The engine's objects grouped by name, so a lookup by name looks only at the objects that have it.
 // An object is listed from its creation until it is freed, under the name it has now; the order of
 // a name's objects is arbitrary (removal swaps the last one in), so a lookup orders them itself.
+// A listed object holds its name's list (entries stay where they are in the map), so removing it
+// looks nothing up unless it was the name's last object.
 class NameIndex {
  public:
   static constexpr std::uint32_t kUnlisted = UINT32_MAX;
