@@ -252,6 +252,25 @@ void Engine::discard_made(std::size_t first) {
   std::erase_if(pending_wake_, [](const Ref<Component>& c) { return !c.alive(); });
 }
 
+void detail::count_component(Engine& engine, Component& component, std::uint32_t slot) {
+  engine.count_in(component, slot);
+}
+
+void Engine::count_in(Component& component, std::uint32_t slot) {
+  component.type_slot_ = slot;
+  component_types_.count_in(slot, component);
+}
+
+// A type asked for the first time here decides on the exact type of every component counted so far.
+const ComponentTypeIndex::Candidates& Engine::candidates_for(const ComponentTypeQuery& query) const {
+  if (const ComponentTypeIndex::Candidates* known = component_types_.find(query)) return *known;
+  ComponentTypeIndex::Candidates& learned = component_types_.learn(query);
+  for (const auto& o : objects_)
+    for (const auto& c : o->components_)
+      if (c->type_slot_ != 0) component_types_.decide(query, learned, c->type_slot_, *c);
+  return learned;
+}
+
 void Engine::component_attached(Component& component) {
   mark_structure_changed();
   component.slot_ = static_cast<std::uint32_t>(components_.size());
@@ -430,6 +449,10 @@ void Engine::prune_destroyed_children() {
 }
 
 void Engine::unlist(Component& c) {
+  if (c.type_slot_ != 0) {
+    component_types_.count_out(c.type_slot_);
+    c.type_slot_ = 0;
+  }
   components_[c.slot_] = nullptr;
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage)
     if (c.frame_methods_ & (1u << stage)) stage_lists_[stage][c.stage_slots_[stage]] = nullptr;

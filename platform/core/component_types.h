@@ -1,0 +1,86 @@
+#pragma once
+// Lookups by type without a walk when nothing can answer: every exact component type has a number, the
+// engine counts the live components of each, and a type that lookups ask for learns once, per exact
+// type, whether components of that type are of it.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Engine;
+
+// A type lookups ask for: a component class, a base of some, or an interface some implement.
+struct ComponentTypeQuery {
+  std::uint32_t slot;                   // a number no other asked-for type has
+  bool (*matches)(Component& component);  // whether the component is of the type
+};
+
+namespace detail {
+template <class T>
+T* component_as(Component* c);
+
+// Numbers handed out once per type and process, in the order types are first reached. Exact types
+// start at 1: a component whose type number is 0 is not counted (not yet added, or already gone).
+std::uint32_t new_component_type_slot();
+std::uint32_t new_type_query_slot();
+
+template <class T>
+std::uint32_t component_type_slot() {
+  static const std::uint32_t slot = new_component_type_slot();
+  return slot;
+}
+
+template <class T>
+const ComponentTypeQuery& component_type_query() {
+  static const ComponentTypeQuery query{new_type_query_slot(),
+                                        [](Component& c) { return component_as<T>(&c) != nullptr; }};
+  return query;
+}
+
+// Counts a component of the exact type `slot` in, the moment it joins its object.
+void count_component(Engine& engine, Component& component, std::uint32_t slot);
+}  // namespace detail
+
+// One engine's counts of live components per exact type, and per asked-for type the exact types of
+// it. Whenever an exact type has live components, every asked-for type known here has its verdict on
+// it: a type decided from the first component of it to come, or, for a type first asked for now, from
+// the components already there (the engine offers each through decide()).
+class ComponentTypeIndex {
+ public:
+  class Candidates {
+   public:
+    // Whether components of the exact type `slot` are of the asked-for type; false for slot 0.
+    [[nodiscard]] bool includes(std::uint32_t slot) const { return slot < verdicts_.size() && verdicts_[slot] == kIs; }
+
+   private:
+    friend class ComponentTypeIndex;
+    enum Verdict : std::uint8_t { kUndecided, kIs, kIsNot };
+    std::vector<std::uint8_t> verdicts_;  // by exact type slot
+    std::vector<std::uint32_t> matching_;  // the exact type slots decided kIs
+  };
+
+  // A component of the exact type `slot` joined (in) or left (out) its object.
+  void count_in(std::uint32_t slot, Component& component);
+  void count_out(std::uint32_t slot) { --counts_[slot]; }
+
+  // The candidates for `query`; null when it was never asked for here (then learn() it).
+  [[nodiscard]] const Candidates* find(const ComponentTypeQuery& query) const {
+    return query.slot < by_query_.size() ? by_query_[query.slot].get() : nullptr;
+  }
+  // Lists `query` as asked for; the caller then offers every counted component through decide().
+  Candidates& learn(const ComponentTypeQuery& query);
+  void decide(const ComponentTypeQuery& query, Candidates& candidates, std::uint32_t slot, Component& component);
+  // The live components of all the exact types among the candidates.
+  [[nodiscard]] std::size_t live(const Candidates& candidates) const;
+
+ private:
+  std::vector<std::uint32_t> counts_;           // by exact type slot
+  std::vector<std::size_t> decided_through_;  // by exact type slot: how many of asked_ have decided on it
+  std::vector<const ComponentTypeQuery*> asked_;  // in the order first asked for
+  std::vector<std::unique_ptr<Candidates>> by_query_;  // by query slot; null where never asked for
+};
+
+}  // namespace engine
