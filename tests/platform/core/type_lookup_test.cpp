@@ -4,6 +4,7 @@
 // scene switches.
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -217,6 +218,8 @@ const std::vector<TypeLookupCase> kTypeLookupCases = {
      },
      "bench,drawer,box,Toolbox(Clone)"},
 };
+
+void PrintTo(const TypeLookupCase& c, std::ostream* os) { *os << c.name; }
 
 class TypeLookups : public EngineTest, public ::testing::WithParamInterface<TypeLookupCase> {};
 
