@@ -44,16 +44,16 @@ const ComponentTypeQuery& component_type_query() {
 void count_component(Engine& engine, Component& component, std::uint32_t slot);
 }  // namespace detail
 
-// One engine's counts of live components per exact type, and per asked-for type the exact types of
-// it. Whenever an exact type has live components, every asked-for type known here has its verdict on
+// One engine's live components per exact type, and per asked-for type the exact types of it. Whenever an exact type has live components, every asked-for type known here has its verdict on
 // it: a type decided from the first component of it to come, or, for a type first asked for now, from
-// the components already there (the engine offers each through decide()).
+// one of the components already there.
 class ComponentTypeIndex {
  public:
   class Candidates {
    public:
     // Whether components of the exact type `slot` are of the asked-for type; false for slot 0.
     [[nodiscard]] bool includes(std::uint32_t slot) const { return slot < verdicts_.size() && verdicts_[slot] == kIs; }
+    [[nodiscard]] const std::vector<std::uint32_t>& matching() const { return matching_; }
 
    private:
     friend class ComponentTypeIndex;
@@ -62,22 +62,38 @@ class ComponentTypeIndex {
     std::vector<std::uint32_t> matching_;  // the exact type slots decided kIs
   };
 
-  // A component of the exact type `slot` joined (in) or left (out) its object.
-  void count_in(std::uint32_t slot, Component& component);
-  void count_out(std::uint32_t slot) { --counts_[slot]; }
-
-  // The candidates for `query`; null when it was never asked for here (then learn() it).
-  [[nodiscard]] const Candidates* find(const ComponentTypeQuery& query) const {
-    return query.slot < by_query_.size() ? by_query_[query.slot].get() : nullptr;
+  // A component of the exact type `slot` joined its object: the number it is listed under here (never
+  // 0) until it leaves (count_out).
+  std::uint32_t count_in(std::uint32_t slot, Component& component);
+  void count_out(std::uint32_t entry);
+  // The exact type of the component listed under `entry`; 0 for entry 0 (a component not listed).
+  [[nodiscard]] std::uint32_t type_of(std::uint32_t entry) const { return entries_[entry].type; }
+  // The live components of the exact type `slot`, in no particular order.
+  template <class Fn>
+  void for_each_of(std::uint32_t slot, Fn&& fn) const {
+    for (std::uint32_t entry : members_[slot]) fn(*entries_[entry].component);
   }
-  // Lists `query` as asked for; the caller then offers every counted component through decide().
-  Candidates& learn(const ComponentTypeQuery& query);
-  void decide(const ComponentTypeQuery& query, Candidates& candidates, std::uint32_t slot, Component& component);
+
+  // The exact types of `query`, learnt the first time it is asked for.
+  [[nodiscard]] const Candidates& candidates(const ComponentTypeQuery& query) {
+    if (query.slot < by_query_.size() && by_query_[query.slot]) return *by_query_[query.slot];
+    return learn(query);
+  }
   // The live components of all the exact types among the candidates.
   [[nodiscard]] std::size_t live(const Candidates& candidates) const;
 
  private:
-  std::vector<std::uint32_t> counts_;           // by exact type slot
+  Candidates& learn(const ComponentTypeQuery& query);
+  void decide(const ComponentTypeQuery& query, Candidates& candidates, std::uint32_t slot, Component& component);
+
+  struct Entry {
+    Component* component = nullptr;
+    std::uint32_t type = 0;
+    std::uint32_t position = 0;  // in members_[type]
+  };
+  std::vector<Entry> entries_{Entry{}};       // by entry number; entry 0 stands for no component
+  std::vector<std::uint32_t> free_entries_;  // numbers to hand out again
+  std::vector<std::vector<std::uint32_t>> members_;  // by exact type slot: the entries of its live components
   std::vector<std::size_t> decided_through_;  // by exact type slot: how many of asked_ have decided on it
   std::vector<const ComponentTypeQuery*> asked_;  // in the order first asked for
   std::vector<std::unique_ptr<Candidates>> by_query_;  // by query slot; null where never asked for

@@ -257,18 +257,7 @@ void detail::count_component(Engine& engine, Component& component, std::uint32_t
 }
 
 void Engine::count_in(Component& component, std::uint32_t slot) {
-  component.type_slot_ = slot;
-  component_types_.count_in(slot, component);
-}
-
-// A type asked for the first time here decides on the exact type of every component counted so far.
-const ComponentTypeIndex::Candidates& Engine::candidates_for(const ComponentTypeQuery& query) const {
-  if (const ComponentTypeIndex::Candidates* known = component_types_.find(query)) return *known;
-  ComponentTypeIndex::Candidates& learned = component_types_.learn(query);
-  for (const auto& o : objects_)
-    for (const auto& c : o->components_)
-      if (c->type_slot_ != 0) component_types_.decide(query, learned, c->type_slot_, *c);
-  return learned;
+  component.type_entry_ = component_types_.count_in(slot, component);
 }
 
 void Engine::component_attached(Component& component) {
@@ -449,9 +438,9 @@ void Engine::prune_destroyed_children() {
 }
 
 void Engine::unlist(Component& c) {
-  if (c.type_slot_ != 0) {
-    component_types_.count_out(c.type_slot_);
-    c.type_slot_ = 0;
+  if (c.type_entry_ != 0) {
+    component_types_.count_out(c.type_entry_);
+    c.type_entry_ = 0;
   }
   components_[c.slot_] = nullptr;
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage)
@@ -571,6 +560,42 @@ bool Engine::precedes(const GameObject& a, int a_depth, const GameObject& b, int
     y = y->parent_;
   }
   return x->sibling_slot_ < y->sibling_slot_;
+}
+
+// The few live candidates that a walk would give, in its order: each of an object not being destroyed
+// (nor below one), active unless asked otherwise; by hierarchy order, then by order on their object.
+std::size_t Engine::few_candidates_in_order(const ComponentTypeIndex::Candidates& candidates, bool include_inactive,
+                                            std::array<Component*, kFewCandidates>& out) const {
+  struct Placed {
+    Component* component;
+    int depth;
+  };
+  std::array<Placed, kFewCandidates> placed{};
+  std::size_t count = 0;
+  auto position_on_owner = [](const Component* c) {
+    const auto& list = c->owner_->components_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i].get() == c) return i;
+    return list.size();
+  };
+  auto before = [&](const Placed& a, const Placed& b) {
+    if (a.component->owner_ == b.component->owner_) return position_on_owner(a.component) < position_on_owner(b.component);
+    return precedes(*a.component->owner_, a.depth, *b.component->owner_, b.depth);
+  };
+  for (std::uint32_t slot : candidates.matching())
+    component_types_.for_each_of(slot, [&](Component& c) {
+      if (c.destroy_pending_) return;
+      const GameObject& owner = *c.owner_;
+      if (!include_inactive && !owner.active_in_hierarchy_) return;
+      const int depth = live_depth(owner);
+      if (depth < 0) return;
+      Placed next{&c, depth};
+      std::size_t i = count++;
+      for (; i > 0 && before(next, placed[i - 1]); --i) placed[i] = placed[i - 1];
+      placed[i] = next;
+    });
+  for (std::size_t i = 0; i < count; ++i) out[i] = placed[i].component;
+  return count;
 }
 
 // Called by name every frame by scripts and drivers: it looks only at the objects with the first

@@ -208,9 +208,12 @@ class Engine {
   void for_each_object(const std::function<void(GameObject&)>& fn) const;
   static int live_depth(const GameObject& object);
   static bool precedes(const GameObject& a, int a_depth, const GameObject& b, int b_depth);
-  const ComponentTypeIndex::Candidates& candidates_for(const ComponentTypeQuery& query) const;
+  // Up to this many live candidates are put in order directly; more are found by walking.
+  static constexpr std::size_t kFewCandidates = 16;
+  std::size_t few_candidates_in_order(const ComponentTypeIndex::Candidates& candidates, bool include_inactive,
+                                      std::array<Component*, kFewCandidates>& out) const;
   template <class Visit>
-  static bool visit_candidates_of(const GameObject& object, bool include_inactive,
+  static bool visit_candidates_of(const GameObject& object, bool include_inactive, const ComponentTypeIndex& index,
                                   const ComponentTypeIndex::Candidates& candidates, std::size_t& unseen, Visit& visit);
   EngineSystem& make_system(std::size_t slot, detail::SystemFactory make);
   void destroy_systems();
@@ -278,27 +281,34 @@ T* Engine::find_system() const {
 // returns true or the last of the `unseen` counted candidates has gone by (then true). Objects being
 // destroyed are skipped with all below them; their candidates stay unseen.
 template <class Visit>
-bool Engine::visit_candidates_of(const GameObject& object, bool include_inactive,
+bool Engine::visit_candidates_of(const GameObject& object, bool include_inactive, const ComponentTypeIndex& index,
                                  const ComponentTypeIndex::Candidates& candidates, std::size_t& unseen, Visit& visit) {
   if (object.destroy_pending_) return false;
   const bool looked_at = include_inactive || object.active_in_hierarchy_;
   for (const auto& c : object.components_) {
-    if (!candidates.includes(c->type_slot_)) continue;
+    if (!candidates.includes(index.type_of(c->type_entry_))) continue;
     if (looked_at && !c->destroy_pending_ && visit(*c)) return true;
     if (--unseen == 0) return true;
   }
   for (const GameObject* child : object.children_)
-    if (visit_candidates_of(*child, include_inactive, candidates, unseen, visit)) return true;
+    if (visit_candidates_of(*child, include_inactive, index, candidates, unseen, visit)) return true;
   return false;
 }
 
 template <class Visit>
 void Engine::visit_components_matching(const ComponentTypeQuery& query, Visit&& visit, bool include_inactive) const {
-  const ComponentTypeIndex::Candidates& candidates = candidates_for(query);
+  const ComponentTypeIndex::Candidates& candidates = component_types_.candidates(query);
   std::size_t unseen = component_types_.live(candidates);
   if (unseen == 0) return;
+  if (unseen <= kFewCandidates) {
+    std::array<Component*, kFewCandidates> few{};
+    const std::size_t count = few_candidates_in_order(candidates, include_inactive, few);
+    for (std::size_t i = 0; i < count; ++i)
+      if (visit(*few[i])) return;
+    return;
+  }
   for (const GameObject* root : roots_)
-    if (visit_candidates_of(*root, include_inactive, candidates, unseen, visit)) return;
+    if (visit_candidates_of(*root, include_inactive, component_types_, candidates, unseen, visit)) return;
 }
 
 template <class T, class Visit>

@@ -146,6 +146,12 @@ std::string tools_found(const Engine& e) {
   return out;
 }
 
+std::string repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 struct TypeLookupCase {
   std::string name;
   std::function<void(Scene&)> change;  // after the scene is up
@@ -207,6 +213,12 @@ const std::vector<TypeLookupCase> kTypeLookupCases = {
     {"MovedBelowALaterRoot", [](Scene& s) { s["drawer"].set_parent(&s["yard"]); }, "bench,drawer,box"},
     {"ARootMovedFirst", [](Scene& s) { s["yard"].set_sibling_index(0); s["yard"].add_component<Saw>(); },
      "yard,bench,drawer,box"},
+    {"MoreToolsThanAreOrderedWithoutAWalk",
+     [](Scene& s) {
+       for (int i = 0; i < 18; ++i) s.engine.create_object("many", &s["yard"]).add_component<Saw>();
+       s["shed"].set_active(true);
+     },
+     "bench,drawer,box,shed,corner" + repeated(",many", 18)},
     {"AddedInOnAttached", [](Scene& s) { s["yard"].add_component<SelfFinder>(); }, "bench,drawer,box"},
     {"MadeFromATemplate",
      [](Scene& s) {
