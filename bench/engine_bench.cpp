@@ -321,7 +321,9 @@ void BM_FindByType(benchmark::State& state) {
   bench::run_beside_baseline(state, 100, engine_turn, raw_turn);
   benchmark::DoNotOptimize(found);
 }
-BENCHMARK(BM_FindByType)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond)
+// A fixed count of turns: the engine's turn is so much shorter than the baseline's that a timed minimum
+// would run the baseline for minutes.
+BENCHMARK(BM_FindByType)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
 struct SystemA : EngineSystem {
