@@ -134,6 +134,8 @@ class Engine {
   // The same for a type known by its query: `visit` takes each such component as a Component&.
   template <class Visit>
   void visit_components_matching(const ComponentTypeQuery& query, Visit&& visit, bool include_inactive = false) const;
+  // The first component that visit_components_matching would give; null when none.
+  [[nodiscard]] Component* first_component_matching(const ComponentTypeQuery& query, bool include_inactive = false) const;
   [[nodiscard]] const std::vector<GameObject*>& root_objects() const { return roots_; }
   [[nodiscard]] std::size_t object_count() const { return objects_.size(); }
   // Grows whenever objects are made, destroyed or moved in the hierarchy, components come or go or are
@@ -208,8 +210,16 @@ class Engine {
   void for_each_object(const std::function<void(GameObject&)>& fn) const;
   static int live_depth(const GameObject& object);
   static bool precedes(const GameObject& a, int a_depth, const GameObject& b, int b_depth);
-  // Up to this many live candidates are put in order directly; more are found by walking.
+  // Up to this many live candidates are put in order directly (or scanned for the first); more are
+  // found by walking.
   static constexpr std::size_t kFewCandidates = 16;
+  static constexpr std::size_t kCandidatesScannedForTheFirst = 256;
+  struct PlacedComponent {
+    Component* component;
+    int depth;  // of its object
+  };
+  static std::optional<PlacedComponent> place(Component& component, bool include_inactive);
+  static bool walks_before(const PlacedComponent& a, const PlacedComponent& b);
   std::size_t few_candidates_in_order(const ComponentTypeIndex::Candidates& candidates, bool include_inactive,
                                       std::array<Component*, kFewCandidates>& out) const;
   template <class Visit>
@@ -331,12 +341,8 @@ std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
 
 template <class T>
 T* Engine::find_object_of_type(bool include_inactive) const {
-  T* first = nullptr;
-  visit_objects_of_type<T>([&first](T* t) {
-    first = t;
-    return true;
-  }, include_inactive);
-  return first;
+  Component* first = first_component_matching(detail::component_type_query<T>(), include_inactive);
+  return first ? detail::component_as<T>(first) : nullptr;
 }
 
 }  // namespace engine

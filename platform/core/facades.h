@@ -71,13 +71,8 @@ struct Objects {
   // As the engine's lookups by type: components of the active objects not being destroyed.
   template <class T>
   static T* find_object_of_type() {
-    T* first = nullptr;
-    visit_live_components(detail::component_type_query<T>(), &first, [](void* context, Component& c) {
-      T* t = detail::component_as<T>(&c);
-      if (t) *static_cast<T**>(context) = t;
-      return t != nullptr;
-    });
-    return first;
+    Component* first = first_live_component(detail::component_type_query<T>());
+    return first ? detail::component_as<T>(first) : nullptr;
   }
   template <class T>
   static std::vector<T*> find_objects_of_type() {
@@ -93,6 +88,7 @@ struct Objects {
   // Engine::visit_components_matching, reached without the engine's header; true stops it.
   using ComponentVisit = bool (*)(void* context, Component& component);
   static void visit_live_components(const ComponentTypeQuery& query, void* context, ComponentVisit visit);
+  static Component* first_live_component(const ComponentTypeQuery& query);  // Engine::first_component_matching
 };
 
 struct QualitySettings {

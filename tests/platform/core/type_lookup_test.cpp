@@ -219,6 +219,12 @@ const std::vector<TypeLookupCase> kTypeLookupCases = {
        s["shed"].set_active(true);
      },
      "bench,drawer,box,shed,corner" + repeated(",many", 18)},
+    {"SoManyToolsTheFirstIsWalkedTo",
+     [](Scene& s) {
+       for (int i = 0; i < 300; ++i) s.engine.create_object("many", &s["yard"]).add_component<Saw>();
+       s.engine.destroy(s["bench"]);
+     },
+     repeated(",many", 300).substr(1)},
     {"AddedInOnAttached", [](Scene& s) { s["yard"].add_component<SelfFinder>(); }, "bench,drawer,box"},
     {"MadeFromATemplate",
      [](Scene& s) {
