@@ -1,6 +1,6 @@
 #pragma once
 // Lookups by type without a walk when nothing can answer: every exact component type has a number, the
-// engine counts the live components of each, and a type that lookups ask for learns once, per exact
+// engine lists the live components of each, and a type that lookups ask for learns once, per exact
 // type, whether components of that type are of it.
 #include <cstddef>
 #include <cstdint>
@@ -40,13 +40,13 @@ const ComponentTypeQuery& component_type_query() {
   return query;
 }
 
-// Counts a component of the exact type `slot` in, the moment it joins its object.
+// Lists a component of the exact type `slot` with its engine, the moment it joins its object.
 void count_component(Engine& engine, Component& component, std::uint32_t slot);
 }  // namespace detail
 
-// One engine's live components per exact type, and per asked-for type the exact types of it. Whenever an exact type has live components, every asked-for type known here has its verdict on
-// it: a type decided from the first component of it to come, or, for a type first asked for now, from
-// one of the components already there.
+// One engine's live components per exact type, and per asked-for type the exact types of it. Whenever
+// an exact type has live components, every asked-for type known here has its verdict on it: decided
+// from the first component of it to come, or, for a type first asked for now, from one already there.
 class ComponentTypeIndex {
  public:
   class Candidates {
