@@ -1,5 +1,5 @@
-// Cost of an engine frame, of delayed calls by name, of unloading a scene and of finding an object by
-// name, each beside a hand-written
+// Cost of an engine frame, of delayed calls by name, of unloading a scene, of finding an object by
+// name and by type, each beside a hand-written
 // baseline of the same work (see beside_baseline.h for the counters).
 #include <benchmark/benchmark.h>
 
@@ -256,6 +256,75 @@ void BM_IdleDelayedCallPass(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_IdleDelayedCallPass)->UseManualTime()->Unit(benchmark::kNanosecond);
+
+class Wheel : public Behaviour {};
+class Seat : public Behaviour {};
+class Horn : public Behaviour {};    // one, on the last object made
+class Trailer : public Behaviour {};  // none in the scene
+
+// The walk every lookup by type made before the engine counted components per type: each object
+// not being destroyed, a dynamic_cast per component.
+template <class T>
+bool raw_walk(const GameObject& o, std::vector<T*>& out, bool first_only) {
+  if (o.destroy_pending()) return false;
+  if (o.active_in_hierarchy())
+    for (const auto& c : o.components())
+      if (c->alive())
+        if (T* t = dynamic_cast<T*>(c.get())) {
+          out.push_back(t);
+          if (first_only) return true;
+        }
+  for (const GameObject* child : o.children())
+    if (raw_walk(*child, out, first_only)) return true;
+  return false;
+}
+
+template <class T>
+std::size_t raw_lookup(const Engine& e, bool first_only) {
+  std::vector<T*> out;
+  for (const GameObject* root : e.root_objects())
+    if (raw_walk(*root, out, first_only)) break;
+  return out.size();
+}
+
+// Lookups by type in a scene of 1,000 objects (roots of 20 children, a Wheel and a Seat on each),
+// 100 per turn: of a type nobody has (0), of the one Horn on the last object (1), and of all Seats
+// (2). The baseline is the walk with a dynamic_cast per component the lookups made before.
+void BM_FindByType(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  auto e = engine_with([](Engine& engine) {
+    GameObject* root = nullptr;
+    GameObject* last = nullptr;
+    for (int i = 0; i < 1000; ++i) {
+      last = &engine.create_object("O" + std::to_string(i), i % 21 == 0 ? nullptr : root);
+      if (i % 21 == 0) root = last;
+      last->add_component<Wheel>();
+      last->add_component<Seat>();
+    }
+    last->add_component<Horn>();
+  });
+  std::size_t found = 0;
+  auto engine_turn = [&] {
+    for (int i = 0; i < 100; ++i) {
+      if (kind == 0) found += e->find_object_of_type<Trailer>() != nullptr;
+      if (kind == 1) found += e->find_object_of_type<Horn>() != nullptr;
+      if (kind == 2) found += e->find_objects_of_type<Seat>().size();
+    }
+  };
+  auto raw_turn = [&] {
+    for (int i = 0; i < 100; ++i) {
+      if (kind == 0) found += raw_lookup<Trailer>(*e, true);
+      if (kind == 1) found += raw_lookup<Horn>(*e, true);
+      if (kind == 2) found += raw_lookup<Seat>(*e, false);
+    }
+  };
+  bench::run_beside_baseline(state, 100, engine_turn, raw_turn);
+  benchmark::DoNotOptimize(found);
+}
+// A fixed count of turns: the engine's turn is so much shorter than the baseline's that a timed minimum
+// would run the baseline for minutes.
+BENCHMARK(BM_FindByType)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
 
 struct SystemA : EngineSystem {
   explicit SystemA(Engine&) {}

@@ -97,6 +97,7 @@ class Component : public Object {
   std::uint32_t slot_ = 0;
   std::array<std::uint32_t, frame_methods::kCount> stage_slots_{};
   std::uint32_t pending_start_slot_ = 0;
+  std::uint32_t type_entry_ = 0;  // its entry among the engine's live components by type while listed, else 0
 };
 
 namespace frame_methods {

@@ -253,6 +253,14 @@ void Engine::discard_made(std::size_t first) {
   std::erase_if(pending_wake_, [](const Ref<Component>& c) { return !c.alive(); });
 }
 
+void detail::count_component(Engine& engine, Component& component, std::uint32_t slot) {
+  engine.count_in(component, slot);
+}
+
+void Engine::count_in(Component& component, std::uint32_t slot) {
+  component.type_entry_ = component_types_.count_in(slot, component);
+}
+
 void Engine::component_attached(Component& component) {
   mark_structure_changed();
   component.slot_ = static_cast<std::uint32_t>(components_.size());
@@ -436,6 +444,10 @@ void Engine::prune_destroyed_children() {
 }
 
 void Engine::unlist(Component& c) {
+  if (c.type_entry_ != 0) {
+    component_types_.count_out(c.type_entry_);
+    c.type_entry_ = 0;
+  }
   components_[c.slot_] = nullptr;
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage)
     if (c.frame_methods_ & (1u << stage)) stage_lists_[stage][c.stage_slots_[stage]] = nullptr;
@@ -557,6 +569,65 @@ bool Engine::precedes(const GameObject& a, int a_depth, const GameObject& b, int
     y = y->parent_;
   }
   return x->sibling_slot_ < y->sibling_slot_;
+}
+
+// A live candidate a walk would give (not being destroyed, on an object not being destroyed nor below
+// one, active unless asked otherwise), with its object's depth.
+std::optional<Engine::PlacedComponent> Engine::place(Component& c, bool include_inactive) {
+  if (c.destroy_pending_) return std::nullopt;
+  if (!include_inactive && !c.owner_->active_in_hierarchy_) return std::nullopt;
+  const int depth = live_depth(*c.owner_);
+  if (depth < 0) return std::nullopt;
+  return PlacedComponent{&c, depth};
+}
+
+// The walk's order: by hierarchy order of their objects, then by order on their object.
+bool Engine::walks_before(const PlacedComponent& a, const PlacedComponent& b) {
+  const GameObject& owner = *a.component->owner_;
+  if (&owner != b.component->owner_) return precedes(owner, a.depth, *b.component->owner_, b.depth);
+  for (const auto& c : owner.components_) {
+    if (c.get() == a.component) return true;
+    if (c.get() == b.component) return false;
+  }
+  return false;
+}
+
+std::size_t Engine::few_candidates_in_order(const ComponentTypeIndex::Candidates& candidates, bool include_inactive,
+                                            std::array<Component*, kFewCandidates>& out) const {
+  std::array<PlacedComponent, kFewCandidates> placed{};
+  std::size_t count = 0;
+  for (std::uint32_t slot : candidates.matching())
+    component_types_.for_each_of(slot, [&](Component& c) {
+      const std::optional<PlacedComponent> next = place(c, include_inactive);
+      if (!next) return;
+      std::size_t i = count++;
+      for (; i > 0 && walks_before(*next, placed[i - 1]); --i) placed[i] = placed[i - 1];
+      placed[i] = *next;
+    });
+  for (std::size_t i = 0; i < count; ++i) out[i] = placed[i].component;
+  return count;
+}
+
+// Up to a few hundred candidates, the first of them costs less to find among them than by a walk.
+Component* Engine::first_component_matching(const ComponentTypeQuery& query, bool include_inactive) const {
+  const ComponentTypeIndex::Candidates& candidates = component_types_.candidates(query);
+  const std::size_t live = component_types_.live(candidates);
+  if (live == 0) return nullptr;
+  if (live > kCandidatesScannedForTheFirst) {
+    Component* first = nullptr;
+    visit_components_matching(query, [&first](Component& c) {
+      first = &c;
+      return true;
+    }, include_inactive);
+    return first;
+  }
+  std::optional<PlacedComponent> best;
+  for (std::uint32_t slot : candidates.matching())
+    component_types_.for_each_of(slot, [&](Component& c) {
+      const std::optional<PlacedComponent> next = place(c, include_inactive);
+      if (next && (!best || walks_before(*next, *best))) best = next;
+    });
+  return best ? best->component : nullptr;
 }
 
 // Called by name every frame by scripts and drivers: it looks only at the objects with the first

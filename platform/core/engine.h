@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/component_types.h"
 #include "platform/core/engine_system.h"
 #include "platform/core/frame_clock.h"
 #include "platform/core/game_object.h"
@@ -126,9 +127,15 @@ class Engine {
   [[nodiscard]] T* find_object_of_type(bool include_inactive = false) const;
   // The lookup both of the above make: calls `visit` with each component of type T of the objects
   // not being destroyed (active ones only, unless told otherwise), in the order find() walks them
-  // and each object's components in the order added, until `visit` returns true.
+  // and each object's components in the order added, until `visit` returns true. `visit` adds and
+  // removes no components. When no live component is of T, it walks nothing.
   template <class T, class Visit>
   void visit_objects_of_type(Visit&& visit, bool include_inactive = false) const;
+  // The same for a type known by its query: `visit` takes each such component as a Component&.
+  template <class Visit>
+  void visit_components_matching(const ComponentTypeQuery& query, Visit&& visit, bool include_inactive = false) const;
+  // The first component that visit_components_matching would give; null when none.
+  [[nodiscard]] Component* first_component_matching(const ComponentTypeQuery& query, bool include_inactive = false) const;
   [[nodiscard]] const std::vector<GameObject*>& root_objects() const { return roots_; }
   [[nodiscard]] std::size_t object_count() const { return objects_.size(); }
   // Grows whenever objects are made, destroyed or moved in the hierarchy, components come or go or are
@@ -170,6 +177,7 @@ class Engine {
   friend class Component;
   friend EngineSystem& detail::system_of(Engine& engine, std::size_t slot, detail::SystemFactory make);
   friend EngineSystem* detail::find_system(const Engine& engine, std::size_t slot);
+  friend void detail::count_component(Engine& engine, Component& component, std::uint32_t slot);
 
   void run_stage(FrameStage stage);
   void run_starts();
@@ -178,6 +186,7 @@ class Engine {
   void for_each_live_component(const std::vector<Component*>& list, Fn&& fn);
   void run_hooks(FrameStage stage);
 
+  void count_in(Component& component, std::uint32_t slot);  // as it joins its object, before on_attached
   void component_attached(Component& component);
   void wake(Component& component);
   void sleep(Component& component);
@@ -202,8 +211,21 @@ class Engine {
   void for_each_object(const std::function<void(GameObject&)>& fn) const;
   static int live_depth(const GameObject& object);
   static bool precedes(const GameObject& a, int a_depth, const GameObject& b, int b_depth);
-  template <class T, class Visit>
-  static bool visit_components_of(const GameObject& object, bool include_inactive, Visit& visit);
+  // Up to this many live candidates are put in order directly (or scanned for the first); more are
+  // found by walking.
+  static constexpr std::size_t kFewCandidates = 16;
+  static constexpr std::size_t kCandidatesScannedForTheFirst = 256;
+  struct PlacedComponent {
+    Component* component;
+    int depth;  // of its object
+  };
+  static std::optional<PlacedComponent> place(Component& component, bool include_inactive);
+  static bool walks_before(const PlacedComponent& a, const PlacedComponent& b);
+  std::size_t few_candidates_in_order(const ComponentTypeIndex::Candidates& candidates, bool include_inactive,
+                                      std::array<Component*, kFewCandidates>& out) const;
+  template <class Visit>
+  static bool visit_candidates_of(const GameObject& object, bool include_inactive, const ComponentTypeIndex& index,
+                                  const ComponentTypeIndex::Candidates& candidates, std::size_t& unseen, Visit& visit);
   EngineSystem& make_system(std::size_t slot, detail::SystemFactory make);
   void destroy_systems();
 
@@ -259,6 +281,7 @@ class Engine {
   NameIndex names_;  // every object in objects_, by its name
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // in the order added; null slots are removed at frame end
+  mutable ComponentTypeIndex component_types_;  // lookups by type learn the types asked for
   // Per frame method (fixed_update, update, late_update), the components whose type overrides it.
   std::array<std::vector<Component*>, frame_methods::kCount> stage_lists_;
   std::vector<Component*> pending_start_;
@@ -295,24 +318,46 @@ T* Engine::find_system() const {
   return find_system_of<T>(*this);
 }
 
-// The components of type T of an object and all below it, in the order find() walks, until `visit`
-// returns true (then true). Objects being destroyed are skipped with all below them.
-template <class T, class Visit>
-bool Engine::visit_components_of(const GameObject& object, bool include_inactive, Visit& visit) {
+// The candidate components of an object and all below it, in the order find() walks, until `visit`
+// returns true or the last of the `unseen` counted candidates has gone by (then true). Objects being
+// destroyed are skipped with all below them; their candidates stay unseen.
+template <class Visit>
+bool Engine::visit_candidates_of(const GameObject& object, bool include_inactive, const ComponentTypeIndex& index,
+                                 const ComponentTypeIndex::Candidates& candidates, std::size_t& unseen, Visit& visit) {
   if (object.destroy_pending_) return false;
-  if (include_inactive || object.active_in_hierarchy_)
-    for (const auto& c : object.components_)
-      if (!c->destroy_pending_)
-        if (T* t = detail::component_as<T>(c.get()); t && visit(t)) return true;
+  const bool looked_at = include_inactive || object.active_in_hierarchy_;
+  for (const auto& c : object.components_) {
+    if (!candidates.includes(index.type_of(c->type_entry_))) continue;
+    if (looked_at && !c->destroy_pending_ && visit(*c)) return true;
+    if (--unseen == 0) return true;
+  }
   for (const GameObject* child : object.children_)
-    if (visit_components_of<T>(*child, include_inactive, visit)) return true;
+    if (visit_candidates_of(*child, include_inactive, index, candidates, unseen, visit)) return true;
   return false;
+}
+
+template <class Visit>
+void Engine::visit_components_matching(const ComponentTypeQuery& query, Visit&& visit, bool include_inactive) const {
+  const ComponentTypeIndex::Candidates& candidates = component_types_.candidates(query);
+  std::size_t unseen = component_types_.live(candidates);
+  if (unseen == 0) return;
+  if (unseen <= kFewCandidates) {
+    std::array<Component*, kFewCandidates> few{};
+    const std::size_t count = few_candidates_in_order(candidates, include_inactive, few);
+    for (std::size_t i = 0; i < count; ++i)
+      if (visit(*few[i])) return;
+    return;
+  }
+  for (const GameObject* root : roots_)
+    if (visit_candidates_of(*root, include_inactive, component_types_, candidates, unseen, visit)) return;
 }
 
 template <class T, class Visit>
 void Engine::visit_objects_of_type(Visit&& visit, bool include_inactive) const {
-  for (const GameObject* root : roots_)
-    if (visit_components_of<T>(*root, include_inactive, visit)) return;
+  visit_components_matching(detail::component_type_query<T>(), [&visit](Component& c) {
+    T* t = detail::component_as<T>(&c);
+    return t && visit(t);
+  }, include_inactive);
 }
 
 template <class T>
@@ -327,12 +372,8 @@ std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
 
 template <class T>
 T* Engine::find_object_of_type(bool include_inactive) const {
-  T* first = nullptr;
-  visit_objects_of_type<T>([&first](T* t) {
-    first = t;
-    return true;
-  }, include_inactive);
-  return first;
+  Component* first = first_component_matching(detail::component_type_query<T>(), include_inactive);
+  return first ? detail::component_as<T>(first) : nullptr;
 }
 
 }  // namespace engine

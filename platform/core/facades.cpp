@@ -57,8 +57,11 @@ GameObject* Objects::instantiate(std::string_view path, GameObject* parent) {
 void Objects::destroy(GameObject& object, double delay) { Engine::current().destroy(object, delay); }
 void Objects::destroy(Component& component) { Engine::current().destroy(component); }
 void Objects::dont_destroy_on_load(GameObject& object) { Engine::current().dont_destroy_on_load(object); }
-void Objects::visit_live_components(void* context, ComponentVisit visit) {
-  Engine::current().visit_objects_of_type<Component>([&](Component* c) { return visit(context, *c); });
+Component* Objects::first_live_component(const ComponentTypeQuery& query) {
+  return Engine::current().first_component_matching(query);
+}
+void Objects::visit_live_components(const ComponentTypeQuery& query, void* context, ComponentVisit visit) {
+  Engine::current().visit_components_matching(query, [&](Component& c) { return visit(context, c); });
 }
 
 int QualitySettings::get_quality_level() { return Engine::current().device().quality_level(); }

@@ -71,18 +71,13 @@ struct Objects {
   // As the engine's lookups by type: components of the active objects not being destroyed.
   template <class T>
   static T* find_object_of_type() {
-    T* first = nullptr;
-    visit_live_components(&first, [](void* context, Component& c) {
-      T* t = detail::component_as<T>(&c);
-      if (t) *static_cast<T**>(context) = t;
-      return t != nullptr;
-    });
-    return first;
+    Component* first = first_live_component(detail::component_type_query<T>());
+    return first ? detail::component_as<T>(first) : nullptr;
   }
   template <class T>
   static std::vector<T*> find_objects_of_type() {
     std::vector<T*> out;
-    visit_live_components(&out, [](void* context, Component& c) {
+    visit_live_components(detail::component_type_query<T>(), &out, [](void* context, Component& c) {
       if (T* t = detail::component_as<T>(&c)) static_cast<std::vector<T*>*>(context)->push_back(t);
       return false;
     });
@@ -90,9 +85,10 @@ struct Objects {
   }
 
  private:
-  // Engine::visit_objects_of_type<Component>, reached without the engine's header; true stops it.
+  // Engine::visit_components_matching, reached without the engine's header; true stops it.
   using ComponentVisit = bool (*)(void* context, Component& component);
-  static void visit_live_components(void* context, ComponentVisit visit);
+  static void visit_live_components(const ComponentTypeQuery& query, void* context, ComponentVisit visit);
+  static Component* first_live_component(const ComponentTypeQuery& query);  // Engine::first_component_matching
 };
 
 struct QualitySettings {

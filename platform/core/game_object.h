@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_types.h"
 #include "platform/core/name_index.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
@@ -118,6 +119,7 @@ T& GameObject::add_component(Args&&... args) {
   T& ref = *component;
   static_cast<Component&>(ref).frame_methods_ = frame_methods::of<T>();
   static_cast<Component&>(ref).contact_methods_ = contact_methods::of<T>();
+  detail::count_component(*engine_, ref, detail::component_type_slot<T>());
   attach(std::move(component));
   return ref;
 }
