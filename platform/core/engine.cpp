@@ -494,10 +494,12 @@ void Engine::destroy_now(GameObject& object) {
   give_back(spare_subtree_, subtree);
 }
 
-// The object, then each child's subtree in sibling order.
+// The object, then each child's subtree in sibling order. A child destroyed earlier in the same pass
+// (asked for before its parent) is still listed until the pass prunes it; it is over already.
 void Engine::collect_subtree(GameObject& object, std::vector<GameObject*>& out) {
   out.push_back(&object);
-  for (GameObject* c : object.children_) collect_subtree(*c, out);
+  for (GameObject* c : object.children_)
+    if (!c->destroyed_) collect_subtree(*c, out);
 }
 
 void Engine::destroy_component_now(Component& c) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,38 @@ TEST_F(EngineTest, DestructionIsDeferredButReportedAtOnce) {
   EXPECT_EQ(trace.back(), "on_enable") << "on_destroy waits for the end of the frame";
   engine.step_frame();
   EXPECT_EQ(trace.back(), "on_destroy");
+  EXPECT_EQ(engine.object_count(), 0u);
+}
+
+// A child destroyed before its parent in the same frame is destroyed once: the parent's destruction
+// finds it already gone. Whatever the order the two were asked in, each hears on_disable and
+// on_destroy once.
+TEST_F(EngineTest, AChildAndItsParentDestroyedInOneFrameAreEachDestroyedOnce) {
+  const auto traced = [&](Engine& e, const std::string& name, GameObject* parent) -> GameObject& {
+    GameObject& o = e.create_object(name, parent);
+    auto& t = o.add_component<testing_support::TraceBehaviour>(&trace, name);
+    t.trace_frames = t.trace_fixed = false;
+    return o;
+  };
+  GameObject *child_first = nullptr, *its_parent = nullptr, *parent_first = nullptr, *its_child = nullptr;
+  boot_scene([&](Engine& e) {
+    its_parent = &traced(e, "A", nullptr);
+    child_first = &traced(e, "A.child", its_parent);
+    parent_first = &traced(e, "B", nullptr);
+    its_child = &traced(e, "B.child", parent_first);
+  });
+  trace.clear();
+  engine.destroy(*child_first);
+  engine.destroy(*its_parent);
+  engine.destroy(*parent_first);
+  engine.destroy(*its_child);
+  engine.step_frame();
+  for (const char* name : {"A", "A.child", "B", "B.child"}) {
+    SCOPED_TRACE(name);
+    const std::string n = name;
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), n + ":on_disable"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), n + ":on_destroy"), 1);
+  }
   EXPECT_EQ(engine.object_count(), 0u);
 }
 
