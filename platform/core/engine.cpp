@@ -274,6 +274,12 @@ void Engine::component_attached(Component& component) {
   else wake(component);
 }
 
+void Engine::attach_failed(Component& component) {
+  if (component.type_entry_ == 0) return;
+  component_types_.count_out(component.type_entry_);
+  component.type_entry_ = 0;
+}
+
 void Engine::wake(Component& c) {
   if (c.destroy_pending_ || !c.owner_->active_in_hierarchy()) return;
   if (!c.awakened_) {

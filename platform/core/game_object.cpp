@@ -111,7 +111,15 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
   if (components_.capacity() == 0) components_.reserve(kComponentsReserved);
   components_.push_back(std::move(component));
   Component& added = *components_.back();
-  added.on_attached();
+  try {
+    added.on_attached();
+  } catch (...) {
+    // Not added after all: the object and the engine's lists stay as they were, apart from what
+    // on_attached had added before it threw.
+    engine_->attach_failed(added);
+    std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &added; });
+    throw;
+  }
   engine_->component_attached(added);
   return added;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,31 @@ TEST_F(EngineTest, AChildAndItsParentDestroyedInOneFrameAreEachDestroyedOnce) {
     EXPECT_EQ(std::count(trace.begin(), trace.end(), n + ":on_destroy"), 1);
   }
   EXPECT_EQ(engine.object_count(), 0u);
+}
+
+// A component whose on_attached throws is not added: the object does not hold it, lookups do not find
+// it, and removing its object later leaves the other components' places in the frame alone.
+TEST_F(EngineTest, AComponentWhoseAttachingThrowsIsNotAdded) {
+  class Refusing : public Behaviour {
+   public:
+    void on_attached() override { throw std::runtime_error("refused"); }
+    void update() override {}
+  };
+  GameObject* keeper = nullptr;
+  boot_scene([&](Engine& e) {
+    keeper = &e.create_object("Keeper");
+    keeper->add_component<testing_support::TraceBehaviour>(&trace, "keeper").trace_fixed = false;
+  });
+  GameObject& broken = engine.create_object("Broken");
+  EXPECT_THROW(broken.add_component<Refusing>(), std::runtime_error);
+  EXPECT_EQ(broken.get_component<Refusing>(), nullptr);
+  EXPECT_TRUE(broken.components().empty());
+  EXPECT_EQ(engine.find_object_of_type<Refusing>(), nullptr);
+  engine.destroy(broken);
+  engine.step_frame();
+  trace.clear();
+  engine.step_frame();
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "keeper:update"), 1) << "the keeper still updates";
 }
 
 TEST_F(EngineTest, DestroyAfterADelay) {
