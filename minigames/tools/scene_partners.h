@@ -119,8 +119,8 @@ template <class Partner>
 class ScenePartner {
  public:
   void find() {
-    for (engine::Behaviour* b : engine::Objects::find_objects_of_type<engine::Behaviour>())
-      if (auto* p = dynamic_cast<Partner*>(b)) {
+    for (Partner* p : engine::Objects::find_objects_of_type<Partner>())
+      if (auto* b = dynamic_cast<engine::Behaviour*>(p)) {
         partner_ = p;
         owner_ = b;
         return;
