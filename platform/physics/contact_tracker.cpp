@@ -24,6 +24,19 @@ Collider2D* collider_of(b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
+// Calls visit(contact, a, b) for Box2D's touching contacts between two colliders, in its list's order,
+// until visit returns false (then false).
+template <class Visit>
+bool for_each_touching(b2World& world, Visit&& visit) {
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    Collider2D* x = collider_of(c->GetFixtureA());
+    Collider2D* y = collider_of(c->GetFixtureB());
+    if (x != y && !visit(c, x, y)) return false;
+  }
+  return true;
+}
+
 constexpr std::uint64_t kTriggerBit = 1ULL << 63;
 
 // The behaviours told about a collider's contacts: those on its object and on its rigid body's object.
@@ -159,14 +172,11 @@ bool ContactTracker::taking_part(const Collider2D& collider) {
 
 void ContactTracker::gather_box2d(b2World& world, std::vector<Pair>& out) {
   last_fixtures_.clear();
-  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching()) continue;
-    Collider2D* x = collider_of(c->GetFixtureA());
-    Collider2D* y = collider_of(c->GetFixtureB());
-    if (x == y) continue;
+  for_each_touching(world, [&](b2Contact* c, Collider2D* x, Collider2D* y) {
     out.push_back(make_pair(x, y, c));
     last_fixtures_.emplace_back(c->GetFixtureA(), c->GetFixtureB());
-  }
+    return true;
+  });
   fixtures_revision_ = world_.resting_shapes_revision_;
 }
 
@@ -286,16 +296,14 @@ bool ContactTracker::refresh_unchanged_pairs(b2World& world, const std::vector<C
 bool ContactTracker::same_box2d_keys(b2World& world) {
   touching_.clear();
   last_fixtures_.clear();
-  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching()) continue;
-    Collider2D* x = collider_of(c->GetFixtureA());
-    Collider2D* y = collider_of(c->GetFixtureB());
-    if (x == y) continue;
+  const bool same_so_far = for_each_touching(world, [&](b2Contact* c, Collider2D* x, Collider2D* y) {
     const std::size_t at = touching_.size();
     if (at == last_from_box2d_ || last_keys_[at] != make_pair(x, y, c).key) return false;
     touching_.push_back(c);
     last_fixtures_.emplace_back(c->GetFixtureA(), c->GetFixtureB());
-  }
+    return true;
+  });
+  if (!same_so_far) return false;
   fixtures_revision_ = world_.resting_shapes_revision_;
   return touching_.size() == last_from_box2d_;
 }
