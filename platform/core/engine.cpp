@@ -274,7 +274,7 @@ void Engine::component_attached(Component& component) {
   else wake(component);
 }
 
-void Engine::attach_failed(Component& component) {
+void Engine::count_out(Component& component) {
   if (component.type_entry_ == 0) return;
   component_types_.count_out(component.type_entry_);
   component.type_entry_ = 0;
@@ -450,10 +450,7 @@ void Engine::prune_destroyed_children() {
 }
 
 void Engine::unlist(Component& c) {
-  if (c.type_entry_ != 0) {
-    component_types_.count_out(c.type_entry_);
-    c.type_entry_ = 0;
-  }
+  count_out(c);
   components_[c.slot_] = nullptr;
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage)
     if (c.frame_methods_ & (1u << stage)) stage_lists_[stage][c.stage_slots_[stage]] = nullptr;

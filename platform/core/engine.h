@@ -188,7 +188,7 @@ class Engine {
 
   void count_in(Component& component, std::uint32_t slot);  // as it joins its object, before on_attached
   void component_attached(Component& component);
-  void attach_failed(Component& component);  // its on_attached threw: it was never added
+  void count_out(Component& component);  // as it leaves the lists, or when its on_attached threw
   void wake(Component& component);
   void sleep(Component& component);
   void activation_changed(const std::vector<GameObject*>& changed);

@@ -116,7 +116,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
   } catch (...) {
     // Not added after all: the object and the engine's lists stay as they were, apart from what
     // on_attached had added before it threw.
-    engine_->attach_failed(added);
+    engine_->count_out(added);
     std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &added; });
     throw;
   }

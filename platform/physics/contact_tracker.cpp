@@ -270,9 +270,9 @@ bool ContactTracker::refresh_unchanged_pairs(b2World& world, const std::vector<C
                                   world.GetContactManager().m_contactListener == touch_watch_.get();
   touch_watch_->touching_changed = false;  // the contacts are listed now, here or in find_changes
   if (!pairs_intact_) return false;
-  if (touching_unchanged) {
-    // The pairs keep their contacts, and each its chosen one; only the resting triggers' are left to check.
-  } else {
+  // With touching unchanged, the pairs keep their contacts, and each its chosen one; only the resting
+  // triggers' are left to check.
+  if (!touching_unchanged) {
     const bool fixtures_known = fixtures_revision_ == world_.resting_shapes_revision_;
     if (!(fixtures_known ? same_box2d_fixtures(world) : same_box2d_keys(world))) return false;
   }
