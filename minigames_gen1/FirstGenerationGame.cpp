@@ -22,32 +22,23 @@ constexpr double kHandOverDelay = 1;
 }  // namespace
 
 FirstGenerationGame::FirstGenerationGame(const FirstGenerationKind& kind) : kind_(kind) {
-  expose("Show_End_Particles", &FirstGenerationGame::Show_End_Particles);
-  expose("Show_Congratulations_Panel", &FirstGenerationGame::Show_Congratulations_Panel);
-  expose("Next_Button_Func", &FirstGenerationGame::Next_Button_Func);
-  expose("Skip_Button_Clicked", &FirstGenerationGame::Skip_Button_Clicked);
-  expose("Home_Button_Clicked", &FirstGenerationGame::Home_Button_Clicked);
+  EXPOSE_METHODS(&FirstGenerationGame::Show_End_Particles, &FirstGenerationGame::Show_Congratulations_Panel,
+                 &FirstGenerationGame::Next_Button_Func, &FirstGenerationGame::Skip_Button_Clicked,
+                 &FirstGenerationGame::Home_Button_Clicked);
   expose("Show_Rewarded_Unlock_Skip_Panel", [this] { Show_Rewarded_Unlock_Skip_Panel(); });
   expose("RewardedVideo_Calling_Skip", [this] { RewardedVideo_Calling_Skip(); });
-  require_fields<GameObject>({{"Skip_Button", Skip_Button},
-                              {"Skip_Button_02", Skip_Button_02},
-                              {"NoVideo_Skip", NoVideo_Skip},
-                              {"Scene_Switch_Image", Scene_Switch_Image},
-                              {"Exit_Panel", Exit_Panel}});
-  require_fields<AudioSource>({{"Confetti_Sound", Confetti_Sound}, {"PopUp_Show_Sound", PopUp_Show_Sound}});
+  REQUIRE_FIELDS(Skip_Button, Skip_Button_02, NoVideo_Skip, Scene_Switch_Image, Exit_Panel, Confetti_Sound,
+                 PopUp_Show_Sound);
   require_list("Confetti_Array", Confetti_Array, kConfettiBurst + 1);
   require_list("Button_Sound", Button_Sound, kLeadOnSound + 1);
-  require_list("Construction_Images", Construction_Images);
-  require_list("Destruction_Images", Destruction_Images);
+  REQUIRE_FIELDS(Construction_Images, Destruction_Images);
   require_list("Construction_Truck_Array", Construction_Truck_Array, kConstructionTrucks);
   require_list("Destruction_Truck_Array", Destruction_Truck_Array, kDestructionTrucks);
-  require_fields<AudioSource>(
-      {{"Tool_Pick_Sound", Tool_Pick_Sound}, {"Engine_Start_Sound", Engine_Start_Sound}, {"Truck_Sound", Truck_Sound}});
+  REQUIRE_FIELDS(Tool_Pick_Sound, Engine_Start_Sound, Truck_Sound);
   if (kind_.optional_video) {
-    expose("Show_Rewarded_Unlock_Panel", &FirstGenerationGame::Show_Rewarded_Unlock_Panel);
-    expose("RewardedVideo_Calling", &FirstGenerationGame::RewardedVideo_Calling);
-    expose("No_Later_Button_Func", &FirstGenerationGame::No_Later_Button_Func);
-    require_fields<GameObject>({{"SureVideo", SureVideo}, {"NoVideo", NoVideo}});
+    EXPOSE_METHODS(&FirstGenerationGame::Show_Rewarded_Unlock_Panel, &FirstGenerationGame::RewardedVideo_Calling,
+                   &FirstGenerationGame::No_Later_Button_Func);
+    REQUIRE_FIELDS(SureVideo, NoVideo);
   }
 }
 

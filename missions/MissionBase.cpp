@@ -17,19 +17,15 @@ constexpr std::size_t kConfettiBurst = 5;
 }  // namespace
 
 MissionBase::MissionBase(MissionFrame frame) : frame_(std::move(frame)) {
-  expose("Show_End_Particles", &MissionBase::Show_End_Particles);
+  EXPOSE_METHODS(&MissionBase::Show_End_Particles);
   expose(frame_.completion, &MissionBase::Show_Congratulation_Panel);
-  expose("Skip_Button_Clicked", &MissionBase::Skip_Button_Clicked);
+  EXPOSE_METHODS(&MissionBase::Skip_Button_Clicked);
   expose("Show_Rewarded_Unlock_Skip_Panel", [this] { Show_Rewarded_Unlock_Skip_Panel(); });
-  expose("Home_Button_Clicked", &MissionBase::Home_Button_Clicked);
-  expose("Disable_Skip_Options", &MissionBase::Disable_Skip_Options);
+  EXPOSE_METHODS(&MissionBase::Home_Button_Clicked, &MissionBase::Disable_Skip_Options);
   if (frame_.next_button_target) expose("Next_Button_Func", [this] { Next_Button_Func(); });
-  require_field("Exit_Panel", Exit_Panel);
-  require_field("Scene_Switch_Image", Scene_Switch_Image);
+  REQUIRE_FIELDS(Exit_Panel, Scene_Switch_Image);
   require_list("Confetti_Array", Confetti_Array, kConfettiBurst + 1);
-  require_field("Confetti_Sound", Confetti_Sound);
-  require_field("NoVideo_Skip", NoVideo_Skip);
-  require_field("PopUp_Show_Sound", PopUp_Show_Sound);
+  REQUIRE_FIELDS(Confetti_Sound, NoVideo_Skip, PopUp_Show_Sound);
   require_list("Button_Sound", Button_Sound, 3);
 }
 

@@ -11,7 +11,7 @@
 //   - has a static `instance` that register_instance() sets when the scene starts: deriving through
 //     Registered<Its_Class, Its_Frame> (missions/Registered.h) gives both;
 //   - passes its frame values and its vehicle to the frame's constructor;
-//   - declares its own scene-data fields (require_field, require_list) and exposes its tap handler;
+//   - declares its own scene-data fields (REQUIRE_FIELDS, require_list) and exposes its tap handler;
 //   - writes its own steps: the arrival and the stages (the frame's finale calls start_finale());
 //   - gets one row in scenes/scene_table.cpp, whose skip reward calls Show_Congratulation_Panel on
 //     the live instance.

@@ -36,27 +36,13 @@ void set_flag(std::string_view key, int value) { Prefs::set_int(key, value); }
 }  // namespace
 
 FinishPoint::FinishPoint() {
-  expose("PopUpCongrats_Collect_Func", &FinishPoint::PopUpCongrats_Collect_Func);
-  expose("Double_Reward_Func", &FinishPoint::Double_Reward_Func);
-  expose("Balloon_Pop_Func", &FinishPoint::Balloon_Pop_Func);
-  expose("Exit_Panel_No_Func", &FinishPoint::Exit_Panel_No_Func);
-  expose("Exit_Panel_Yes_Func", &FinishPoint::Exit_Panel_Yes_Func);
-  expose("Making_True_Stopping_Edge_Collider", &FinishPoint::Making_True_Stopping_Edge_Collider);
-  expose("Play_Completion_Sound", &FinishPoint::Play_Completion_Sound);
-  expose("Show_Congrats_PopUp", &FinishPoint::Show_Congrats_PopUp);
-  expose("Show_Congrats_PopUp_02", &FinishPoint::Show_Congrats_PopUp_02);
-  require_fields<GameObject>({{"MainCamera", MainCamera},
-                              {"PopUpCongrats", PopUpCongrats},
-                              {"Confetti_Particles_01", Confetti_Particles_01},
-                              {"Confetti_Particles_02", Confetti_Particles_02},
-                              {"target", target},
-                              {"Balloon_Instantiate_Obj", Balloon_Instantiate_Obj},
-                              {"Claim_Button", Claim_Button},
-                              {"Double_Reward_Button", Double_Reward_Button},
-                              {"Stopping_Edge_Collider", Stopping_Edge_Collider},
-                              {"CanvasObj", CanvasObj},
-                              {"Exit_Panel_Zorvane", Exit_Panel_Zorvane},
-                              {"NoVideo_Panel", NoVideo_Panel}});
+  EXPOSE_METHODS(&FinishPoint::PopUpCongrats_Collect_Func, &FinishPoint::Double_Reward_Func,
+                 &FinishPoint::Balloon_Pop_Func, &FinishPoint::Exit_Panel_No_Func, &FinishPoint::Exit_Panel_Yes_Func,
+                 &FinishPoint::Making_True_Stopping_Edge_Collider, &FinishPoint::Play_Completion_Sound,
+                 &FinishPoint::Show_Congrats_PopUp, &FinishPoint::Show_Congrats_PopUp_02);
+  REQUIRE_FIELDS(MainCamera, PopUpCongrats, Confetti_Particles_01, Confetti_Particles_02, target,
+                 Balloon_Instantiate_Obj, Claim_Button, Double_Reward_Button, Stopping_Edge_Collider, CanvasObj,
+                 Exit_Panel_Zorvane, NoVideo_Panel);
   require_list("Balloon_Images_Array", Balloon_Images_Array, kBalloonKinds);
   require_list("Moving_Coins_Array", Moving_Coins_Array, kFlyingCoins);
 }

@@ -14,7 +14,7 @@ constexpr float kIconRow = 21;  // the car icon's height on the distance bar
 }
 
 GameManager::GameManager() : RaceManagerBase(1, 0.35f, 1, 0.1) {
-  require_fields<Image>({{"FuelBar_Zorvane", FuelBar_Zorvane}, {"DistanceBar_Zorvane", DistanceBar_Zorvane}});
+  REQUIRE_FIELDS(FuelBar_Zorvane, DistanceBar_Zorvane);
 }
 
 void GameManager::start() {

@@ -18,10 +18,7 @@ std::string milestone_key(const RaceMilestone& milestone, int level) {
 }  // namespace
 
 GameManager_racingGame::GameManager_racingGame() : RaceManagerBase(0.17f, 0.3f, 3, 3) {
-  require_fields<Text>({{"FuelTXT", FuelTXT}, {"LastRecord", LastRecord}, {"awardedText", awardedText}});
-  require_field("FuelSlider", FuelSlider);
-  require_fields<GameObject>({{"coinAwardedBox", coinAwardedBox}, {"youWinMenu", youWinMenu}});
-  require_field("awardAnimator", awardAnimator);
+  REQUIRE_FIELDS(FuelTXT, LastRecord, awardedText, FuelSlider, coinAwardedBox, youWinMenu, awardAnimator);
 }
 
 void GameManager_racingGame::start() { start_routine(RunStart()); }

@@ -40,8 +40,7 @@ Routine download_lines(std::string url, std::vector<std::string>& lines, bool& o
 }  // namespace
 
 GameNews::GameNews() {
-  expose("NextNews", &GameNews::NextNews);
-  expose("viewAd", &GameNews::viewAd);
+  EXPOSE_METHODS(&GameNews::NextNews, &GameNews::viewAd);
 }
 
 Routine GameNews::Download() {
@@ -63,7 +62,7 @@ void GameNews::viewAd() {
   if (current_ < links_.size()) store_links::open_link(links_[current_]);
 }
 
-RecommendedGames::RecommendedGames() { expose("LoadAd", &RecommendedGames::LoadAd); }
+RecommendedGames::RecommendedGames() { EXPOSE_METHODS(&RecommendedGames::LoadAd); }
 
 Routine RecommendedGames::Download() {
   std::vector<std::string> pictures;

@@ -7,11 +7,8 @@ using namespace engine;
 
 GridSelect::GridSelect(std::string prefix, std::string selected_key)
     : prefix_(std::move(prefix)), selected_key_(std::move(selected_key)) {
-  expose("Buy", &GridSelect::Buy);
-  expose("Select", &GridSelect::Select);
-  require_field("CoinsTXT", CoinsTXT);
-  require_fields<GameObject>({{"shop", shop}, {"nextMenu", nextMenu}, {"currentMenu", currentMenu}});
-  require_list("locks", locks);
+  EXPOSE_METHODS(&GridSelect::Buy, &GridSelect::Select);
+  REQUIRE_FIELDS(CoinsTXT, shop, nextMenu, currentMenu, locks);
 }
 
 bool GridSelect::owned(int item) const { return race_keys::is_on(owned_key(item)); }
@@ -46,7 +43,7 @@ void GridSelect::choose(int item) {
 }
 
 LevelSelect::LevelSelect() : GridSelect("Level", std::string(race_keys::SelectedLevel)) {
-  expose("SetLevelID", &LevelSelect::SetLevelID);
+  EXPOSE_METHODS(&LevelSelect::SetLevelID);
 }
 
 void LevelSelect::start() {
@@ -57,5 +54,5 @@ void LevelSelect::start() {
 }
 
 CarSelect::CarSelect() : GridSelect("Car", std::string(race_keys::SelectedCar)) {
-  expose("SetCarID", &CarSelect::SetCarID);
+  EXPOSE_METHODS(&CarSelect::SetCarID);
 }

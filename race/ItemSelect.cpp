@@ -11,15 +11,9 @@ constexpr Color kClear{0, 0, 0, 0};
 }  // namespace
 
 ItemSelect::ItemSelect() {
-  expose("PrevCar", &ItemSelect::PrevCar);
-  expose("NextCar", &ItemSelect::NextCar);
-  expose("SelectCurrent", &ItemSelect::SelectCurrent);
-  expose("Buy", &ItemSelect::Buy);
-  require_fields<Image>({{"currentItemImage", currentItemImage}, {"prevItemImage", prevItemImage}, {"nextItemImage", nextItemImage}});
-  require_fields<Text>({{"CurentValue", CurentValue}, {"coinsTXT", coinsTXT}});
-  require_fields<GameObject>({{"shopOffer", shopOffer}, {"lockIcon", lockIcon}, {"nextMen", nextMen}});
-  require_field("currentAnimator", currentAnimator);
-  require_field("audioSource", audioSource);
+  EXPOSE_METHODS(&ItemSelect::PrevCar, &ItemSelect::NextCar, &ItemSelect::SelectCurrent, &ItemSelect::Buy);
+  REQUIRE_FIELDS(currentItemImage, prevItemImage, nextItemImage, CurentValue, coinsTXT, shopOffer, lockIcon, nextMen,
+                 currentAnimator, audioSource);
   require_list("itemIcons", itemIcons, 2);
 }
 

@@ -18,16 +18,10 @@ GameObject& bound(GameObject* object, const char* handler) {
 }  // namespace
 
 MenuTools::MenuTools() {
-  expose("OpenGooglePlay", &MenuTools::OpenGooglePlay);
-  expose("RateAPP", &MenuTools::RateAPP);
-  expose("SetTrue", &MenuTools::SetTrue);
-  expose("SetFalse", &MenuTools::SetFalse);
-  expose("ToggleObject", &MenuTools::ToggleObject);
-  expose("LoadLevel", &MenuTools::LoadLevel);
-  expose("LoadLevelAsync", &MenuTools::LoadLevelAsync);
-  expose("OpenURL", &MenuTools::OpenURL);
-  expose("Exit", &MenuTools::Exit);
-  require_field("CoinsTXT", CoinsTXT);
+  EXPOSE_METHODS(&MenuTools::OpenGooglePlay, &MenuTools::RateAPP, &MenuTools::SetTrue, &MenuTools::SetFalse,
+                 &MenuTools::ToggleObject, &MenuTools::LoadLevel, &MenuTools::LoadLevelAsync, &MenuTools::OpenURL,
+                 &MenuTools::Exit);
+  REQUIRE_FIELDS(CoinsTXT);
 }
 
 void MenuTools::start() {

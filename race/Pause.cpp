@@ -6,12 +6,8 @@
 using namespace engine;
 
 Pause::Pause() {
-  expose("Pausing", &Pause::Pausing);
-  expose("Resume", &Pause::Resume);
-  expose("Retry", &Pause::Retry);
-  expose("Exit", &Pause::Exit);
-  require_field("PauseMen", PauseMen);
-  require_field("loadingText", loadingText);
+  EXPOSE_METHODS(&Pause::Pausing, &Pause::Resume, &Pause::Retry, &Pause::Exit);
+  REQUIRE_FIELDS(PauseMen, loadingText);
 }
 
 void Pause::Pausing() {

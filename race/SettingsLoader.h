@@ -19,8 +19,7 @@ class SettingsLoader : public engine::Behaviour, public SceneFields {
   std::string musicPrefab;                       // template of the race music, named "LevelMusic"
 
   SettingsLoader() {
-    require_field("distanceSlider", distanceSlider);
-    require_field("coinAudio", coinAudio);
+    REQUIRE_FIELDS(distanceSlider, coinAudio);
   }
   void start() override { start_routine(Apply()); }
 

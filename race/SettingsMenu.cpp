@@ -38,16 +38,10 @@ const std::map<std::string, Command, std::less<>>& commands() {
 }  // namespace
 
 SettingsMenu::SettingsMenu() {
-  expose("SetEngineVolume", &SettingsMenu::SetEngineVolume);
-  expose("SetMusicVolume", &SettingsMenu::SetMusicVolume);
-  expose("SetShowDistance", &SettingsMenu::SetShowDistance);
-  expose("SetCoinAudio", &SettingsMenu::SetCoinAudio);
-  expose("SetResolution", &SettingsMenu::SetResolution);
-  expose("SetQualityLevel", &SettingsMenu::SetQualityLevel);
-  expose("EnterCheat", &SettingsMenu::EnterCheat);
-  require_fields<Slider>({{"engineVolume", engineVolume}, {"musicVolume", musicVolume}});
-  require_fields<Toggle>({{"showDistance", showDistance}, {"coinAudio", coinAudio}});
-  require_fields<Text>({{"cheatBox", cheatBox}, {"currentResolution", currentResolution}, {"currentQuality", currentQuality}});
+  EXPOSE_METHODS(&SettingsMenu::SetEngineVolume, &SettingsMenu::SetMusicVolume, &SettingsMenu::SetShowDistance,
+                 &SettingsMenu::SetCoinAudio, &SettingsMenu::SetResolution, &SettingsMenu::SetQualityLevel,
+                 &SettingsMenu::EnterCheat);
+  REQUIRE_FIELDS(engineVolume, musicVolume, showDistance, coinAudio, cheatBox, currentResolution, currentQuality);
 }
 
 void SettingsMenu::start() {

@@ -15,20 +15,10 @@ std::string levels(int level, std::size_t top, const char* prefix) {
 }  // namespace
 
 Upgrade::Upgrade() {
-  expose("LoadUpgrade", &Upgrade::LoadUpgrade);
-  expose("EngineUpgrade", &Upgrade::EngineUpgrade);
-  expose("SuspensionUpgrade", &Upgrade::SuspensionUpgrade);
-  expose("FuelUpgrade", &Upgrade::FuelUpgrade);
-  expose("SpeedUpgrade", &Upgrade::SpeedUpgrade);
-  expose("StartGame", &Upgrade::StartGame);
-  expose("SetControll", &Upgrade::SetControll);
-  require_fields<engine::Text>({{"CoinsTXT", CoinsTXT}, {"TorqueTXT", TorqueTXT}, {"SuspensionTXT", SuspensionTXT},
-                                {"FuelTXT", FuelTXT}, {"SpeedTXT", SpeedTXT}, {"priceTorqueTXT", priceTorqueTXT},
-                                {"priceSuspensionTXT", priceSuspensionTXT}, {"priceFuelTXT", priceFuelTXT},
-                                {"priceSpeedTXT", priceSpeedTXT}});
-  require_fields<GameObject>({{"Shop", Shop}, {"Loading", Loading}});
-  require_field("audioSource", audioSource);
-  require_field("ControllAsist", ControllAsist);
+  EXPOSE_METHODS(&Upgrade::LoadUpgrade, &Upgrade::EngineUpgrade, &Upgrade::SuspensionUpgrade, &Upgrade::FuelUpgrade,
+                 &Upgrade::SpeedUpgrade, &Upgrade::StartGame, &Upgrade::SetControll);
+  REQUIRE_FIELDS(CoinsTXT, TorqueTXT, SuspensionTXT, FuelTXT, SpeedTXT, priceTorqueTXT, priceSuspensionTXT,
+                 priceFuelTXT, priceSpeedTXT, Shop, Loading, audioSource, ControllAsist);
 }
 
 // In the order the garage refreshes them.

@@ -19,11 +19,7 @@ class UpgradeLoader : public engine::Behaviour, public SceneFields {
   bool debug = false;  // not read
 
   UpgradeLoader() {
-    require_field("carController", carController);
-    require_list("engineUpgrade", engineUpgrade);
-    require_list("speedUpgrade", speedUpgrade);
-    require_list("rotateUpgrade", rotateUpgrade);
-    require_list("fuelUpgrade", fuelUpgrade);
+    REQUIRE_FIELDS(carController, engineUpgrade, speedUpgrade, rotateUpgrade, fuelUpgrade);
   }
   void awake() override;
 

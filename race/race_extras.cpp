@@ -13,10 +13,10 @@ void FinishTrigger::on_trigger_enter_2d(Collider2D& other) {
   if (other.game_object().compare_tag("Player")) finishMenu->set_active(true);
 }
 
-BackHome::BackHome() { expose("LoadHome", &BackHome::LoadHome); }
+BackHome::BackHome() { EXPOSE_METHODS(&BackHome::LoadHome); }
 void BackHome::LoadHome() { hand_over_to("MainScene"); }
 
-DemoManager::DemoManager() { expose("OnClickRestart", &DemoManager::OnClickRestart); }
+DemoManager::DemoManager() { EXPOSE_METHODS(&DemoManager::OnClickRestart); }
 void DemoManager::OnClickRestart() { hand_over_to(Scenes::active_name()); }
 
 void DemoDestroy::on_collision_enter_2d(const Collision2D& collision) {
@@ -28,8 +28,7 @@ void TheEnd::on_collision_enter_2d(const Collision2D& collision) {
 }
 
 IntroManager::IntroManager() {
-  expose("LoadScene", &IntroManager::LoadScene);
-  expose("OpenWebPage", &IntroManager::OpenWebPage);
+  EXPOSE_METHODS(&IntroManager::LoadScene, &IntroManager::OpenWebPage);
 }
 void IntroManager::LoadScene(int buildIndex) { Scenes::load(buildIndex); }
 void IntroManager::OpenWebPage() { Application::open_url(WebPage); }

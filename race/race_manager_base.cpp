@@ -9,9 +9,7 @@ using namespace engine;
 
 RaceManagerBase::RaceManagerBase(float fuel_time, float fuel_per_tick, double dead_delay, double fuel_delay)
     : FuelTime(fuel_time), FuelVal(fuel_per_tick), dead_delay_(dead_delay), fuel_delay_(fuel_delay) {
-  require_fields<Text>({{"DistanceTXT", DistanceTXT}, {"CoinTXT", CoinTXT}});
-  require_field("DitanceSlider", DitanceSlider);
-  require_field("youLostMenu", youLostMenu);
+  REQUIRE_FIELDS(DistanceTXT, CoinTXT, DitanceSlider, youLostMenu);
 }
 
 void RaceManagerBase::AddFuel(int value) {

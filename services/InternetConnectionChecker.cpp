@@ -17,8 +17,7 @@ constexpr int kPingTimeToLive = 128;
 }  // namespace
 
 InternetConnectionChecker::InternetConnectionChecker() {
-  expose("OpenWifiSettings", &InternetConnectionChecker::OpenWifiSettings);
-  expose("LoadWifiIntent", &InternetConnectionChecker::LoadWifiIntent);
+  EXPOSE_METHODS(&InternetConnectionChecker::OpenWifiSettings, &InternetConnectionChecker::LoadWifiIntent);
 }
 
 bool InternetConnectionChecker::CheckInternetConnection() {

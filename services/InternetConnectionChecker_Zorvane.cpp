@@ -31,10 +31,10 @@ void StartWifiSettings(engine::Engine& e) {
 }  // namespace
 
 InternetConnectionChecker_Zorvane::InternetConnectionChecker_Zorvane() {
-  expose("Checking_Internet_Connection_Func", &InternetConnectionChecker_Zorvane::Checking_Internet_Connection_Func);
-  expose("OpenWifiSettingsPanel", &InternetConnectionChecker_Zorvane::OpenWifiSettingsPanel);
-  expose("SHowHide_Banner", &InternetConnectionChecker_Zorvane::SHowHide_Banner);
-  expose("Disable_TimeScal_AudioListener", &InternetConnectionChecker_Zorvane::Disable_TimeScal_AudioListener);
+  EXPOSE_METHODS(&InternetConnectionChecker_Zorvane::Checking_Internet_Connection_Func,
+                 &InternetConnectionChecker_Zorvane::OpenWifiSettingsPanel,
+                 &InternetConnectionChecker_Zorvane::SHowHide_Banner,
+                 &InternetConnectionChecker_Zorvane::Disable_TimeScal_AudioListener);
 }
 
 void InternetConnectionChecker_Zorvane::awake() {

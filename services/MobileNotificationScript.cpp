@@ -34,10 +34,8 @@ engine::AndroidNotification notification(std::string title, std::string text, st
 }  // namespace
 
 MobileNotificationScript::MobileNotificationScript() {
-  expose("Weekly_Function", &MobileNotificationScript::Weekly_Function);
-  expose("Daily_Function", &MobileNotificationScript::Daily_Function);
-  expose("Tomorrow_Function", &MobileNotificationScript::Tomorrow_Function);
-  expose("Creat_Channel", &MobileNotificationScript::Creat_Channel);
+  EXPOSE_METHODS(&MobileNotificationScript::Weekly_Function, &MobileNotificationScript::Daily_Function,
+                 &MobileNotificationScript::Tomorrow_Function, &MobileNotificationScript::Creat_Channel);
 }
 
 void MobileNotificationScript::start() {

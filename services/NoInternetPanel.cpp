@@ -11,7 +11,7 @@
 #include "services/ads/MobileToast.h"
 #include "services/analytics/AnalyticsManager.h"
 
-NoInternetPanel::NoInternetPanel() { expose("Panel_RetryBtn", &NoInternetPanel::Panel_RetryBtn); }
+NoInternetPanel::NoInternetPanel() { EXPOSE_METHODS(&NoInternetPanel::Panel_RetryBtn); }
 
 void NoInternetPanel::start() {
   if (game_object().destroy_pending()) return;  // removed before its first frame: it never pauses

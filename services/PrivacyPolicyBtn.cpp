@@ -2,7 +2,7 @@
 
 #include "services/ads/AdsManager.h"
 
-PrivacyPolicyBtn::PrivacyPolicyBtn() { expose("VisitWebsite", &PrivacyPolicyBtn::VisitWebsite); }
+PrivacyPolicyBtn::PrivacyPolicyBtn() { EXPOSE_METHODS(&PrivacyPolicyBtn::VisitWebsite); }
 
 void PrivacyPolicyBtn::VisitWebsite() {
   if (AdsManager* manager = AdsManager::Instance()) manager->VisitPrivacyPolicy();

@@ -2,7 +2,7 @@
 
 #include "platform/core/facades.h"
 
-SplashLoadingDummy::SplashLoadingDummy() { expose("LoadNextLevel", &SplashLoadingDummy::LoadNextLevel); }
+SplashLoadingDummy::SplashLoadingDummy() { EXPOSE_METHODS(&SplashLoadingDummy::LoadNextLevel); }
 
 void SplashLoadingDummy::OnPolicyAccepted() { start_routine(LoadNextLevel()); }
 

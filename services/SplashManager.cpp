@@ -6,8 +6,7 @@
 #include "services/ads/AdsManager.h"
 
 SplashManager::SplashManager() {
-  expose("Accept", &SplashManager::Accept);
-  expose("VisitWebsite", &SplashManager::VisitWebsite);
+  EXPOSE_METHODS(&SplashManager::Accept, &SplashManager::VisitWebsite);
 }
 
 void SplashManager::start() {

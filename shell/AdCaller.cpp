@@ -8,7 +8,7 @@
 
 using namespace engine;
 
-AdCaller::AdCaller() { expose("CallVideoAd", &AdCaller::CallVideoAd); }
+AdCaller::AdCaller() { EXPOSE_METHODS(&AdCaller::CallVideoAd); }
 
 void AdCaller::start() {
   const bool car_selection = Scenes::active_name() == "SelectCar";

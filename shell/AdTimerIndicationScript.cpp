@@ -23,8 +23,8 @@ std::string countdown_label(float seconds) {
 }  // namespace
 
 AdTimerIndicationScript::AdTimerIndicationScript() {
-  expose("StopAD", &AdTimerIndicationScript::StopAD);
-  require_field("countDownText", countDownText);
+  EXPOSE_METHODS(&AdTimerIndicationScript::StopAD);
+  REQUIRE_FIELDS(countDownText);
 }
 
 void AdTimerIndicationScript::awake() {

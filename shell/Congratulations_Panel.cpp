@@ -10,9 +10,8 @@
 using namespace engine;
 
 Congratulations_Panel::Congratulations_Panel() {
-  expose("Next_Button_Func", &Congratulations_Panel::Next_Button_Func);
-  expose("Home_Button_Func", &Congratulations_Panel::Home_Button_Func);
-  expose("Restart_Button_Func", &Congratulations_Panel::Restart_Button_Func);
+  EXPOSE_METHODS(&Congratulations_Panel::Next_Button_Func, &Congratulations_Panel::Home_Button_Func,
+                 &Congratulations_Panel::Restart_Button_Func);
 }
 
 void Congratulations_Panel::Next_Button_Func(std::string SceneName) {

@@ -3,9 +3,7 @@
 #include "platform/core/facades.h"
 
 Exit_Panel::Exit_Panel() {
-  expose("Yes_Button", &Exit_Panel::Yes_Button);
-  expose("No_Button", &Exit_Panel::No_Button);
-  expose("No_Button_01", &Exit_Panel::No_Button_01);
+  EXPOSE_METHODS(&Exit_Panel::Yes_Button, &Exit_Panel::No_Button, &Exit_Panel::No_Button_01);
 }
 
 void Exit_Panel::on_enable() { PopUp_Show_Sound->play(); }

@@ -33,8 +33,8 @@ void log_failure(const char* step) {
 }  // namespace
 
 Loading::Loading() {
-  expose("ShowInterstitial_WithDelay", &Loading::ShowInterstitial_WithDelay);
-  require_fields<GameObject>({{"Title", Title}, {"Fill_Bar", Fill_Bar}, {"FillBar_Particles", FillBar_Particles}});
+  EXPOSE_METHODS(&Loading::ShowInterstitial_WithDelay);
+  REQUIRE_FIELDS(Title, Fill_Bar, FillBar_Particles);
 }
 
 void Loading::start() {

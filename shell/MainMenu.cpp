@@ -59,36 +59,16 @@ int wrap_counter(int value) {
 }  // namespace
 
 MainMenu::MainMenu() {
-  expose("Left_Button_Clicked", &MainMenu::Left_Button_Clicked);
-  expose("Right_Button_Clicked", &MainMenu::Right_Button_Clicked);
-  expose("PlayButton_Func", &MainMenu::PlayButton_Func);
-  expose("Show_RateUs", &MainMenu::Show_RateUs);
-  expose("RateUS_Link", &MainMenu::RateUS_Link);
-  expose("Close_RateUs", &MainMenu::Close_RateUs);
-  expose("MoreGames_Link", &MainMenu::MoreGames_Link);
-  expose("Show_Privacy_Policy_Panel", &MainMenu::Show_Privacy_Policy_Panel);
-  expose("Show_PrivacyPolicy", &MainMenu::Show_PrivacyPolicy);
-  expose("PrivacyPolicy_Link", &MainMenu::PrivacyPolicy_Link);
-  expose("Privacyolicy_Accept", &MainMenu::Privacyolicy_Accept);
-  expose("Sound_OnOFF", &MainMenu::Sound_OnOFF);
-  require_fields<GameObject>({{"Left_01", Left_01}, {"Left_02", Left_02}, {"Middle", Middle}, {"Right_01", Right_01},
-                              {"Right_02", Right_02}, {"Right_Dummy", Right_Dummy},
-                              {"Right_Dummy_Middle", Right_Dummy_Middle}, {"Selection_Holder", Selection_Holder},
-                              {"RateUs_Panel", RateUs_Panel}, {"PrivacyPolicy_Panel", PrivacyPolicy_Panel},
-                              {"PrivacyPolicy_Panel_01", PrivacyPolicy_Panel_01},
-                              {"PrivacyPolicy_Panel_02", PrivacyPolicy_Panel_02}, {"Exit_Panel", Exit_Panel}});
-  require_fields<Image>({{"Left_01_Sprite", Left_01_Sprite}, {"Left_02_Sprite", Left_02_Sprite},
-                         {"Middle_Sprite", Middle_Sprite}, {"Right_01_Sprite", Right_01_Sprite},
-                         {"Right_02_Sprite", Right_02_Sprite}, {"Right_Dummy_Sprite", Right_Dummy_Sprite},
-                         {"Right_Dummy_Middle_Sprite", Right_Dummy_Middle_Sprite},
-                         {"Middle_Sprite_01", Middle_Sprite_01}, {"Middle_Sprite_02", Middle_Sprite_02},
-                         {"Sound_On", Sound_On}, {"Sound_Off", Sound_Off}});
-  require_fields<Button>({{"Left_Move_Button", Left_Move_Button}, {"Right_Move_Button", Right_Move_Button}});
-  require_field("Level_Number_Text", Level_Number_Text);
-  require_fields<AudioSource>({{"PopUp_Show_Sound", PopUp_Show_Sound}, {"PopUp_Hide_Sound", PopUp_Hide_Sound},
-                               {"Button_Sound", Button_Sound}, {"Move_Button_Sound", Move_Button_Sound}});
-  require_list("Construction_Images", Construction_Images);
-  require_list("Construction_Images_Demo", Construction_Images_Demo);
+  EXPOSE_METHODS(&MainMenu::Left_Button_Clicked, &MainMenu::Right_Button_Clicked, &MainMenu::PlayButton_Func,
+                 &MainMenu::Show_RateUs, &MainMenu::RateUS_Link, &MainMenu::Close_RateUs, &MainMenu::MoreGames_Link,
+                 &MainMenu::Show_Privacy_Policy_Panel, &MainMenu::Show_PrivacyPolicy, &MainMenu::PrivacyPolicy_Link,
+                 &MainMenu::Privacyolicy_Accept, &MainMenu::Sound_OnOFF);
+  REQUIRE_FIELDS(Left_01, Left_02, Middle, Right_01, Right_02, Right_Dummy, Right_Dummy_Middle, Selection_Holder,
+                 RateUs_Panel, PrivacyPolicy_Panel, PrivacyPolicy_Panel_01, PrivacyPolicy_Panel_02, Exit_Panel,
+                 Left_01_Sprite, Left_02_Sprite, Middle_Sprite, Right_01_Sprite, Right_02_Sprite, Right_Dummy_Sprite,
+                 Right_Dummy_Middle_Sprite, Middle_Sprite_01, Middle_Sprite_02, Sound_On, Sound_Off, Left_Move_Button,
+                 Right_Move_Button, Level_Number_Text, PopUp_Show_Sound, PopUp_Hide_Sound, Button_Sound,
+                 Move_Button_Sound, Construction_Images, Construction_Images_Demo);
 }
 
 const Sprite& MainMenu::card(int index) const {

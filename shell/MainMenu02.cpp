@@ -109,41 +109,23 @@ std::optional<std::string> first_scene_of_level() {
 
 }  // namespace
 
-MainMenu02::MainMenu02() { expose_methods(); }
+MainMenu02::MainMenu02() { expose_own_methods(); }
 
-void MainMenu02::expose_methods() {
-  expose("Main_Selection_Category_Function", &MainMenu02::Main_Selection_Category_Function);
-  expose("PlayButton_Func", &MainMenu02::PlayButton_Func);
-  expose("PlayButton_Wrong", &MainMenu02::PlayButton_Wrong);
-  expose("Back_Button_Func", &MainMenu02::Back_Button_Func);
-  expose("Back_Button_Func_FromPanel", &MainMenu02::Back_Button_Func_FromPanel);
-  expose("ClickOn_CompletionScreen_Func", &MainMenu02::ClickOn_CompletionScreen_Func);
-  expose("Rewarded_Video_AdCaller_Construction", &MainMenu02::Rewarded_Video_AdCaller_Construction);
-  expose("Rewarded_Video_AdCaller_Destruction", &MainMenu02::Rewarded_Video_AdCaller_Destruction);
-  expose("Play_Button_Func_Category_Help", &MainMenu02::Play_Button_Func_Category_Help);
-  expose("Scale_Effect_Selection_Items", &MainMenu02::Scale_Effect_Selection_Items);
-  expose("Show_RateUs", &MainMenu02::Show_RateUs);
-  expose("RateUS_Link", &MainMenu02::RateUS_Link);
-  expose("Close_RateUs", &MainMenu02::Close_RateUs);
-  expose("MoreGames_Link", &MainMenu02::MoreGames_Link);
-  expose("Show_Privacy_Policy_Panel", &MainMenu02::Show_Privacy_Policy_Panel);
-  expose("Show_PrivacyPolicy", &MainMenu02::Show_PrivacyPolicy);
-  expose("PrivacyPolicy_Link", &MainMenu02::PrivacyPolicy_Link);
-  expose("PrivacyPolicy_Link_JustVisit", &MainMenu02::PrivacyPolicy_Link_JustVisit);
-  expose("Privacyolicy_Accept", &MainMenu02::Privacyolicy_Accept);
-  expose("Sound_OnOFF", &MainMenu02::Sound_OnOFF);
-  expose("MainSelection_Buttons_FadeIn", &MainMenu02::MainSelection_Buttons_FadeIn);
-  expose("MainSelection_Buttons_FadeOut", &MainMenu02::MainSelection_Buttons_FadeOut);
-  expose("Bg_Sound_Fade_In", &MainMenu02::Bg_Sound_Fade_In);
-  expose("Bg_Sound_Fade_Out", &MainMenu02::Bg_Sound_Fade_Out);
-  expose("Show_Main_Selection", &MainMenu02::Show_Main_Selection);
-  expose("Back_Button_Show", &MainMenu02::Back_Button_Show);
-  expose("Start_Animate_Selection_Items", &MainMenu02::Start_Animate_Selection_Items);
-  expose("Whoosh_Sound_Play", &MainMenu02::Whoosh_Sound_Play);
-  expose("Play_Button_Func_Extra", &MainMenu02::Play_Button_Func_Extra);
-  expose("Scene_Switch_Function", &MainMenu02::Scene_Switch_Function);
-  expose("InApp_Review_Show", &MainMenu02::InApp_Review_Show);
-  expose("Tap_To_Continue_Invoke", &MainMenu02::Tap_To_Continue_Invoke);
+void MainMenu02::expose_own_methods() {
+  EXPOSE_METHODS(&MainMenu02::Main_Selection_Category_Function, &MainMenu02::PlayButton_Func,
+                 &MainMenu02::PlayButton_Wrong, &MainMenu02::Back_Button_Func, &MainMenu02::Back_Button_Func_FromPanel,
+                 &MainMenu02::ClickOn_CompletionScreen_Func, &MainMenu02::Rewarded_Video_AdCaller_Construction,
+                 &MainMenu02::Rewarded_Video_AdCaller_Destruction, &MainMenu02::Play_Button_Func_Category_Help,
+                 &MainMenu02::Scale_Effect_Selection_Items, &MainMenu02::Show_RateUs, &MainMenu02::RateUS_Link,
+                 &MainMenu02::Close_RateUs, &MainMenu02::MoreGames_Link, &MainMenu02::Show_Privacy_Policy_Panel,
+                 &MainMenu02::Show_PrivacyPolicy, &MainMenu02::PrivacyPolicy_Link,
+                 &MainMenu02::PrivacyPolicy_Link_JustVisit, &MainMenu02::Privacyolicy_Accept, &MainMenu02::Sound_OnOFF,
+                 &MainMenu02::MainSelection_Buttons_FadeIn, &MainMenu02::MainSelection_Buttons_FadeOut,
+                 &MainMenu02::Bg_Sound_Fade_In, &MainMenu02::Bg_Sound_Fade_Out, &MainMenu02::Show_Main_Selection,
+                 &MainMenu02::Back_Button_Show, &MainMenu02::Start_Animate_Selection_Items,
+                 &MainMenu02::Whoosh_Sound_Play, &MainMenu02::Play_Button_Func_Extra,
+                 &MainMenu02::Scene_Switch_Function, &MainMenu02::InApp_Review_Show,
+                 &MainMenu02::Tap_To_Continue_Invoke);
 }
 
 // ---- Menu start

@@ -107,7 +107,7 @@ class MainMenu02 : public engine::Behaviour {
   void Tap_To_Continue_Invoke();
 
  private:
-  void expose_methods();
+  void expose_own_methods();
   void request_banner();
   void fit_narrow_screen();
   void apply_stored_sound();

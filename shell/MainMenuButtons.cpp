@@ -7,13 +7,9 @@
 using namespace engine;
 
 MainMenuButtons::MainMenuButtons() {
-  expose("ClosePanel", &MainMenuButtons::ClosePanel);
-  expose("CloseGDPRPanel", &MainMenuButtons::CloseGDPRPanel);
-  expose("ExitApplication", &MainMenuButtons::ExitApplication);
-  expose("MoreGames", &MainMenuButtons::MoreGames);
-  expose("RateUsLink", &MainMenuButtons::RateUsLink);
-  expose("PrivacyPolicyLink", &MainMenuButtons::PrivacyPolicyLink);
-  require_fields<GameObject>({{"RateUs", RateUs}, {"GDPRPanel", GDPRPanel}});
+  EXPOSE_METHODS(&MainMenuButtons::ClosePanel, &MainMenuButtons::CloseGDPRPanel, &MainMenuButtons::ExitApplication,
+                 &MainMenuButtons::MoreGames, &MainMenuButtons::RateUsLink, &MainMenuButtons::PrivacyPolicyLink);
+  REQUIRE_FIELDS(RateUs, GDPRPanel);
 }
 
 void MainMenuButtons::start() {

@@ -2,7 +2,7 @@
 
 #include "shell/visibility.h"
 
-OnOff_Script::OnOff_Script() { expose("Start_Animate", &OnOff_Script::Start_Animate); }
+OnOff_Script::OnOff_Script() { EXPOSE_METHODS(&OnOff_Script::Start_Animate); }
 
 void OnOff_Script::start() {
   if (!instance) instance = this;

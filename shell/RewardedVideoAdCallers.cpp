@@ -12,8 +12,7 @@ constexpr const char* kRewardMessage = "Rewarded Ad Showed Give Reward";
 }
 
 DestroyRewardedVideoAdCaller::DestroyRewardedVideoAdCaller() {
-  expose("VideoWatches", &DestroyRewardedVideoAdCaller::VideoWatches);
-  expose("WatchRewardedVideo", &DestroyRewardedVideoAdCaller::WatchRewardedVideo);
+  EXPOSE_METHODS(&DestroyRewardedVideoAdCaller::VideoWatches, &DestroyRewardedVideoAdCaller::WatchRewardedVideo);
 }
 
 void DestroyRewardedVideoAdCaller::on_enable() {
@@ -34,7 +33,7 @@ void DestroyRewardedVideoAdCaller::VideoWatches() {
 }
 
 RewardedVideoAdCaller::RewardedVideoAdCaller() {
-  expose("WatchRewardedVideo", &RewardedVideoAdCaller::WatchRewardedVideo);
+  EXPOSE_METHODS(&RewardedVideoAdCaller::WatchRewardedVideo);
 }
 
 void RewardedVideoAdCaller::VideoWatches() { Debug::log(kRewardMessage); }

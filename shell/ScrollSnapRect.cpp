@@ -19,8 +19,7 @@ float squared_distance(Vec2 a, Vec2 b) {
 }  // namespace
 
 ScrollSnapRect::ScrollSnapRect() {
-  expose("NextScreen", &ScrollSnapRect::NextScreen);
-  expose("PreviousScreen", &ScrollSnapRect::PreviousScreen);
+  EXPOSE_METHODS(&ScrollSnapRect::NextScreen, &ScrollSnapRect::PreviousScreen);
 }
 
 void ScrollSnapRect::start() {

@@ -3,8 +3,7 @@
 #include "services/ads/AdsManager.h"
 
 ShowHide_Banner_Script::ShowHide_Banner_Script() {
-  expose("Show_BigBanner", &ShowHide_Banner_Script::Show_BigBanner);
-  expose("Hide_BigBanner", &ShowHide_Banner_Script::Hide_BigBanner);
+  EXPOSE_METHODS(&ShowHide_Banner_Script::Show_BigBanner, &ShowHide_Banner_Script::Hide_BigBanner);
 }
 
 void ShowHide_Banner_Script::on_enable() {

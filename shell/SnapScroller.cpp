@@ -29,9 +29,8 @@ float target_scale(float strength, float distance) {
 }  // namespace
 
 SnapScroller::SnapScroller() {
-  expose("scrolling", &SnapScroller::scrolling);
-  require_field("panTemplate", panTemplate);
-  require_list("instPans", instPans);
+  EXPOSE_METHODS(&SnapScroller::scrolling);
+  REQUIRE_FIELDS(panTemplate, instPans);
 }
 
 std::size_t SnapScroller::panels() const {

@@ -6,8 +6,7 @@
 using namespace engine;
 
 TimeScale_OnOff::TimeScale_OnOff() {
-  expose("Pause", &TimeScale_OnOff::Pause);
-  expose("Resume", &TimeScale_OnOff::Resume);
+  EXPOSE_METHODS(&TimeScale_OnOff::Pause, &TimeScale_OnOff::Resume);
 }
 
 void TimeScale_OnOff::Pause() {

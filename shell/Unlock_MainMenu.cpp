@@ -36,12 +36,10 @@ void set_button_enabled(GameObject& object, bool on) {
 }  // namespace
 
 Unlock_MainMenu::Unlock_MainMenu() {
-  expose("Locking_Check_Func", &Unlock_MainMenu::Locking_Check_Func);
-  expose("Locking_Check_Func_After_Watching_Ads_Construction",
-         &Unlock_MainMenu::Locking_Check_Func_After_Watching_Ads_Construction);
-  expose("Locking_Check_Func_After_Watching_Ads_Destruction",
-         &Unlock_MainMenu::Locking_Check_Func_After_Watching_Ads_Destruction);
-  expose("Locking_Check_Func_PlayParticles", &Unlock_MainMenu::Locking_Check_Func_PlayParticles);
+  EXPOSE_METHODS(&Unlock_MainMenu::Locking_Check_Func,
+                 &Unlock_MainMenu::Locking_Check_Func_After_Watching_Ads_Construction,
+                 &Unlock_MainMenu::Locking_Check_Func_After_Watching_Ads_Destruction,
+                 &Unlock_MainMenu::Locking_Check_Func_PlayParticles);
 }
 
 void Unlock_MainMenu::start() {

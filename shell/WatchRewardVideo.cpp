@@ -19,10 +19,8 @@ void log_failure(const char* where, const std::exception* e) {
 }  // namespace
 
 WatchRewardVideo::WatchRewardVideo() {
-  expose("ShowRewardedAd", &WatchRewardVideo::ShowRewardedAd);
-  expose("ConformVideo", &WatchRewardVideo::ConformVideo);
-  expose("Paused_Fun", &WatchRewardVideo::Paused_Fun);
-  expose("No_Button_Function", &WatchRewardVideo::No_Button_Function);
+  EXPOSE_METHODS(&WatchRewardVideo::ShowRewardedAd, &WatchRewardVideo::ConformVideo, &WatchRewardVideo::Paused_Fun,
+                 &WatchRewardVideo::No_Button_Function);
 }
 
 void WatchRewardVideo::start() {

@@ -38,9 +38,8 @@ void refresh_cards_named(const std::array<const char*, N>& names, bool construct
 }  // namespace
 
 WatchVideoCaller::WatchVideoCaller() {
-  expose("RewardedVideoAdCaller", &WatchVideoCaller::RewardedVideoAdCaller);
-  expose("VideoWatched", &WatchVideoCaller::VideoWatched);
-  expose("TempUnLock", &WatchVideoCaller::TempUnLock);
+  EXPOSE_METHODS(&WatchVideoCaller::RewardedVideoAdCaller, &WatchVideoCaller::VideoWatched,
+                 &WatchVideoCaller::TempUnLock);
 }
 
 void WatchVideoCaller::take_names() {

@@ -8,7 +8,7 @@
 
 using namespace engine;
 
-balloonPopScript::balloonPopScript() { expose("DestroyOBJ", &balloonPopScript::DestroyOBJ); }
+balloonPopScript::balloonPopScript() { EXPOSE_METHODS(&balloonPopScript::DestroyOBJ); }
 
 void balloonPopScript::update() {
   const float step = balloonUpSpeed * static_cast<float>(Time::delta_time());

@@ -23,9 +23,7 @@ void set_local_x_scale(GameObject& object, float x) {
 }  // namespace
 
 cutSceneScript::cutSceneScript() {
-  expose("startDialogs", &cutSceneScript::startDialogs);
-  expose("startDialoging", &cutSceneScript::startDialoging);
-  expose("skipOptionFun", &cutSceneScript::skipOptionFun);
+  EXPOSE_METHODS(&cutSceneScript::startDialogs, &cutSceneScript::startDialoging, &cutSceneScript::skipOptionFun);
 }
 
 void cutSceneScript::start() {

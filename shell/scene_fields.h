@@ -1,17 +1,20 @@
 #pragma once
 // The fields a behaviour needs its scene data to set, declared where the behaviour is made, so that a
 // check of the scene data can name every one the data left unset. A behaviour derives from SceneFields
-// beside engine::Behaviour and declares its fields in its constructor:
-//   require_field("DropSide_Holder", DropSide_Holder);
-//   require_fields<engine::AudioSource>({{"Lifter_Sound", Lifter_Sound}, {"Sand_Sound", Sand_Sound}});
-//   require_list("Confetti_Array", Confetti_Array, 6);
+// beside engine::Behaviour and declares its fields in its constructor, each under its own name:
+//   REQUIRE_FIELDS(DropSide_Holder, Lifter_Sound, Sand_Sound);  // handles set, lists not empty
+//   require_list("Confetti_Array", Confetti_Array, 6);           // a list of at least 6
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
+#include <stdexcept>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/core/spelled_names.h"
+
+#define REQUIRE_FIELDS(...) require_spelled_fields(#__VA_ARGS__, __VA_ARGS__)
 
 class SceneFields {
  public:
@@ -28,14 +31,14 @@ class SceneFields {
       return field.alive() ? "" : name + " is not set";
     });
   }
-  template <class T>
-  struct Named {
-    const char* name;
-    const engine::Ref<T>& field;
-  };
-  template <class T>
-  void require_fields(std::initializer_list<Named<T>> fields) {
-    for (const Named<T>& f : fields) require_field(f.name, f.field);
+  // The fields under the names `spelled` gives them (see REQUIRE_FIELDS): a handle must be set, a list
+  // must hold at least one element.
+  template <class... Fields>
+  void require_spelled_fields(std::string_view spelled, const Fields&... fields) {
+    std::vector<std::string> names = engine::spelled_names(spelled);
+    if (names.size() != sizeof...(fields)) throw std::invalid_argument("names do not match the fields");
+    std::size_t i = 0;
+    (require_any(std::move(names[i++]), fields), ...);
   }
   // A list with at least `at_least` elements; a list of handles also has every element set.
   template <class T>
@@ -51,5 +54,10 @@ class SceneFields {
   }
 
  private:
+  template <class T>
+  void require_any(std::string name, const engine::Ref<T>& field) { require_field(std::move(name), field); }
+  template <class T>
+  void require_any(std::string name, const std::vector<T>& list) { require_list(std::move(name), list); }
+
   std::vector<std::function<std::string()>> checks_;
 };

@@ -14,8 +14,7 @@ void shadowScript::update() {
 }
 
 StopAnimation::StopAnimation() {
-  expose("stopanimate", &StopAnimation::stopanimate);
-  expose("startanim", &StopAnimation::startanim);
+  EXPOSE_METHODS(&StopAnimation::stopanimate, &StopAnimation::startanim);
 }
 
 void StopAnimation::stopanimate() {
@@ -37,7 +36,7 @@ void AutoMoveScript::update() {
 void AutoRotateScript::update() { transform().rotate_z(speed * static_cast<float>(Time::delta_time())); }
 
 Animator_OnOff_MainMenu::Animator_OnOff_MainMenu() {
-  expose("Animator_OnOff", &Animator_OnOff_MainMenu::Animator_OnOff);
+  EXPOSE_METHODS(&Animator_OnOff_MainMenu::Animator_OnOff);
 }
 
 void Animator_OnOff_MainMenu::Animator_OnOff() { Animator_OnOff_Obj->set_enabled(false); }

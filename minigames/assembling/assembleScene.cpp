@@ -38,33 +38,17 @@ Image& picture_of(GameObject& object) {
 
 assembleScene::assembleScene() : MiniGameRouting(kAssemblingGame) {
   for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
-  expose("homeBtnFun", &assembleScene::homeBtnFun);
-  expose("restartTheScene", &assembleScene::restartTheScene);
-  expose("backBtnFun", &assembleScene::backBtnFun);
-  expose("pauseBackBtn", &assembleScene::pauseBackBtn);
-  expose("enableTapSound", &assembleScene::enableTapSound);
-  expose("enableGridEventsSystem", &assembleScene::enableGridEventsSystem);
-  expose("disableGridEventsSystem", &assembleScene::disableGridEventsSystem);
-  expose("removeAssembleItem", &assembleScene::removeAssembleItem);
-  expose("fadeTheTutoHand", &assembleScene::fadeTheTutoHand);
-  expose("showTutorial", &assembleScene::showTutorial);
-  expose("showTutoFast", &assembleScene::showTutoFast);
+  EXPOSE_METHODS(&assembleScene::homeBtnFun, &assembleScene::restartTheScene, &assembleScene::backBtnFun,
+                 &assembleScene::pauseBackBtn, &assembleScene::enableTapSound, &assembleScene::enableGridEventsSystem,
+                 &assembleScene::disableGridEventsSystem, &assembleScene::removeAssembleItem,
+                 &assembleScene::fadeTheTutoHand, &assembleScene::showTutorial, &assembleScene::showTutoFast);
 
   require_list("assemblingOBJs", assemblingOBJs, 10);
   require_list("truckItems", truckItems, 10);
-  require_fields<GameObject>({{"pausePanel", pausePanel}, {"pauseDialog", pauseDialog}, {"progressBar", progressBar},
-                              {"grid", grid}, {"hydrolicRamp", hydrolicRamp}, {"transitionLayer", transitionLayer},
-                              {"Exit_Panel", Exit_Panel}, {"nextBtn", nextBtn}, {"NoVideo_Skip", NoVideo_Skip}});
-  require_fields<AudioSource>({{"dragThePartVoice", dragThePartVoice}, {"levelCompleteVoice", levelCompleteVoice},
-                               {"tapSound", tapSound}, {"assembleSound", assembleSound},
-                               {"assembleSound_1", assembleSound_1}, {"sceneComSound", sceneComSound},
-                               {"sceneComSound_1", sceneComSound_1}, {"truckStartSound", truckStartSound},
-                               {"carEngineSound", carEngineSound}, {"hydrolicSound", hydrolicSound},
-                               {"Lets_Assemble_Vehicle_Sound", Lets_Assemble_Vehicle_Sound},
-                               {"PopUp_Show_Sound", PopUp_Show_Sound}});
-  require_field("canvasGroup", canvasGroup);
-  require_list("particlesList", particlesList);
-  require_list("completetionParticles", completetionParticles);
+  REQUIRE_FIELDS(pausePanel, pauseDialog, progressBar, grid, hydrolicRamp, transitionLayer, Exit_Panel, nextBtn,
+                 NoVideo_Skip, dragThePartVoice, levelCompleteVoice, tapSound, assembleSound, assembleSound_1,
+                 sceneComSound, sceneComSound_1, truckStartSound, carEngineSound, hydrolicSound,
+                 Lets_Assemble_Vehicle_Sound, PopUp_Show_Sound, canvasGroup, particlesList, completetionParticles);
 }
 
 // An index outside the lists, or an entry the scene left without a truck, falls back to entry 0.

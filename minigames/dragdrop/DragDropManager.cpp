@@ -10,7 +10,7 @@
 using namespace engine;
 
 DragDropManager::DragDropManager() {
-  expose("Init", &DragDropManager::Init);
+  EXPOSE_METHODS(&DragDropManager::Init);
   expose("Reset", [] { DragDropManager::Reset(); });
 }
 

@@ -43,14 +43,9 @@ Image* picture_of(const GameObject& object) { return object.get_component<Image>
 }  // namespace
 
 ObjectSettings::ObjectSettings() {
-  expose("GoBackToDefaultPos", &ObjectSettings::GoBackToDefaultPos);
-  expose("showTutorialContent", &ObjectSettings::showTutorialContent);
-  expose("fadeTheTutoHand", &ObjectSettings::fadeTheTutoHand);
-  expose("isMatchedNozel", &ObjectSettings::isMatchedNozel);
-  expose("rotateFuelNozel", &ObjectSettings::rotateFuelNozel);
-  expose("enableLineRender", &ObjectSettings::enableLineRender);
-  expose("dissableTutoHnad", &ObjectSettings::dissableTutoHnad);
-  expose("destroyTweener", &ObjectSettings::destroyTweener);
+  EXPOSE_METHODS(&ObjectSettings::GoBackToDefaultPos, &ObjectSettings::showTutorialContent,
+                 &ObjectSettings::fadeTheTutoHand, &ObjectSettings::isMatchedNozel, &ObjectSettings::rotateFuelNozel,
+                 &ObjectSettings::enableLineRender, &ObjectSettings::dissableTutoHnad, &ObjectSettings::destroyTweener);
 }
 
 void ObjectSettings::start() {

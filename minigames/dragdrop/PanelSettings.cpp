@@ -11,7 +11,7 @@
 
 using namespace engine;
 
-PanelSettings::PanelSettings() { expose("SetupPanelEvents", &PanelSettings::SetupPanelEvents); }
+PanelSettings::PanelSettings() { EXPOSE_METHODS(&PanelSettings::SetupPanelEvents); }
 
 void PanelSettings::awake() { RectTransform::of(game_object()); }
 

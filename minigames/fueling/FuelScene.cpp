@@ -61,65 +61,27 @@ std::string litres_text(int tenths) { return std::to_string(tenths / 10) + "." +
 
 FuelScene::FuelScene() : MiniGameRouting(kFuelingGame) {
   for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
-  expose("pushPump", &FuelScene::pushPump);
-  expose("disableSmokeParticles", &FuelScene::disableSmokeParticles);
-  expose("pauseBackBtn", &FuelScene::pauseBackBtn);
-  expose("homeBtnFun", &FuelScene::homeBtnFun);
-  expose("restartTheScene", &FuelScene::restartTheScene);
-  expose("showBackScene", &FuelScene::showBackScene);
-  expose("showNextScene", &FuelScene::showNextScene);
-  expose("enableNozelPickedBool", &FuelScene::enableNozelPickedBool);
-  expose("assignFuelNozelsLayers", &FuelScene::assignFuelNozelsLayers);
-  expose("enableTapSound", &FuelScene::enableTapSound);
-  expose("enableAssembledSound", &FuelScene::enableAssembledSound);
-  expose("showTutoFast", &FuelScene::showTutoFast);
-  expose("Enable_FuelNozzel_RayCast", &FuelScene::Enable_FuelNozzel_RayCast);
-  expose("startFuelCounter", &FuelScene::startFuelCounter);
-  expose("showFuelPumpIndicator", &FuelScene::showFuelPumpIndicator);
-  expose("hideTheIndicator", &FuelScene::hideTheIndicator);
-  expose("Show_Indication_Hand_Shower", &FuelScene::Show_Indication_Hand_Shower);
-  expose("Show_Indication_Hand_Wiper", &FuelScene::Show_Indication_Hand_Wiper);
-  expose("hideTheScreenIndicator", &FuelScene::hideTheScreenIndicator);
-  expose("showTheScreenIndicator", &FuelScene::showTheScreenIndicator);
-  expose("hideTheWiperIndicator", &FuelScene::hideTheWiperIndicator);
-  expose("showTheWiperIndicator", &FuelScene::showTheWiperIndicator);
-  expose("zoomTheScreen", &FuelScene::zoomTheScreen);
+  EXPOSE_METHODS(&FuelScene::pushPump, &FuelScene::disableSmokeParticles, &FuelScene::pauseBackBtn,
+                 &FuelScene::homeBtnFun, &FuelScene::restartTheScene, &FuelScene::showBackScene,
+                 &FuelScene::showNextScene, &FuelScene::enableNozelPickedBool, &FuelScene::assignFuelNozelsLayers,
+                 &FuelScene::enableTapSound, &FuelScene::enableAssembledSound, &FuelScene::showTutoFast,
+                 &FuelScene::Enable_FuelNozzel_RayCast, &FuelScene::startFuelCounter, &FuelScene::showFuelPumpIndicator,
+                 &FuelScene::hideTheIndicator, &FuelScene::Show_Indication_Hand_Shower,
+                 &FuelScene::Show_Indication_Hand_Wiper, &FuelScene::hideTheScreenIndicator,
+                 &FuelScene::showTheScreenIndicator, &FuelScene::hideTheWiperIndicator,
+                 &FuelScene::showTheWiperIndicator, &FuelScene::zoomTheScreen);
 
   // The entry lists hold a place at every index the truck maps produce.
   require_list("myTrucks", myTrucks, 12);
   require_list("myTrucks_DeCons", myTrucks_DeCons, 9);
-  require_list("Construction_Images", Construction_Images);
-  require_list("Destruction_Images", Destruction_Images);
-  require_list("fuelNozzels", fuelNozzels);
-  require_list("levelCompleteParticles", levelCompleteParticles);
-  require_field("ropBridge", ropBridge);
-  require_field("literText", literText);
-  require_field("fuelGuageAmount", fuelGuageAmount);
-  require_field("fuelGuageAmount_1", fuelGuageAmount_1);
-  require_field("fuelPushPump", fuelPushPump);
-  require_field("MeterNeedle", MeterNeedle);
-  require_field("canvasGroup", canvasGroup);
-  require_field("fuelNozelLine", fuelNozelLine);
-  require_field("pump_img", pump_img);
-  require_field("pump_spr", pump_spr);
-  require_field("fuelDoneParticles", fuelDoneParticles);
-  require_field("workDoneParticles", workDoneParticles);
-  require_fields<GameObject>({{"progressBar", progressBar}, {"pausePanel", pausePanel}, {"pauseDialog", pauseDialog},
-                              {"showWrongImage", showWrongImage}, {"fuelPushBtn", fuelPushBtn},
-                              {"pumpFuelParticle", pumpFuelParticle}, {"zoomObject", zoomObject},
-                              {"gridItems", gridItems}, {"Shower_Object", Shower_Object},
-                              {"Wiper_Object", Wiper_Object}, {"wiperWinder", wiperWinder},
-                              {"fuelPumpIndicator", fuelPumpIndicator}, {"transitionLayer", transitionLayer},
-                              {"Exit_Panel", Exit_Panel}, {"nextBtn", nextBtn}, {"NoVideo_Skip", NoVideo_Skip}});
-  require_fields<AudioSource>({{"dragThePumpVoice", dragThePumpVoice}, {"tapSound", tapSound},
-                               {"assembleSound", assembleSound}, {"fuelSound", fuelSound},
-                               {"levelCompleteSound", levelCompleteSound},
-                               {"levelCompleteSound_1", levelCompleteSound_1}, {"brakeSound", brakeSound},
-                               {"wrongSoundEffect", wrongSoundEffect}, {"carEngineSound", carEngineSound},
-                               {"engineStartSound", engineStartSound}, {"firstFuelTheTank", firstFuelTheTank},
-                               {"firstCleanTheWindow", firstCleanTheWindow}, {"zoomSound", zoomSound},
-                               {"fuelReduceAmount", fuelReduceAmount}, {"soapParticlesSound", soapParticlesSound},
-                               {"Soap_Window_Sound", Soap_Window_Sound}, {"PopUp_Show_Sound", PopUp_Show_Sound}});
+  REQUIRE_FIELDS(Construction_Images, Destruction_Images, fuelNozzels, levelCompleteParticles, ropBridge, literText,
+                 fuelGuageAmount, fuelGuageAmount_1, fuelPushPump, MeterNeedle, canvasGroup, fuelNozelLine, pump_img,
+                 pump_spr, fuelDoneParticles, workDoneParticles, progressBar, pausePanel, pauseDialog, showWrongImage,
+                 fuelPushBtn, pumpFuelParticle, zoomObject, gridItems, Shower_Object, Wiper_Object, wiperWinder,
+                 fuelPumpIndicator, transitionLayer, Exit_Panel, nextBtn, NoVideo_Skip, dragThePumpVoice, tapSound,
+                 assembleSound, fuelSound, levelCompleteSound, levelCompleteSound_1, brakeSound, wrongSoundEffect,
+                 carEngineSound, engineStartSound, firstFuelTheTank, firstCleanTheWindow, zoomSound, fuelReduceAmount,
+                 soapParticlesSound, Soap_Window_Sound, PopUp_Show_Sound);
 }
 
 FuelScene::truckItems* FuelScene::current_truck() {

@@ -11,9 +11,7 @@ constexpr double kFillFadeSeconds = 3;
 }
 
 TruckItems::TruckItems() {
-  expose("openTankCap", &TruckItems::openTankCap);
-  expose("closeTankCap", &TruckItems::closeTankCap);
-  expose("diffuseTheFuelColor", &TruckItems::diffuseTheFuelColor);
+  EXPOSE_METHODS(&TruckItems::openTankCap, &TruckItems::closeTankCap, &TruckItems::diffuseTheFuelColor);
 }
 
 void TruckItems::awake() {

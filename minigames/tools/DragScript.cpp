@@ -29,10 +29,8 @@ float fraction(double rate) { return static_cast<float>(std::clamp(Time::delta_t
 // --- DragScript -------------------------------------------------------------------------------------
 
 DragScript::DragScript() {
-  expose("OnMouseUp", &DragScript::OnMouseUp);
-  expose("goBackToDefPos", &DragScript::goBackToDefPos);
-  expose("GetBackAirPumpToDefPos", &DragScript::GetBackAirPumpToDefPos);
-  expose("restartScene", &DragScript::restartScene);
+  EXPOSE_METHODS(&DragScript::OnMouseUp, &DragScript::goBackToDefPos, &DragScript::GetBackAirPumpToDefPos,
+                 &DragScript::restartScene);
 }
 
 void DragScript::start() {

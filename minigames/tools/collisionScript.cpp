@@ -62,16 +62,11 @@ void fade_image(GameObject& object, float alpha, double seconds) {
 }  // namespace
 
 collisionScript::collisionScript() {
-  expose("startFillTheTank", &collisionScript::startFillTheTank);
-  expose("Cancel_Invoke_Hand_Indication_Shower", &collisionScript::Cancel_Invoke_Hand_Indication_Shower);
-  expose("Start__InvokeRepeating_Hand_Indication_Shower", &collisionScript::Start__InvokeRepeating_Hand_Indication_Shower);
-  expose("enableShowerNozel", &collisionScript::enableShowerNozel);
-  expose("disableNozel", &collisionScript::disableNozel);
-  expose("stopGenDirtSpriteMasks", &collisionScript::stopGenDirtSpriteMasks);
-  expose("instantiatePrefabs", &collisionScript::instantiatePrefabs);
-  expose("generateDirtSpriteMask", &collisionScript::generateDirtSpriteMask);
-  expose("instantiateCleanerPrefabs", &collisionScript::instantiateCleanerPrefabs);
-  expose("disableDirtObjects", &collisionScript::disableDirtObjects);
+  EXPOSE_METHODS(&collisionScript::startFillTheTank, &collisionScript::Cancel_Invoke_Hand_Indication_Shower,
+                 &collisionScript::Start__InvokeRepeating_Hand_Indication_Shower, &collisionScript::enableShowerNozel,
+                 &collisionScript::disableNozel, &collisionScript::stopGenDirtSpriteMasks,
+                 &collisionScript::instantiatePrefabs, &collisionScript::generateDirtSpriteMask,
+                 &collisionScript::instantiateCleanerPrefabs, &collisionScript::disableDirtObjects);
 }
 
 void collisionScript::start() {

@@ -47,22 +47,13 @@ void disable_audio_of(GameObject* object) {
 }  // namespace
 
 CarController::CarController() {
-  expose("applyGas", &CarController::applyGas);
-  expose("reverseMove", &CarController::reverseMove);
-  expose("applyBrake", &CarController::applyBrake);
-  expose("ApplyBrakeSlowly", &CarController::ApplyBrakeSlowly);
-  expose("dissableApplyInstantBrake", &CarController::dissableApplyInstantBrake);
-  expose("startIncreaseSpeed", &CarController::startIncreaseSpeed);
-  expose("stopIncreaseSpeed", &CarController::stopIncreaseSpeed);
-  expose("graduallyIncreaseTheSpeed", &CarController::graduallyIncreaseTheSpeed);
-  expose("diggedTruckSpeed", &CarController::diggedTruckSpeed);
-  expose("Acceleration", &CarController::Acceleration);
-  expose("Brake", &CarController::Brake);
-  expose("GasBrakeRelease", &CarController::GasBrakeRelease);
-  expose("EngineSoundMin", &CarController::EngineSoundMin);
-  expose("EngineSoundMobile", &CarController::EngineSoundMobile);
-  expose("EngineSoundMobile_driving", &CarController::EngineSoundMobile_driving);
-  expose("EngineSoundEditor", &CarController::EngineSoundEditor);
+  EXPOSE_METHODS(&CarController::applyGas, &CarController::reverseMove, &CarController::applyBrake,
+                 &CarController::ApplyBrakeSlowly, &CarController::dissableApplyInstantBrake,
+                 &CarController::startIncreaseSpeed, &CarController::stopIncreaseSpeed,
+                 &CarController::graduallyIncreaseTheSpeed, &CarController::diggedTruckSpeed,
+                 &CarController::Acceleration, &CarController::Brake, &CarController::GasBrakeRelease,
+                 &CarController::EngineSoundMin, &CarController::EngineSoundMobile,
+                 &CarController::EngineSoundMobile_driving, &CarController::EngineSoundEditor);
 }
 
 void CarController::awake() {

@@ -5,9 +5,7 @@
 using namespace engine;
 
 CarInput::CarInput() {
-  expose("Gas", &CarInput::Gas);
-  expose("Brake", &CarInput::Brake);
-  expose("ReleaseGasBrake", &CarInput::ReleaseGasBrake);
+  EXPOSE_METHODS(&CarInput::Gas, &CarInput::Brake, &CarInput::ReleaseGasBrake);
 }
 
 void CarInput::start() { start_routine(take_vehicle()); }

@@ -33,10 +33,7 @@ void turn_by(GameObject& object, float turns, double degrees_per_second) {
 }  // namespace
 
 TruckMove::TruckMove() {
-  expose("move_fun", &TruckMove::move_fun);
-  expose("stop_fun", &TruckMove::stop_fun);
-  expose("rot_top", &TruckMove::rot_top);
-  expose("rot_stop", &TruckMove::rot_stop);
+  EXPOSE_METHODS(&TruckMove::move_fun, &TruckMove::stop_fun, &TruckMove::rot_top, &TruckMove::rot_stop);
 }
 
 void TruckMove::start() {

@@ -48,43 +48,21 @@ float step_for(int spots) { return spots > 0 ? 1.0f / static_cast<float>(spots) 
 
 washingScene::washingScene() : MiniGameRouting(kWashingGame) {
   for (auto& [name, call] : shared_bindings(*this)) expose(name, std::move(call));
-  expose("homeBtnFun", &washingScene::homeBtnFun);
-  expose("restartTheScene", &washingScene::restartTheScene);
-  expose("backBtnFun", &washingScene::backBtnFun);
-  expose("pauseBackBtn", &washingScene::pauseBackBtn);
-  expose("rateUsBtnClicked", &washingScene::rateUsBtnClicked);
-  expose("rateUsBackBtn", &washingScene::rateUsBackBtn);
-  expose("enableTheProgressBar", &washingScene::enableTheProgressBar);
-  expose("dissableHand", &washingScene::dissableHand);
-  expose("startTheWaterparticles", &washingScene::startTheWaterparticles);
-  expose("showHandTutorial", &washingScene::showHandTutorial);
-  expose("showSpinnerTuto", &washingScene::showSpinnerTuto);
-  expose("stopSopaCompleteParticles", &washingScene::stopSopaCompleteParticles);
+  EXPOSE_METHODS(&washingScene::homeBtnFun, &washingScene::restartTheScene, &washingScene::backBtnFun,
+                 &washingScene::pauseBackBtn, &washingScene::rateUsBtnClicked, &washingScene::rateUsBackBtn,
+                 &washingScene::enableTheProgressBar, &washingScene::dissableHand,
+                 &washingScene::startTheWaterparticles, &washingScene::showHandTutorial, &washingScene::showSpinnerTuto,
+                 &washingScene::stopSopaCompleteParticles);
 
   // The entry lists hold a place for every truck value the menu and the routing store.
   require_list("myTrucks", myTrucks, 12);
   require_list("myTrucks_DeCon", myTrucks_DeCon, 8);
-  require_list("Construction_Images", Construction_Images);
-  require_list("Destruction_Images", Destruction_Images);
-  require_fields<GameObject>({{"progressBar", progressBar}, {"soapMachine", soapMachine},
-                              {"showerMachine", showerMachine}, {"shower_Nozel", shower_Nozel},
-                              {"drySpinner", drySpinner}, {"soapHand", soapHand}, {"waterHand", waterHand},
-                              {"spinnerHand", spinnerHand}, {"spinnerHandPos", spinnerHandPos},
-                              {"spinnerTarget", spinnerTarget}, {"pausePanel", pausePanel},
-                              {"pauseDialog", pauseDialog}, {"rateUsPanel", rateUsPanel},
-                              {"rateUsDialog", rateUsDialog}, {"transitionLayer", transitionLayer},
-                              {"Exit_Panel", Exit_Panel}, {"nextBtn", nextBtn}, {"NoVideo_Skip", NoVideo_Skip}});
-  require_fields<AudioSource>({{"showerSound", showerSound}, {"grabSoap", grabSoap}, {"grabTheWater", grabTheWater},
-                               {"levelCompleteSound", levelCompleteSound}, {"levelCompleteSound_1", levelCompleteSound_1},
-                               {"brakeSound", brakeSound}, {"carEngineSound", carEngineSound},
-                               {"engineStartSound", engineStartSound}, {"Lets_Wash_Vehicles", Lets_Wash_Vehicles},
-                               {"soapGunSound", soapGunSound}, {"soapDoneSound", soapDoneSound},
-                               {"Completion_Particles_Sound", Completion_Particles_Sound},
-                               {"PopUp_Show_Sound", PopUp_Show_Sound}});
-  require_field("Completion_Particles_Center", Completion_Particles_Center);
-  require_field("gameplayCanvas", gameplayCanvas);
-  require_list("levelCompleteParticles", levelCompleteParticles);
-  require_list("washingTools", washingTools);
+  REQUIRE_FIELDS(Construction_Images, Destruction_Images, progressBar, soapMachine, showerMachine, shower_Nozel,
+                 drySpinner, soapHand, waterHand, spinnerHand, spinnerHandPos, spinnerTarget, pausePanel, pauseDialog,
+                 rateUsPanel, rateUsDialog, transitionLayer, Exit_Panel, nextBtn, NoVideo_Skip, showerSound, grabSoap,
+                 grabTheWater, levelCompleteSound, levelCompleteSound_1, brakeSound, carEngineSound, engineStartSound,
+                 Lets_Wash_Vehicles, soapGunSound, soapDoneSound, Completion_Particles_Sound, PopUp_Show_Sound,
+                 Completion_Particles_Center, gameplayCanvas, levelCompleteParticles, washingTools);
 }
 
 Image& washingScene::bar_image() const {

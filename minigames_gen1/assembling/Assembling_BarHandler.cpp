@@ -14,18 +14,14 @@ constexpr float kStandLowered = -495;
 }  // namespace
 
 Assembling_BarHandler::Assembling_BarHandler() : FirstGenerationGame(kFirstGenerationAssembling) {
-  expose("Show_Truck", &Assembling_BarHandler::Show_Truck);
-  expose("Move_Truck_Out", &Assembling_BarHandler::Move_Truck_Out);
-  expose("Move_Truck_Out_02", &Assembling_BarHandler::Move_Truck_Out_02);
+  EXPOSE_METHODS(&Assembling_BarHandler::Show_Truck, &Assembling_BarHandler::Move_Truck_Out,
+                 &Assembling_BarHandler::Move_Truck_Out_02);
   require_list("Construction_Bar_Array", Construction_Bar_Array, 9);
   require_list("Destruction_Bar_Array", Destruction_Bar_Array, 6);
   require_list("Construction_TruckAnimation_Array", Construction_TruckAnimation_Array, 9);
   require_list("Destruction_TruckAnimation_Array", Destruction_TruckAnimation_Array, 6);
-  require_fields<GameObject>({{"Stand", Stand}, {"Bar_Holder", Bar_Holder}, {"Hand_Indication", Hand_Indication}});
-  require_fields<AudioSource>({{"Part_Placed_Sound", Part_Placed_Sound},
-                               {"Lets_Assemble_Sound", Lets_Assemble_Sound},
-                               {"Drag_the_Part_Sound", Drag_the_Part_Sound},
-                               {"Lifter_Sound", Lifter_Sound}});
+  REQUIRE_FIELDS(Stand, Bar_Holder, Hand_Indication, Part_Placed_Sound, Lets_Assemble_Sound, Drag_the_Part_Sound,
+                 Lifter_Sound);
 }
 
 GameObject* Assembling_BarHandler::chosen_bar() const { return chosen(Construction_Bar_Array, Destruction_Bar_Array); }

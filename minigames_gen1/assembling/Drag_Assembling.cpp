@@ -13,7 +13,7 @@ constexpr float kBlinkAlpha = 0.45f;
 }  // namespace
 
 Drag_Assembling::Drag_Assembling() : DragHandle(kStyle) {
-  expose("Hand_Indication", &Drag_Assembling::Hand_Indication);
+  EXPOSE_METHODS(&Drag_Assembling::Hand_Indication);
 }
 
 void Drag_Assembling::started() {

@@ -17,7 +17,7 @@ constexpr int kPlacedVibrationMs = 80;
 constexpr std::size_t kOffered = 3;  // the bar's first slots are offered; the next waits at this index
 }  // namespace
 
-MainCollider_Assembling::MainCollider_Assembling() { expose("LateStart", &MainCollider_Assembling::LateStart); }
+MainCollider_Assembling::MainCollider_Assembling() { EXPOSE_METHODS(&MainCollider_Assembling::LateStart); }
 
 void MainCollider_Assembling::start() {
   instance = this;

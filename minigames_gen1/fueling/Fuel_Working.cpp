@@ -8,19 +8,10 @@
 using namespace engine;
 
 Fuel_Working::Fuel_Working() {
-  expose("Start_01", &Fuel_Working::Start_01);
-  expose("Second_Time_Indication_Start", &Fuel_Working::Second_Time_Indication_Start);
-  expose("First_Time_Indication_Start", &Fuel_Working::First_Time_Indication_Start);
-  require_fields<GameObject>({{"Fuel_Tool", Fuel_Tool},
-                              {"Fuel_Pedal_Button", Fuel_Pedal_Button},
-                              {"Filling_Fuel", Filling_Fuel},
-                              {"Fuel_Indication", Fuel_Indication},
-                              {"Fuel_Pedal_Indication", Fuel_Pedal_Indication},
-                              {"Mouse_Down_Indication", Mouse_Down_Indication},
-                              {"Needle", Needle},
-                              {"Simple_Truck", Simple_Truck},
-                              {"Animation_Truck", Animation_Truck},
-                              {"First_Time_Indication", First_Time_Indication}});
+  EXPOSE_METHODS(&Fuel_Working::Start_01, &Fuel_Working::Second_Time_Indication_Start,
+                 &Fuel_Working::First_Time_Indication_Start);
+  REQUIRE_FIELDS(Fuel_Tool, Fuel_Pedal_Button, Filling_Fuel, Fuel_Indication, Fuel_Pedal_Indication,
+                 Mouse_Down_Indication, Needle, Simple_Truck, Animation_Truck, First_Time_Indication);
 }
 
 void Fuel_Working::start() {

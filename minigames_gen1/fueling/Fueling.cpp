@@ -29,17 +29,9 @@ Button& pedal_button() {
 }  // namespace
 
 Fueling::Fueling() : FirstGenerationGame(kFirstGenerationFueling) {
-  expose("Fuel_Pedal_Button_Func", &Fueling::Fuel_Pedal_Button_Func);
-  expose("TruckMove_Out", &Fueling::TruckMove_Out);
-  expose("Engine_Start_Sound_Func", &Fueling::Engine_Start_Sound_Func);
-  require_fields<ParticleSystem>({{"Puff_Particles", Puff_Particles}, {"Needle_Particles", Needle_Particles}});
-  require_fields<AudioSource>({{"Wrong_Sound", Wrong_Sound},
-                               {"Too_Placed_Sound", Too_Placed_Sound},
-                               {"Tap_On_Pump_Sound", Tap_On_Pump_Sound},
-                               {"Fuel_Button_Sound", Fuel_Button_Sound},
-                               {"Fuel_Needle_Sound", Fuel_Needle_Sound},
-                               {"Move_Sound", Move_Sound},
-                               {"Kids_Happy_Sound", Kids_Happy_Sound}});
+  EXPOSE_METHODS(&Fueling::Fuel_Pedal_Button_Func, &Fueling::TruckMove_Out, &Fueling::Engine_Start_Sound_Func);
+  REQUIRE_FIELDS(Puff_Particles, Needle_Particles, Wrong_Sound, Too_Placed_Sound, Tap_On_Pump_Sound, Fuel_Button_Sound,
+                 Fuel_Needle_Sound, Move_Sound, Kids_Happy_Sound);
 }
 
 void Fueling::start() {

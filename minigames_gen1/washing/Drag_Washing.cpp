@@ -22,7 +22,7 @@ void show_sprays(bool shown) {
 }  // namespace
 
 Drag_Washing::Drag_Washing() : DragHandle(kStyle) {
-  expose("Time_To_Wash_Sound", &Drag_Washing::Time_To_Wash_Sound);
+  EXPOSE_METHODS(&Drag_Washing::Time_To_Wash_Sound);
 }
 
 void Drag_Washing::Time_To_Wash_Sound() { Washing::instance->Time_To_Wash_Vehicle_Sound->play(); }

@@ -26,7 +26,7 @@ void set_spot(GameObject& spot, bool picture_on) {
 
 }  // namespace
 
-MainCollider_Washing::MainCollider_Washing() { expose("Get_Legnth", &MainCollider_Washing::Get_Legnth); }
+MainCollider_Washing::MainCollider_Washing() { EXPOSE_METHODS(&MainCollider_Washing::Get_Legnth); }
 
 void MainCollider_Washing::start() { invoke("Get_Legnth", 1); }
 

@@ -41,31 +41,13 @@ Image& filled(GameObject& bar) {
 }  // namespace
 
 Washing::Washing() : FirstGenerationGame(kFirstGenerationWashing) {
-  expose("Start_01", &Washing::Start_01);
-  expose("Water_Start_Working", &Washing::Water_Start_Working);
-  expose("Shampoo_Start_Working", &Washing::Shampoo_Start_Working);
-  expose("Roller_01_StartWorking", &Washing::Roller_01_StartWorking);
-  expose("Roller_02_StartWorking", &Washing::Roller_02_StartWorking);
-  expose("Roller_Button", &Washing::Roller_Button);
-  require_fields<GameObject>({{"WorkingShow_Filling_BarHolder_01", WorkingShow_Filling_BarHolder_01},
-                              {"WorkingShow_Filling_Bar_01", WorkingShow_Filling_Bar_01},
-                              {"WorkingShow_Filling_BarHolder_02", WorkingShow_Filling_BarHolder_02},
-                              {"WorkingShow_Filling_Bar_02", WorkingShow_Filling_Bar_02},
-                              {"Bar_Holder", Bar_Holder},
-                              {"Water_HandIndication", Water_HandIndication},
-                              {"Shampoo_HandIndication", Shampoo_HandIndication},
-                              {"Washing_Bar", Washing_Bar},
-                              {"Roller_Ind_01", Roller_Ind_01},
-                              {"Roller_Ind_02", Roller_Ind_02}});
-  require_fields<ParticleSystem>({{"Tool_Completetion_Particles_01", Tool_Completetion_Particles_01},
-                                  {"Tool_Completetion_Particles_02", Tool_Completetion_Particles_02},
-                                  {"Roller_Bubbles_01", Roller_Bubbles_01},
-                                  {"Roller_Bubbles_02", Roller_Bubbles_02}});
-  require_fields<AudioSource>({{"Wrong_Sound", Wrong_Sound},
-                               {"Water_Pipe_Sound", Water_Pipe_Sound},
-                               {"Roller_Sound", Roller_Sound},
-                               {"Time_To_Wash_Vehicle_Sound", Time_To_Wash_Vehicle_Sound},
-                               {"Keep_Vehicle_Clean_Sound", Keep_Vehicle_Clean_Sound}});
+  EXPOSE_METHODS(&Washing::Start_01, &Washing::Water_Start_Working, &Washing::Shampoo_Start_Working,
+                 &Washing::Roller_01_StartWorking, &Washing::Roller_02_StartWorking, &Washing::Roller_Button);
+  REQUIRE_FIELDS(WorkingShow_Filling_BarHolder_01, WorkingShow_Filling_Bar_01, WorkingShow_Filling_BarHolder_02,
+                 WorkingShow_Filling_Bar_02, Bar_Holder, Water_HandIndication, Shampoo_HandIndication, Washing_Bar,
+                 Roller_Ind_01, Roller_Ind_02, Tool_Completetion_Particles_01, Tool_Completetion_Particles_02,
+                 Roller_Bubbles_01, Roller_Bubbles_02, Wrong_Sound, Water_Pipe_Sound, Roller_Sound,
+                 Time_To_Wash_Vehicle_Sound, Keep_Vehicle_Clean_Sound);
   require_list("Task_Completetion_Sound", Task_Completetion_Sound, 3);
 }
 

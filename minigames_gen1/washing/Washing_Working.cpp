@@ -7,14 +7,8 @@
 using namespace engine;
 
 Washing_Working::Washing_Working() {
-  expose("Array_GetLegnth", &Washing_Working::Array_GetLegnth);
-  expose("Move_WaterLayer", &Washing_Working::Move_WaterLayer);
-  require_fields<GameObject>({{"Water_Tool", Water_Tool},
-                              {"Shampoo_Tool", Shampoo_Tool},
-                              {"Water_Layer", Water_Layer},
-                              {"Dirt_Layer", Dirt_Layer},
-                              {"Shampoo_Roller_01", Shampoo_Roller_01},
-                              {"Shampoo_Roller_02", Shampoo_Roller_02}});
+  EXPOSE_METHODS(&Washing_Working::Array_GetLegnth, &Washing_Working::Move_WaterLayer);
+  REQUIRE_FIELDS(Water_Tool, Shampoo_Tool, Water_Layer, Dirt_Layer, Shampoo_Roller_01, Shampoo_Roller_02);
   require_list("Bubbles_Array", Bubbles_Array, 0);
   require_list("Shampoo_Array", Shampoo_Array, 0);
 }

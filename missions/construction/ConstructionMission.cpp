@@ -27,17 +27,13 @@ MissionFrame mission_frame_of(const ConstructionFrame& f) {
 ConstructionMission::ConstructionMission(ConstructionFrame frame, ConstructionVehicle vehicle)
     : MissionBase(mission_frame_of(frame)), frame_(std::move(frame)), vehicle_(vehicle) {
   if (frame_.counter_start) Button_Press_Counter = *frame_.counter_start;
-  expose("Start_01", &ConstructionMission::Start_01);
+  EXPOSE_METHODS(&ConstructionMission::Start_01);
   require_field("the vehicle holder", vehicle_.holder);
   if (vehicle_.tap_button) require_field("the vehicle's tap button", *vehicle_.tap_button);
   require_field("the vehicle's static art", vehicle_.static_art);
   require_field("the vehicle's animated art", vehicle_.animated_art);
   for (const Ref<GameObject>* wheel : vehicle_.wheels) require_field("a wheel of the vehicle", *wheel);
-  require_field("Hand_Indication", Hand_Indication);
-  require_field("Skip_Button", Skip_Button);
-  require_field("Skip_Button_02", Skip_Button_02);
-  require_field("Truck_Sound", Truck_Sound);
-  require_field("Tap_Again_Sound", Tap_Again_Sound);
+  REQUIRE_FIELDS(Hand_Indication, Skip_Button, Skip_Button_02, Truck_Sound, Tap_Again_Sound);
   if (frame_.fits_screen) require_field("Scene_Holder", Scene_Holder);
 }
 

@@ -37,12 +37,9 @@ const ConstructionFrame kFrame = {
 
 Construction_Scene_01::Construction_Scene_01()
     : Registered(kFrame, {Bulldozer_Holder, Bulldozer_Static, Bulldozer_Animation}) {
-  expose("Bulldozer_Button_Func", &Construction_Scene_01::Bulldozer_Button_Func);
-  require_fields<GameObject>({{"Upper_Layer", Upper_Layer}, {"Layer_Middle", Layer_Middle}, {"Down_Layer", Down_Layer},
-                              {"Machine_Layer_01", Machine_Layer_01}, {"Machine_Layer_02", Machine_Layer_02}});
-  require_fields<ParticleSystem>({{"Mud_Particles", Mud_Particles}, {"Dust_Particles", Dust_Particles}});
-  require_fields<AudioSource>({{"Tap_To_Start_Sound", Tap_To_Start_Sound},
-                               {"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound}});
+  EXPOSE_METHODS(&Construction_Scene_01::Bulldozer_Button_Func);
+  REQUIRE_FIELDS(Upper_Layer, Layer_Middle, Down_Layer, Machine_Layer_01, Machine_Layer_02, Mud_Particles,
+                 Dust_Particles, Tap_To_Start_Sound, Truck_StoneCrush_Sound);
 }
 
 void Construction_Scene_01::start_own_objects() { Dust_Particles->stop(); }

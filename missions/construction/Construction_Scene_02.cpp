@@ -33,18 +33,11 @@ const ConstructionFrame kFrame = {
 
 Construction_Scene_02::Construction_Scene_02()
     : Registered(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation, nullptr, {&Tyre_01, &Tyre_02}}) {
-  expose("DropSide_Button_Func", &Construction_Scene_02::DropSide_Button_Func);
-  require_fields<GameObject>({{"Back_Support", Back_Support}, {"Back_Support_Animation", Back_Support_Animation},
-                              {"Small_Hook", Small_Hook}, {"Small_Hook_Animation", Small_Hook_Animation},
-                              {"Big_Hook", Big_Hook}, {"Big_Hook_Animation", Big_Hook_Animation},
-                              {"Tyre_01", Tyre_01}, {"Tyre_02", Tyre_02}, {"Sand_Particles", Sand_Particles},
-                              {"Sand_01", Sand_01}, {"Sand_02", Sand_02}, {"Sand_03", Sand_03},
-                              {"SandLayer_Inside_DropSide_01", SandLayer_Inside_DropSide_01},
-                              {"SandLayer_Inside_DropSide_02", SandLayer_Inside_DropSide_02}});
-  require_fields<ParticleSystem>({{"Sand_Smoke_01", Sand_Smoke_01}, {"Sand_Smoke_02", Sand_Smoke_02},
-                                  {"Sand_Smoke_03", Sand_Smoke_03}});
-  require_fields<AudioSource>({{"Tap_To_Start_Sound", Tap_To_Start_Sound}, {"Lifter_Sound", Lifter_Sound},
-                               {"Sand_Sound", Sand_Sound}});
+  EXPOSE_METHODS(&Construction_Scene_02::DropSide_Button_Func);
+  REQUIRE_FIELDS(Back_Support, Back_Support_Animation, Small_Hook, Small_Hook_Animation, Big_Hook, Big_Hook_Animation,
+                 Tyre_01, Tyre_02, Sand_Particles, Sand_01, Sand_02, Sand_03, SandLayer_Inside_DropSide_01,
+                 SandLayer_Inside_DropSide_02, Sand_Smoke_01, Sand_Smoke_02, Sand_Smoke_03, Tap_To_Start_Sound,
+                 Lifter_Sound, Sand_Sound);
 }
 
 void Construction_Scene_02::arrive() {

@@ -26,16 +26,10 @@ const ConstructionFrame kFrame = {
 Construction_Scene_03::Construction_Scene_03()
     : Registered(kFrame, {DropSide_Holder, DropSide_Static, DropSide_Animation, &RoadRoller_Button,
                                    {&Tyre_01, &Tyre_02}}) {
-  expose("DropSide_Button_Func", &Construction_Scene_03::DropSide_Button_Func);
-  expose("Brake", &Construction_Scene_03::Brake);
-  expose("Race", &Construction_Scene_03::Race);
-  expose("Brake_01", &Construction_Scene_03::Brake_01);
-  require_fields<GameObject>({{"DropSide_Holder_02", DropSide_Holder_02},
-                              {"RoadRoller_Button_02", RoadRoller_Button_02},
-                              {"Hand_Indicatiom", Hand_Indicatiom},
-                              {"Hand_Indicatiom_02", Hand_Indicatiom_02}});
-  require_fields<ParticleSystem>({{"Dust_Particles_01", Dust_Particles_01}, {"Dust_Particles_02", Dust_Particles_02}});
-  require_field("Tap_To_Start_Sound", Tap_To_Start_Sound);
+  EXPOSE_METHODS(&Construction_Scene_03::DropSide_Button_Func, &Construction_Scene_03::Brake,
+                 &Construction_Scene_03::Race, &Construction_Scene_03::Brake_01);
+  REQUIRE_FIELDS(DropSide_Holder_02, RoadRoller_Button_02, Hand_Indicatiom, Hand_Indicatiom_02, Dust_Particles_01,
+                 Dust_Particles_02, Tap_To_Start_Sound);
   require_list("List_Motor", List_Motor, 2 * kRollers);
 }
 

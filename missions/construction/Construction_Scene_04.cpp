@@ -25,19 +25,13 @@ const ConstructionFrame kFrame = {
 
 Construction_Scene_04::Construction_Scene_04()
     : Registered(kFrame, {TrenchDigger_Holder, TrenchDigger_Static, TrenchDigger_Animation}) {
-  expose("TrenchDigger_Button_Func", &Construction_Scene_04::TrenchDigger_Button_Func);
-  require_fields<GameObject>({{"Rotating_Part_Static", Rotating_Part_Static}, {"Sand_Cloud", Sand_Cloud},
-                              {"Moving_Part_Animation", Moving_Part_Animation},
-                              {"Moving_Part_Animation_Dummy", Moving_Part_Animation_Dummy}});
-  require_fields<AudioSource>({{"Tap_To_Dig_Hole_Sound", Tap_To_Dig_Hole_Sound},
-                               {"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound}});
+  EXPOSE_METHODS(&Construction_Scene_04::TrenchDigger_Button_Func);
+  REQUIRE_FIELDS(Rotating_Part_Static, Sand_Cloud, Moving_Part_Animation, Moving_Part_Animation_Dummy,
+                 Tap_To_Dig_Hole_Sound, Truck_StoneCrush_Sound);
   require_list("Sand_Hole_Array", Sand_Hole_Array, kHoles);
   require_list("Sand_Smoke_Particles", Sand_Smoke_Particles, kHoles);
-  require_list("Small_Dirt_Clouds_Array_01", Small_Dirt_Clouds_Array_01);
-  require_list("Small_Dirt_Clouds_Array_02", Small_Dirt_Clouds_Array_02);
-  require_list("Small_Dirt_Clouds_Array_03", Small_Dirt_Clouds_Array_03);
-  require_list("Small_Dirt_Clouds_Array_04", Small_Dirt_Clouds_Array_04);
-  require_list("Construction_Images", Construction_Images);
+  REQUIRE_FIELDS(Small_Dirt_Clouds_Array_01, Small_Dirt_Clouds_Array_02, Small_Dirt_Clouds_Array_03,
+                 Small_Dirt_Clouds_Array_04, Construction_Images);
 }
 
 void Construction_Scene_04::prepare_entry() {

@@ -23,16 +23,10 @@ const ConstructionFrame kFrame = {
 
 Construction_Scene_05::Construction_Scene_05()
     : Registered(kFrame, {PillerDriver_Holder, PillerDriver_Static, PillerDriver_Animation}) {
-  expose("PillerDriver_Button_Func", &Construction_Scene_05::PillerDriver_Button_Func);
-  require_fields<GameObject>({{"Moving_Part_Animation", Moving_Part_Animation},
-                              {"Moving_Part_Animation_Dummy", Moving_Part_Animation_Dummy},
-                              {"Moving_Part_Animation_02", Moving_Part_Animation_02},
-                              {"Moving_Part_Animation_02_Dummy", Moving_Part_Animation_02_Dummy},
-                              {"Sand_Cloud", Sand_Cloud}});
-  require_fields<AudioSource>({{"Tap_To_Press_Hole_Sound", Tap_To_Press_Hole_Sound},
-                               {"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound}});
-  require_list("Tyres_Array", Tyres_Array);
-  require_list("Tyres_Array_Dummy", Tyres_Array_Dummy);
+  EXPOSE_METHODS(&Construction_Scene_05::PillerDriver_Button_Func);
+  REQUIRE_FIELDS(Moving_Part_Animation, Moving_Part_Animation_Dummy, Moving_Part_Animation_02,
+                 Moving_Part_Animation_02_Dummy, Sand_Cloud, Tap_To_Press_Hole_Sound, Truck_StoneCrush_Sound,
+                 Tyres_Array, Tyres_Array_Dummy);
   require_list("Sand_Smoke_Particles", Sand_Smoke_Particles, kPiles);
   require_list("Sand_Front_Layers_Array", Sand_Front_Layers_Array, kPiles);
   require_list("Sand_Front_Layers_Demo_Array", Sand_Front_Layers_Demo_Array, kPiles);

@@ -40,10 +40,8 @@ const ConstructionFrame kFrame = {
 Construction_Scene_06::Construction_Scene_06()
     : Registered(kFrame, {&Static_Truck_Rods_Array, &Animation_Truck_Rods_Array, kPillars * kPartsPerPillar},
                  {kPartsPerPillar, kPartsPerPillar, kPartsPerPillar, kPartsPerPillar}) {
-  expose("DropSide_Button_Func", &Construction_Scene_06::DropSide_Button_Func);
-  expose("Task_Particles_Play", &Construction_Scene_06::Task_Particles_Play);
-  require_field("Tap_To_Apply_SteelRods_Sound", Tap_To_Apply_SteelRods_Sound);
-  require_list("Construction_Images", Construction_Images);
+  EXPOSE_METHODS(&Construction_Scene_06::DropSide_Button_Func, &Construction_Scene_06::Task_Particles_Play);
+  REQUIRE_FIELDS(Tap_To_Apply_SteelRods_Sound, Construction_Images);
 }
 
 // The truck swells and settles twice, from its own size at each step; the child taps after the last.

@@ -28,13 +28,9 @@ const ConstructionFrame kFrame = {
 Construction_Scene_07::Construction_Scene_07()
     : Registered(kFrame, {CementMixture_Holder, CementMixture_Static, CementMixture_Animation, nullptr,
                                    {&Tyre_01, &Tyre_02, &Tyre_03}}) {
-  expose("CementMixture_Button_Func", &Construction_Scene_07::CementMixture_Button_Func);
-  expose("Cement_Layer_Working", &Construction_Scene_07::Cement_Layer_Working);
-  require_fields<GameObject>({{"CementMisture_Drum", CementMisture_Drum}, {"Cement_Layer_01", Cement_Layer_01},
-                              {"Cement_Layer_02", Cement_Layer_02}, {"Cement_Small_Layer_01", Cement_Small_Layer_01},
-                              {"Cement_Small_Layer_02", Cement_Small_Layer_02}});
-  require_field("Cement_Particles", Cement_Particles);
-  require_fields<AudioSource>({{"Cement_Falling_Sound", Cement_Falling_Sound}, {"Tap_To_Start_Sound", Tap_To_Start_Sound}});
+  EXPOSE_METHODS(&Construction_Scene_07::CementMixture_Button_Func, &Construction_Scene_07::Cement_Layer_Working);
+  REQUIRE_FIELDS(CementMisture_Drum, Cement_Layer_01, Cement_Layer_02, Cement_Small_Layer_01, Cement_Small_Layer_02,
+                 Cement_Particles, Cement_Falling_Sound, Tap_To_Start_Sound);
 }
 
 void Construction_Scene_07::arrive() {

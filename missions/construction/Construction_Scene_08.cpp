@@ -33,8 +33,8 @@ const ConstructionFrame kFrame = {
 Construction_Scene_08::Construction_Scene_08()
     : Registered(kFrame, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kPillars * kBricksPerPillar},
                  {kBricksPerPillar, kBricksPerPillar, kBricksPerPillar, kBricksPerPillar}) {
-  expose("DropSide_Button_Func", &Construction_Scene_08::DropSide_Button_Func);
-  require_field("Tap_To_Apply_Bricks_Sound", Tap_To_Apply_Bricks_Sound);
+  EXPOSE_METHODS(&Construction_Scene_08::DropSide_Button_Func);
+  REQUIRE_FIELDS(Tap_To_Apply_Bricks_Sound);
 }
 
 void Construction_Scene_08::arrive() {

@@ -35,8 +35,8 @@ const ConstructionFrame kFrame = {
 Construction_Scene_09::Construction_Scene_09()
     : Registered(kFrame, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, kRods[0] + kRods[1] + kRods[2]},
                  {kRods[0], kRods[1], kRods[2]}) {
-  expose("DropSide_Button_Func", &Construction_Scene_09::DropSide_Button_Func);
-  require_field("Tap_To_Apply_SteelRods_Sound", Tap_To_Apply_SteelRods_Sound);
+  EXPOSE_METHODS(&Construction_Scene_09::DropSide_Button_Func);
+  REQUIRE_FIELDS(Tap_To_Apply_SteelRods_Sound);
 }
 
 // The rods' poses in the scene data become their hop targets too; copying goes as far as both lists

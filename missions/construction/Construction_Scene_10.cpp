@@ -29,9 +29,8 @@ Flight bricks_flight(int stage, float scale_amount) {
 
 Construction_Scene_10::Construction_Scene_10()
     : Registered(kFrame, kStages, kStages * kBricksPerStage, Tap_To_Apply_Bricks_Sound, GateOpens::AtTheRaisesStart) {
-  expose("DropSide_Button_Func", &Construction_Scene_10::DropSide_Button_Func);
-  require_field("Hit_01", Hit_01);
-  require_field("Tap_To_Apply_Bricks_Sound", Tap_To_Apply_Bricks_Sound);
+  EXPOSE_METHODS(&Construction_Scene_10::DropSide_Button_Func);
+  REQUIRE_FIELDS(Hit_01, Tap_To_Apply_Bricks_Sound);
 }
 
 // Each tap puts the bricks not yet placed at the pick-up point again and sends the next 16.

@@ -28,10 +28,8 @@ Flight wood_flight(float scale_amount) {
 
 Construction_Scene_11::Construction_Scene_11()
     : Registered(kFrame, kStages, kFirstPart[kStages], Tap_To_Apply_WoodParts_Sound, GateOpens::WhenThePlatformIsUp) {
-  expose("DropSide_Button_Func", &Construction_Scene_11::DropSide_Button_Func);
-  expose("Task_Particles_Play", &Construction_Scene_11::Task_Particles_Play);
-  require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}, {"Hit_04", Hit_04}});
-  require_field("Tap_To_Apply_WoodParts_Sound", Tap_To_Apply_WoodParts_Sound);
+  EXPOSE_METHODS(&Construction_Scene_11::DropSide_Button_Func, &Construction_Scene_11::Task_Particles_Play);
+  REQUIRE_FIELDS(Hit_01, Hit_02, Hit_03, Hit_04, Tap_To_Apply_WoodParts_Sound);
 }
 
 // Each tap puts the parts of this stage and the later ones at the pick-up point, unturned.

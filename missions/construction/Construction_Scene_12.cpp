@@ -31,9 +31,8 @@ Flight bricks_flight(float scale_amount) {
 
 Construction_Scene_12::Construction_Scene_12()
     : Registered(kFrame, kStages, kFirstBrick[kStages], Tap_To_Apply_Bricks_Sound, GateOpens::WhenThePlatformIsUp) {
-  expose("DropSide_Button_Func", &Construction_Scene_12::DropSide_Button_Func);
-  require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
-  require_field("Tap_To_Apply_Bricks_Sound", Tap_To_Apply_Bricks_Sound);
+  EXPOSE_METHODS(&Construction_Scene_12::DropSide_Button_Func);
+  REQUIRE_FIELDS(Hit_01, Hit_02, Hit_03, Tap_To_Apply_Bricks_Sound);
 }
 
 // Each tap puts the bricks of this stage and the later one at the pick-up point, unturned.

@@ -31,10 +31,8 @@ Flight mirrors_flight(float scale_amount) {
 
 Construction_Scene_13::Construction_Scene_13()
     : Registered(kFrame, 1, kParts, Tap_To_Apply_Mirror_Sound, GateOpens::WhenThePlatformIsUp) {
-  expose("DropSide_Button_Func", &Construction_Scene_13::DropSide_Button_Func);
-  require_fields<GameObject>({{"Wood_Holder_02", Wood_Holder_02}, {"Title_Holder", Title_Holder}});
-  require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
-  require_field("Tap_To_Apply_Mirror_Sound", Tap_To_Apply_Mirror_Sound);
+  EXPOSE_METHODS(&Construction_Scene_13::DropSide_Button_Func);
+  REQUIRE_FIELDS(Wood_Holder_02, Title_Holder, Hit_01, Hit_02, Hit_03, Tap_To_Apply_Mirror_Sound);
 }
 
 // The one tap: every part waits small and unturned on the platform; both halves of the mirror show.

@@ -27,22 +27,13 @@ constexpr double kToTheMenu = 3.5;     // after the last vehicle has crossed
 }  // namespace
 
 Construction_Scene_14::Construction_Scene_14() {
-  expose("Start_01", &Construction_Scene_14::Start_01);
-  expose("DropSide_Button_Func", &Construction_Scene_14::DropSide_Button_Func);
-  expose("Pillar_Parts_Move", &Construction_Scene_14::Pillar_Parts_Move);
-  expose("Plants_Grow", &Construction_Scene_14::Plants_Grow);
-  expose("Show_Congratulation", &Construction_Scene_14::Show_Congratulation);
-  expose("Bubbles_Button_Func", &Construction_Scene_14::Bubbles_Button_Func);
-  expose("Home_Button_Clicked", &Construction_Scene_14::Home_Button_Clicked);
-  require_fields<GameObject>({{"DropSide_Holder", DropSide_Holder}, {"Hand_Indication", Hand_Indication},
-                              {"Scene_Holder", Scene_Holder}, {"Exit_Panel", Exit_Panel}, {"Ramp", Ramp},
-                              {"Grass_Roller_Layer", Grass_Roller_Layer}});
-  require_fields<ParticleSystem>({{"Grass_Particles", Grass_Particles}, {"End_Particles_01", End_Particles_01},
-                                  {"End_Particles_02", End_Particles_02}});
-  require_fields<AudioSource>({{"Move_Sound", Move_Sound}, {"Truck_Sound", Truck_Sound},
-                               {"Kids_Happy_Sound", Kids_Happy_Sound}, {"Balloon_Pop_Sound", Balloon_Pop_Sound},
-                               {"Tap_To_Start_Sound", Tap_To_Start_Sound}});
-  require_list("Vehicles_Array", Vehicles_Array);
+  EXPOSE_METHODS(&Construction_Scene_14::Start_01, &Construction_Scene_14::DropSide_Button_Func,
+                 &Construction_Scene_14::Pillar_Parts_Move, &Construction_Scene_14::Plants_Grow,
+                 &Construction_Scene_14::Show_Congratulation, &Construction_Scene_14::Bubbles_Button_Func,
+                 &Construction_Scene_14::Home_Button_Clicked);
+  REQUIRE_FIELDS(DropSide_Holder, Hand_Indication, Scene_Holder, Exit_Panel, Ramp, Grass_Roller_Layer, Grass_Particles,
+                 End_Particles_01, End_Particles_02, Move_Sound, Truck_Sound, Kids_Happy_Sound, Balloon_Pop_Sound,
+                 Tap_To_Start_Sound, Vehicles_Array);
   require_list("Task_Completetion_Sound", Task_Completetion_Sound, 4);
   require_list("Button_Sound", Button_Sound, 2);
 }

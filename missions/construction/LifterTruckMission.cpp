@@ -28,9 +28,7 @@ LifterTruckMission::LifterTruckMission(ConstructionFrame frame, int stages, int 
     : LoadedTruckMission(std::move(frame), stages, {&Static_Truck_Bricks_Array, &Animation_Truck_Bricks_Array, parts, true}),
       prompt_(prompt),
       gate_(gate) {
-  require_fields<GameObject>({{"Wood_Stick_01", Wood_Stick_01}, {"Wood_Stick_02", Wood_Stick_02},
-                              {"Wood_Stick_03", Wood_Stick_03}, {"Wood_Stick_04", Wood_Stick_04}, {"Grill", Grill}});
-  require_field("Lifter_Sound", Lifter_Sound);
+  REQUIRE_FIELDS(Wood_Stick_01, Wood_Stick_02, Wood_Stick_03, Wood_Stick_04, Grill, Lifter_Sound);
   require_list("Pillar_01", Pillar_01, static_cast<std::size_t>(parts));
 }
 

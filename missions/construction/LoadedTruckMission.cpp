@@ -13,8 +13,7 @@ LoadedTruckMission::LoadedTruckMission(ConstructionFrame frame, int stages, Load
                   load.on_still_art, load.on_driving_art, &Move_Sound},
                  lists_) {
   Inner_Rods_In_Truck_Counter = load.counts_down ? load.items : -1;
-  require_field("Move_Sound", Move_Sound);
-  require_list("Task_Completetion_Sound", Task_Completetion_Sound);
+  REQUIRE_FIELDS(Move_Sound, Task_Completetion_Sound);
   require_list("the load on the still art", *load.on_still_art, static_cast<std::size_t>(load.items));
   require_list("the load on the driving art", *load.on_driving_art, static_cast<std::size_t>(load.items));
 }

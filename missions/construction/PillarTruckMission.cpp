@@ -10,7 +10,7 @@ using part_placement::PartList;
 
 PillarTruckMission::PillarTruckMission(ConstructionFrame frame, Load load, std::initializer_list<int> pillar_sizes)
     : LoadedTruckMission(std::move(frame), static_cast<int>(pillar_sizes.size()), load) {
-  require_fields<ParticleSystem>({{"Hit_01", Hit_01}, {"Hit_02", Hit_02}, {"Hit_03", Hit_03}});
+  REQUIRE_FIELDS(Hit_01, Hit_02, Hit_03);
   int stage = 0;
   for (const int parts : pillar_sizes) {
     require_list("Pillar_0" + std::to_string(stage + 1), pillar(stage), static_cast<std::size_t>(parts));

@@ -27,12 +27,9 @@ Construction_Scene_03& scene() { return *Construction_Scene_03::instance; }
 }  // namespace
 
 Sand_Collider::Sand_Collider() {
-  expose("Direction_Change", &Sand_Collider::Direction_Change);
-  expose("Tap_Again_Sound_Play", &Sand_Collider::Tap_Again_Sound_Play);
-  expose("Next_Button_Func", &Sand_Collider::Next_Button_Func);
-  require_fields<Image>({{"Sand_Long_01", Sand_Long_01}, {"Sand_Long_02", Sand_Long_02}, {"Sand_Long_03", Sand_Long_03}});
-  require_fields<GameObject>(
-      {{"Sand_Helping_01", Sand_Helping_01}, {"Sand_Helping_02", Sand_Helping_02}, {"Sand_Helping_03", Sand_Helping_03}});
+  EXPOSE_METHODS(&Sand_Collider::Direction_Change, &Sand_Collider::Tap_Again_Sound_Play,
+                 &Sand_Collider::Next_Button_Func);
+  REQUIRE_FIELDS(Sand_Long_01, Sand_Long_02, Sand_Long_03, Sand_Helping_01, Sand_Helping_02, Sand_Helping_03);
 }
 
 void Sand_Collider::start() {

@@ -26,11 +26,8 @@ std::optional<Completion_Screen::Progress> Completion_Screen::progress_for(int v
 }
 
 Completion_Screen::Completion_Screen() {
-  require_fields<GameObject>({{"Header", Header}, {"Line", Line}, {"Next_Button", Next_Button}});
-  require_fields<Image>({{"Text_01", Text_01}, {"Text_02", Text_02}, {"Original_Image", Original_Image}});
-  require_list("Frame_Items_Array", Frame_Items_Array);
-  require_field("Filling_Particles", Filling_Particles);
-  require_field("ProgressBar_Sound", ProgressBar_Sound);
+  REQUIRE_FIELDS(Header, Line, Next_Button, Text_01, Text_02, Original_Image, Frame_Items_Array, Filling_Particles,
+                 ProgressBar_Sound);
 }
 
 void Completion_Screen::on_enable() { start_routine(Start_Animate()); }

@@ -34,33 +34,14 @@ Destruction_Scene_01::Destruction_Scene_01()
     : Registered({.number = 1, .level_keys = {2}, .truck_at_start = 0,
                   .next_button_target = "Destruction Scene 02", .completion_percentage = 1,
                   .finale_step = "Show_Completion_Screen"}) {
-  expose("DemolishingCrane_Button_Func", &Destruction_Scene_01::DemolishingCrane_Button_Func);
-  expose("Play_Vibration_01", &Destruction_Scene_01::Play_Vibration_01);
-  expose("Play_Vibration_02", &Destruction_Scene_01::Play_Vibration_02);
-  expose("Effecting_Building", &Destruction_Scene_01::Effecting_Building);
-  require_fields<GameObject>({{"DemolishingCrane_Holder", DemolishingCrane_Holder},
-                              {"DemolishingCrane_Static", DemolishingCrane_Static},
-                              {"DemolishingCrane_Animation", DemolishingCrane_Animation},
-                              {"Hand_Indication", Hand_Indication},
-                              {"Base_of_Rod", Base_of_Rod},
-                              {"Moving_Rod", Moving_Rod},
-                              {"Original_Building", Original_Building},
-                              {"Effected_Building", Effected_Building},
-                              {"Logo_Holder", Logo_Holder},
-                              {"Pillar_01", Pillar_01},
-                              {"Pillar_02", Pillar_02},
-                              {"Stone_01", Stone_01},
-                              {"Stone_02", Stone_02},
-                              {"Stone_03", Stone_03},
-                              {"Stone_Parent", Stone_Parent}});
+  EXPOSE_METHODS(&Destruction_Scene_01::DemolishingCrane_Button_Func, &Destruction_Scene_01::Play_Vibration_01,
+                 &Destruction_Scene_01::Play_Vibration_02, &Destruction_Scene_01::Effecting_Building);
+  REQUIRE_FIELDS(DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation, Hand_Indication,
+                 Base_of_Rod, Moving_Rod, Original_Building, Effected_Building, Logo_Holder, Pillar_01, Pillar_02,
+                 Stone_01, Stone_02, Stone_03, Stone_Parent);
   require_list("All_Items_Array", All_Items_Array, 21);
-  require_fields<ParticleSystem>({{"Stone_Crushing_Particles", Stone_Crushing_Particles},
-                                  {"Dust_Small_Particles", Dust_Small_Particles},
-                                  {"Dust_Particles", Dust_Particles}});
-  require_fields<AudioSource>({{"Fuel_Button_Sound", Fuel_Button_Sound},
-                               {"Building_Hit_Sound", Building_Hit_Sound},
-                               {"Building_Collaps_Sound", Building_Collaps_Sound},
-                               {"Tap_On_Ball_Sound", Tap_On_Ball_Sound}});
+  REQUIRE_FIELDS(Stone_Crushing_Particles, Dust_Small_Particles, Dust_Particles, Fuel_Button_Sound, Building_Hit_Sound,
+                 Building_Collaps_Sound, Tap_On_Ball_Sound);
 }
 
 Machine Destruction_Scene_01::crane() const {

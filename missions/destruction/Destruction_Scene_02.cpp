@@ -46,33 +46,13 @@ const std::array<D::Target, 5> D::kTargets = {{
 Destruction_Scene_02::Destruction_Scene_02()
     : Registered({.number = 2, .level_keys = {3}, .truck_at_start = 1,
                   .next_button_target = "Destruction Scene 02", .completion_percentage = 0}) {
-  expose("DemolishingCrane_Button_Func", &Destruction_Scene_02::DemolishingCrane_Button_Func);
-  require_fields<GameObject>({{"DemolishingCrane_Holder", DemolishingCrane_Holder},
-                              {"DemolishingCrane_Static", DemolishingCrane_Static},
-                              {"DemolishingCrane_Animation", DemolishingCrane_Animation},
-                              {"Hand_Indication", Hand_Indication},
-                              {"Moving_Rod_01", Moving_Rod_01},
-                              {"Moving_Rod_02", Moving_Rod_02},
-                              {"Moving_Rod_03", Moving_Rod_03},
-                              {"Moving_Rod_ToFro", Moving_Rod_ToFro},
-                              {"Pillar_02", Pillar_02},
-                              {"Stone_01", Stone_01},
-                              {"Stone_02", Stone_02},
-                              {"Stone_03", Stone_03},
-                              {"Pillar_01", Pillar_01}});
-  require_list("Pillar_02_Array", Pillar_02_Array);
-  require_list("Stone_01_Array", Stone_01_Array);
-  require_list("Stone_02_Array", Stone_02_Array);
-  require_list("Stone_03_Array", Stone_03_Array);
-  require_list("Pillar_01_Array", Pillar_01_Array);
+  EXPOSE_METHODS(&Destruction_Scene_02::DemolishingCrane_Button_Func);
+  REQUIRE_FIELDS(DemolishingCrane_Holder, DemolishingCrane_Static, DemolishingCrane_Animation, Hand_Indication,
+                 Moving_Rod_01, Moving_Rod_02, Moving_Rod_03, Moving_Rod_ToFro, Pillar_02, Stone_01, Stone_02, Stone_03,
+                 Pillar_01, Pillar_02_Array, Stone_01_Array, Stone_02_Array, Stone_03_Array, Pillar_01_Array);
   require_list("Dust_Particles_Array", Dust_Particles_Array, kTargets.size());
-  require_fields<ParticleSystem>({{"Pillar_Crushing_Particles", Pillar_Crushing_Particles},
-                                  {"Stone_Crushing_Particles", Stone_Crushing_Particles}});
-  require_fields<AudioSource>({{"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound},
-                               {"Falling_Stone_Sound", Falling_Stone_Sound},
-                               {"Tap_To_Crush_Sound", Tap_To_Crush_Sound}});
-  require_fields<Image>({{"FillBar_Bg", FillBar_Bg}, {"FillBar_Filling", FillBar_Filling}});
-  require_list("Construction_Images", Construction_Images);
+  REQUIRE_FIELDS(Pillar_Crushing_Particles, Stone_Crushing_Particles, Truck_StoneCrush_Sound, Falling_Stone_Sound,
+                 Tap_To_Crush_Sound, FillBar_Bg, FillBar_Filling, Construction_Images);
 }
 
 Machine Destruction_Scene_02::arm() const {

@@ -16,10 +16,7 @@ Destruction_Scene_03::Destruction_Scene_03()
                   .finale_step = "Show_Completion_Screen"},
                  {.shredder_taps = 2, .crawl_seconds = 25, .praise_after_crawl = false, .leave_delay = 0.5},
                  kTrips, {.bucket_scale = 0.55f, .first_bite_plain_ease = true}) {
-  require_field("DebrisLayer_01", DebrisLayer_01);
-  require_fields<ParticleSystem>({{"Loader_Smoke_Particles", Loader_Smoke_Particles},
-                                  {"Debris_Smoke_Particles", Debris_Smoke_Particles}});
-  require_field("Tap_to_Collect_Sound", Tap_to_Collect_Sound);
+  REQUIRE_FIELDS(DebrisLayer_01, Loader_Smoke_Particles, Debris_Smoke_Particles, Tap_to_Collect_Sound);
 }
 
 void Destruction_Scene_03::stop_start_effects() {

@@ -53,29 +53,13 @@ Destruction_Scene_04::Destruction_Scene_04()
                   .next_button_target = "Destruction Scene 03", .completion_percentage = 0},
                  {.shredder_taps = 3, .crawl_seconds = 15, .praise_after_crawl = true, .leave_delay = 0.75},
                  kTrips, {.bucket_scale = 1.2f, .first_bite_plain_ease = false}) {
-  expose("Start_00", &Destruction_Scene_04::Start_00);
-  expose("Vehicle_Come_In_Scene_00", &Destruction_Scene_04::Vehicle_Come_In_Scene_00);
-  expose("TreeExtractor_Button_Func", &Destruction_Scene_04::TreeExtractor_Button_Func);
-  require_fields<GameObject>({{"DebrisLayer_Bush_01", DebrisLayer_Bush_01},
-                              {"DebrisLayer_Bush_02", DebrisLayer_Bush_02},
-                              {"TreeExtractor_Holder", TreeExtractor_Holder},
-                              {"TreeExtractor_Static", TreeExtractor_Static},
-                              {"TreeExtractor_Animation", TreeExtractor_Animation},
-                              {"Hand_Indication_TreeExtractor", Hand_Indication_TreeExtractor},
-                              {"TreeExtractor_Wheel_01", TreeExtractor_Wheel_01},
-                              {"TreeExtractor_Wheel_02", TreeExtractor_Wheel_02},
-                              {"Moving_Rod_Extractor_01", Moving_Rod_Extractor_01},
-                              {"Moving_Rod_Extractor_02", Moving_Rod_Extractor_02},
-                              {"Moving_Rod_Extractor_03", Moving_Rod_Extractor_03},
-                              {"Jaw_01", Jaw_01},
-                              {"Jaw_02", Jaw_02},
-                              {"Tree_Standing", Tree_Standing},
-                              {"Tree_Demo", Tree_Demo}});
-  require_fields<ParticleSystem>({{"Debris_Dust_Particles_01", Debris_Dust_Particles_01},
-                                  {"Debris_Dust_Particles_02", Debris_Dust_Particles_02},
-                                  {"Loader_Dust_Particles", Loader_Dust_Particles}});
-  require_field("Tap_to_Pluck_Bush_Sound", Tap_to_Pluck_Bush_Sound);
-  require_list("Construction_Images", Construction_Images);
+  EXPOSE_METHODS(&Destruction_Scene_04::Start_00, &Destruction_Scene_04::Vehicle_Come_In_Scene_00,
+                 &Destruction_Scene_04::TreeExtractor_Button_Func);
+  REQUIRE_FIELDS(DebrisLayer_Bush_01, DebrisLayer_Bush_02, TreeExtractor_Holder, TreeExtractor_Static,
+                 TreeExtractor_Animation, Hand_Indication_TreeExtractor, TreeExtractor_Wheel_01, TreeExtractor_Wheel_02,
+                 Moving_Rod_Extractor_01, Moving_Rod_Extractor_02, Moving_Rod_Extractor_03, Jaw_01, Jaw_02,
+                 Tree_Standing, Tree_Demo, Debris_Dust_Particles_01, Debris_Dust_Particles_02, Loader_Dust_Particles,
+                 Tap_to_Pluck_Bush_Sound, Construction_Images);
 }
 
 Machine Destruction_Scene_04::extractor() const {

@@ -36,32 +36,14 @@ Destruction_Scene_05::Destruction_Scene_05()
     : Registered({.number = 5, .level_keys = {5}, .truck_at_start = std::nullopt,
                   .next_button_target = "Destruction Scene 03", .completion_percentage = 3,
                   .end_particles_delay = 9, .completion_delay = 11.5}) {
-  expose("Bulldozer_Button_Func", &Destruction_Scene_05::Bulldozer_Button_Func);
-  expose("RoadRoller_Button_Func", &Destruction_Scene_05::RoadRoller_Button_Func);
-  expose("RoadRoller_Working_Start", &Destruction_Scene_05::RoadRoller_Working_Start);
-  require_fields<GameObject>({{"Bulldozer_Holder", Bulldozer_Holder},
-                              {"Bulldozer_Static", Bulldozer_Static},
-                              {"Bulldozer_Animation", Bulldozer_Animation},
-                              {"Hand_Indication_Bulldozer", Hand_Indication_Bulldozer},
-                              {"RoadRoller_Holder", RoadRoller_Holder},
-                              {"RoadRoller_Static", RoadRoller_Static},
-                              {"RoadRoller_Animation", RoadRoller_Animation},
-                              {"Hand_Indication_RoadRoller", Hand_Indication_RoadRoller},
-                              {"Mud_Layer_Mask", Mud_Layer_Mask},
-                              {"Mud_Layer_Mask_Smooth", Mud_Layer_Mask_Smooth},
-                              {"Gross_Roll", Gross_Roll}});
-  require_fields<ParticleSystem>({{"Bricks_Falling_Particles", Bricks_Falling_Particles},
-                                  {"Grass_Falling_Particles", Grass_Falling_Particles},
-                                  {"RoadRoller_Dust_Particles", RoadRoller_Dust_Particles},
-                                  {"RoadRoller_Mud_Particles", RoadRoller_Mud_Particles},
-                                  {"End_Particles_01", End_Particles_01},
-                                  {"End_Particles_02", End_Particles_02},
-                                  {"Completion_Confetti_Particles", Completion_Confetti_Particles}});
-  require_fields<AudioSource>({{"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound},
-                               {"Grass_Pluck_Sound", Grass_Pluck_Sound},
-                               {"Tap_To_Clear_Sound", Tap_To_Clear_Sound},
-                               {"Tap_To_Smooth_Sound", Tap_To_Smooth_Sound},
-                               {"Yee_Sound", Yee_Sound}});
+  EXPOSE_METHODS(&Destruction_Scene_05::Bulldozer_Button_Func, &Destruction_Scene_05::RoadRoller_Button_Func,
+                 &Destruction_Scene_05::RoadRoller_Working_Start);
+  REQUIRE_FIELDS(Bulldozer_Holder, Bulldozer_Static, Bulldozer_Animation, Hand_Indication_Bulldozer, RoadRoller_Holder,
+                 RoadRoller_Static, RoadRoller_Animation, Hand_Indication_RoadRoller, Mud_Layer_Mask,
+                 Mud_Layer_Mask_Smooth, Gross_Roll, Bricks_Falling_Particles, Grass_Falling_Particles,
+                 RoadRoller_Dust_Particles, RoadRoller_Mud_Particles, End_Particles_01, End_Particles_02,
+                 Completion_Confetti_Particles, Truck_StoneCrush_Sound, Grass_Pluck_Sound, Tap_To_Clear_Sound,
+                 Tap_To_Smooth_Sound, Yee_Sound);
 }
 
 Machine Destruction_Scene_05::bulldozer() const {

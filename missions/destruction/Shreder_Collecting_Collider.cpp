@@ -27,10 +27,7 @@ Vec3 beside(const GameObject& holder, Vec2 offset) {
 }  // namespace
 
 Shreder_Collecting_Collider::Shreder_Collecting_Collider() {
-  require_field("Shreder_Holder", Shreder_Holder);
-  require_field("Stone_Crushing_Particles", Stone_Crushing_Particles);
-  require_field("item_Pick_Crusher_Sound", item_Pick_Crusher_Sound);
-  require_field("Stone_Parent", Stone_Parent);
+  REQUIRE_FIELDS(Shreder_Holder, Stone_Crushing_Particles, item_Pick_Crusher_Sound, Stone_Parent);
 }
 
 void Shreder_Collecting_Collider::start() {

@@ -36,17 +36,12 @@ TweenHandle keep_scale(GameObject& holder, double seconds) {
 DestructionMission::DestructionMission(DestructionValues values)
     : MissionBase(mission_frame_of(values)), values_(std::move(values)) {
   expose("Start_01", [this] { Start_01(); });
-  expose("Show_Completion_Screen", &DestructionMission::Show_Completion_Screen);
-  expose("Tap_To_Continue_Invoke", &DestructionMission::Tap_To_Continue_Invoke);
+  EXPOSE_METHODS(&DestructionMission::Show_Completion_Screen, &DestructionMission::Tap_To_Continue_Invoke);
   expose("RewardedVideo_Calling_Skip", [this] { RewardedVideo_Calling_Skip(); });
-  expose("Play_Shake_Effect", &DestructionMission::Play_Shake_Effect);
-  require_field("Skip_Button", Skip_Button);
-  require_field("Skip_Button_02", Skip_Button_02);
-  require_field("Truck_Sound", Truck_Sound);
-  require_field("Tap_Again_Sound", Tap_Again_Sound);
+  EXPOSE_METHODS(&DestructionMission::Play_Shake_Effect);
+  REQUIRE_FIELDS(Skip_Button, Skip_Button_02, Truck_Sound, Tap_Again_Sound);
   if (values_.completion_percentage > 0) {
-    require_field("Congratulation_Panel", Congratulation_Panel);
-    require_field("Tap_To_Continue_Sound", Tap_To_Continue_Sound);
+    REQUIRE_FIELDS(Congratulation_Panel, Tap_To_Continue_Sound);
   }
 }
 

@@ -27,43 +27,16 @@ void set_looping_enabled(GameObject& part, bool on) {
 ShredderMission::ShredderMission(DestructionValues values, ShredderStyle shredder, std::vector<LoaderTrip> trips,
                                  LoaderStyle loader)
     : DestructionMission(std::move(values)), LoaderTrips(std::move(trips), loader), style_(shredder) {
-  expose("Shreder_Button_Func", &ShredderMission::Shreder_Button_Func);
+  EXPOSE_METHODS(&ShredderMission::Shreder_Button_Func);
   expose("Loader_Button_Func", [this] { Loader_Button_Func(); });
-  expose("Vehicle_Come_In_Scene", &ShredderMission::Vehicle_Come_In_Scene);
-  require_fields<GameObject>({{"Shreder_Holder", Shreder_Holder},
-                              {"Shreder_Static", Shreder_Static},
-                              {"Shreder_Animation", Shreder_Animation},
-                              {"Hand_Indication_Shreder", Hand_Indication_Shreder},
-                              {"Shreder_Collider", Shreder_Collider},
-                              {"Shreder_Blade_01", Shreder_Blade_01},
-                              {"Shreder_Blade_02", Shreder_Blade_02},
-                              {"Shreder_Wheel_01", Shreder_Wheel_01},
-                              {"Shreder_Wheel_02", Shreder_Wheel_02},
-                              {"Loader_Holder", Loader_Holder},
-                              {"Loader_Static", Loader_Static},
-                              {"Loader_Animation", Loader_Animation},
-                              {"Hand_Indication_Loader", Hand_Indication_Loader},
-                              {"Loader_Wheel_01", Loader_Wheel_01},
-                              {"Loader_Wheel_02", Loader_Wheel_02},
-                              {"Moving_Rod_01", Moving_Rod_01},
-                              {"Moving_Rod_02", Moving_Rod_02},
-                              {"Moving_Rod_03", Moving_Rod_03},
-                              {"DropSide_Holder", DropSide_Holder},
-                              {"DropSide_Static", DropSide_Static},
-                              {"DropSide_Animation", DropSide_Animation},
-                              {"BG_Object", BG_Object},
-                              {"Holder_Object", Holder_Object},
-                              {"DebrisLayer_Demo", DebrisLayer_Demo},
-                              {"DebrisLayer_InDropSide", DebrisLayer_InDropSide}});
-  require_fields<ParticleSystem>({{"Stone_Crushing_Particles", Stone_Crushing_Particles},
-                                  {"Debris_Falling_Particles", Debris_Falling_Particles},
-                                  {"End_Particles_01", End_Particles_01},
-                                  {"End_Particles_02", End_Particles_02}});
-  require_fields<AudioSource>({{"Truck_StoneCrush_Sound", Truck_StoneCrush_Sound},
-                               {"Tap_to_Crush_Sound", Tap_to_Crush_Sound},
-                               {"Loader_Bucket_Swip_Sound", Loader_Bucket_Swip_Sound},
-                               {"Loader_Bucket_Drop_Sound", Loader_Bucket_Drop_Sound},
-                               {"Tap_To_Pick_Debris_Sound", Tap_To_Pick_Debris_Sound}});
+  EXPOSE_METHODS(&ShredderMission::Vehicle_Come_In_Scene);
+  REQUIRE_FIELDS(Shreder_Holder, Shreder_Static, Shreder_Animation, Hand_Indication_Shreder, Shreder_Collider,
+                 Shreder_Blade_01, Shreder_Blade_02, Shreder_Wheel_01, Shreder_Wheel_02, Loader_Holder, Loader_Static,
+                 Loader_Animation, Hand_Indication_Loader, Loader_Wheel_01, Loader_Wheel_02, Moving_Rod_01,
+                 Moving_Rod_02, Moving_Rod_03, DropSide_Holder, DropSide_Static, DropSide_Animation, BG_Object,
+                 Holder_Object, DebrisLayer_Demo, DebrisLayer_InDropSide, Stone_Crushing_Particles,
+                 Debris_Falling_Particles, End_Particles_01, End_Particles_02, Truck_StoneCrush_Sound,
+                 Tap_to_Crush_Sound, Loader_Bucket_Swip_Sound, Loader_Bucket_Drop_Sound, Tap_To_Pick_Debris_Sound);
 }
 
 Machine ShredderMission::shredder() const {

@@ -2,6 +2,7 @@
 #include <any>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +12,11 @@
 
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "platform/core/spelled_names.h"
+
+// Exposes each method under its own name: EXPOSE_METHODS(&Menu::Show_Panel, &Menu::Hide_Panel) in a
+// behaviour's constructor is expose("Show_Panel", &Menu::Show_Panel) and expose("Hide_Panel", ...).
+#define EXPOSE_METHODS(...) expose_methods(#__VA_ARGS__, __VA_ARGS__)
 
 namespace engine {
 
@@ -78,6 +84,14 @@ class Behaviour : public Component {
   void expose(std::string name, void (C::*method)(A));
   template <class C>
   void expose(std::string name, Routine (C::*method)());
+  // The methods under the names `spelled` gives them (see EXPOSE_METHODS).
+  template <class... Methods>
+  void expose_methods(std::string_view spelled, Methods... methods) {
+    const std::vector<std::string> names = spelled_names(spelled);
+    if (names.size() != sizeof...(methods)) throw std::invalid_argument("names do not match the methods");
+    std::size_t i = 0;
+    (expose(names[i++], methods), ...);
+  }
   // Any callable, for methods a behaviour gets from a helper class it also derives from.
   void expose(std::string name, std::function<void()> call) {
     named().methods[std::move(name)] = [call = std::move(call)](const std::any*) { call(); };

@@ -19,8 +19,7 @@ constexpr float kHalfBannerWidth = 320;
 }  // namespace
 
 AdNetworkAppLovin::AdNetworkAppLovin() {
-  expose("RequestInterstitial", &AdNetworkAppLovin::RequestInterstitial);
-  expose("RequestRewardedAd", &AdNetworkAppLovin::RequestRewardedAd);
+  EXPOSE_METHODS(&AdNetworkAppLovin::RequestInterstitial, &AdNetworkAppLovin::RequestRewardedAd);
 }
 
 engine::AppLovinMax& AdNetworkAppLovin::Sdk() const { return engine::system_of<engine::AppLovinMax>(engine()); }

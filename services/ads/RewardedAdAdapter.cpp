@@ -3,7 +3,7 @@
 #include "platform/core/ref.h"
 #include "services/ads/AdsManager.h"
 
-RewardedAdAdapter::RewardedAdAdapter() { expose("CallRewardedAd", &RewardedAdAdapter::CallRewardedAd); }
+RewardedAdAdapter::RewardedAdAdapter() { EXPOSE_METHODS(&RewardedAdAdapter::CallRewardedAd); }
 
 void RewardedAdAdapter::CallRewardedAd() {
   AdsManager* ads = AdsManager::Instance();

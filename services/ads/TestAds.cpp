@@ -19,16 +19,9 @@ AdsManager& ads() {
 }  // namespace
 
 TestAds::TestAds() {
-  expose("BannerShow", &TestAds::BannerShow);
-  expose("BannerHide", &TestAds::BannerHide);
-  expose("BannerDestroy", &TestAds::BannerDestroy);
-  expose("MrecShow", &TestAds::MrecShow);
-  expose("MrecHide", &TestAds::MrecHide);
-  expose("MrecDestroy", &TestAds::MrecDestroy);
-  expose("ShowInterstitial", &TestAds::ShowInterstitial);
-  expose("ShowRewarded", &TestAds::ShowRewarded);
-  expose("ShowPrivacyPolicy", &TestAds::ShowPrivacyPolicy);
-  expose("ReloadScene", &TestAds::ReloadScene);
+  EXPOSE_METHODS(&TestAds::BannerShow, &TestAds::BannerHide, &TestAds::BannerDestroy, &TestAds::MrecShow,
+                 &TestAds::MrecHide, &TestAds::MrecDestroy, &TestAds::ShowInterstitial, &TestAds::ShowRewarded,
+                 &TestAds::ShowPrivacyPolicy, &TestAds::ReloadScene);
 }
 
 void TestAds::start() { BannerShow(); }

@@ -7,7 +7,7 @@
 #include "services/ads/ThreadDispatcher.h"
 #include "services/consent/AdmobConsentController.h"
 
-ConsentPreferences::ConsentPreferences() { expose("OpenSettings", &ConsentPreferences::OpenSettings); }
+ConsentPreferences::ConsentPreferences() { EXPOSE_METHODS(&ConsentPreferences::OpenSettings); }
 
 void ConsentPreferences::start() { UpdateButtonVisibility(); }
 
