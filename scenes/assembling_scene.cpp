@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "minigames/assembling/assembleScene.h"
-#include "minigames/dragdrop/AIManager.h"
 #include "minigames/dragdrop/DragDropManager.h"
 #include "minigames/dragdrop/ObjectEvents.h"
 #include "minigames/dragdrop/ObjectSettings.h"
@@ -18,7 +17,6 @@
 #include "platform/physics/shape_colliders_2d.h"
 #include "platform/physics/wheel_joint_2d.h"
 #include "platform/ui/widgets/button.h"
-#include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/canvas_group.h"
 #include "scenes/child_plan.h"
 #include "scenes/level_lists.h"
@@ -32,8 +30,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGroundTop = -400;
-constexpr Vec3 kTruckPlace{-350, kGroundTop, 0};
+constexpr Vec3 kTruckPlace{-350, kServiceGroundTop, 0};
 constexpr float kGridX = 116;  // the column's places, local to the grid
 constexpr float kGridTop = 250, kGridStep = 220;
 constexpr Vec3 kGridPlace{600, 0, 0};
@@ -117,13 +114,7 @@ void truck_on_canvas(Engine& e, const std::string& label, GameObject& canvas, tr
   truck.truckLight = &light.game_object();
   truck.preShowParts.emplace_back(hidden(art(e, "Ramp_Lamp", set, {300, -380, 0}, {60, 60}).game_object()));
 
-  auto& manager = set.add_component<DragDropManager>();
-  set.add_component<AIManager>();
-  manager.TargetPlatform = Platforms::Mobile;
-  manager.DraggingModes = DragModes::DoNotChange;
-  Canvas* c = canvas.get_component<Canvas>();
-  manager.FirstCanvas = c;
-  manager.SecondCanvas = c;
+  DragDropManager& manager = drag_drop_manager(set, canvas);
 
   GameObject& column = hidden(ui_element(e, "GridForItems", canvas, kGridPlace, {400, 900}));
   truck.gridItems = &column;
@@ -162,7 +153,7 @@ void truck_on_canvas(Engine& e, const std::string& label, GameObject& canvas, tr
 
 void build_assembling_scene(Engine& e) {
   auto [rig, canvas, assembling] =
-      open_service_scene<assembleScene>(e, "Assembling_Controller", "Background_Garage", kGroundTop);
+      open_service_scene<assembleScene>(e, "Assembling_Controller", "Background_Garage");
   GameObject& sounds = *rig.sounds;
   assembling.canvasGroup = &canvas.add_component<CanvasGroup>();
 
@@ -200,12 +191,9 @@ void build_assembling_scene(Engine& e) {
   assembling.Lets_Assemble_Vehicle_Sound = &sound(e, "Lets_Assemble_Vehicle_Sound", sounds, 2);
   assembling.handTutorial = &hidden(art(e, "Hand_Tutorial", canvas, {0, 0, 0}, {160, 160}).game_object());
 
-  assembling.pauseBtn_ = &tap_area(e, canvas, assembling, "Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
-  assembling.backBtn_ = &tap_area(e, canvas, assembling, "Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
-  // Left of the truck, clear of the column: over the waiting parts it would take the child's drags.
-  assembling.nextBtn =
-      &hidden(tap_area(e, canvas, assembling, "Next_Button", {-820, 250}, {220, 120}, "Skip_Button_Clicked"));
-  assembling.pausePanel = &dialog_panel(e, "Pause", canvas, assembling.pauseDialog);
+  // The next button left of the truck, clear of the column: over the waiting parts it would take the
+  // child's drags.
+  pause_and_back(e, canvas, assembling, "backBtnFun", {-820, 250});
   on_tap(button(e, "Pause_Resume_Button", *assembling.pauseDialog, {0, -150, 0}, {260, 130}), assembling,
          "pauseBackBtn");
   assembling.transitionLayer = &transition_layer(e, canvas);

@@ -6,7 +6,6 @@
 // middle, the half width a 5:4 screen shows.
 #include <string>
 
-#include "minigames/dragdrop/AIManager.h"
 #include "minigames/dragdrop/DragDropManager.h"
 #include "minigames/dragdrop/ObjectEvents.h"
 #include "minigames/dragdrop/ObjectSettings.h"
@@ -26,7 +25,6 @@
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/physics/shape_colliders_2d.h"
 #include "platform/ui/widgets/button.h"
-#include "platform/ui/widgets/canvas.h"
 #include "platform/ui/widgets/canvas_group.h"
 #include "platform/ui/widgets/method_binding.h"
 #include "scenes/child_plan.h"
@@ -41,7 +39,6 @@ using truckItems = FuelScene::truckItems;
 
 namespace {
 
-constexpr float kGroundTop = -400;
 constexpr float kLaneX = -3600;  // the trucks' holder: a truck placed at 2117 in it starts off screen left
 constexpr float kStopBoundaryX = 60;
 constexpr float kWindowY = -250;  // the height of the truck's window and soap spots once it stands
@@ -188,7 +185,7 @@ GameObject& cleaning_tool(Engine& e, const std::string& name, GameObject& tray, 
 
 void build_fueling_scene(Engine& e) {
   auto [rig, canvas, fueling] =
-      open_service_scene<FuelScene>(e, "Fueling_Controller", "Background_Fuel_Station", kGroundTop,
+      open_service_scene<FuelScene>(e, "Fueling_Controller", "Background_Fuel_Station",
                                     StopAt{"stopBoundryForFuel", kStopBoundaryX});
   GameObject& sounds = *rig.sounds;
 
@@ -279,12 +276,7 @@ void build_fueling_scene(Engine& e) {
 
   // The drag-and-drop engine over the canvas: the tank's mouth is its one panel.
   GameObject& drag_drop = e.create_object("DragDrop");
-  auto& manager = drag_drop.add_component<DragDropManager>();
-  drag_drop.add_component<AIManager>();
-  manager.TargetPlatform = Platforms::Mobile;
-  manager.DraggingModes = DragModes::DoNotChange;
-  manager.FirstCanvas = canvas.get_component<Canvas>();
-  manager.SecondCanvas = canvas.get_component<Canvas>();
+  DragDropManager& manager = drag_drop_manager(drag_drop, canvas);
   manager.AllPanels = {tank_panel};
   for (const auto& n : fueling.fuelNozzels) manager.AllObjects.emplace_back(n->get_component<ObjectSettings>());
   tank.FuelNozel = &red;
@@ -296,7 +288,7 @@ void build_fueling_scene(Engine& e) {
   fueling.workDoneParticles = &particles(e, "Work_Done_Particles", canvas, 1, false);
 
   // Trucks: the construction and destruction entries the stored truck values reach.
-  GameObject& lane = placed_object(e, "Truck_Lane", nullptr, {kLaneX, kGroundTop, 0});
+  GameObject& lane = placed_object(e, "Truck_Lane", nullptr, {kLaneX, kServiceGroundTop, 0});
   fueling.myTrucks.resize(12);
   fueling.myTrucks_DeCons.resize(9);
   for (int index : kConstructionEntries)
@@ -351,10 +343,7 @@ void build_fueling_scene(Engine& e) {
   fueling.Soap_Window_Sound = &sound(e, "Soap_Window_Sound", sounds, 1);
 
   // Panels and the buttons that open and close them.
-  fueling.pauseBtn_ = &tap_area(e, canvas, fueling, "Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
-  fueling.backBtn_ = &tap_area(e, canvas, fueling, "Back_Button", {-450, 430}, {150, 150}, "showBackScene");
-  fueling.nextBtn = &hidden(tap_area(e, canvas, fueling, "Next_Button", {820, 250}, {220, 120}, "Skip_Button_Clicked"));
-  fueling.pausePanel = &dialog_panel(e, "Pause", canvas, fueling.pauseDialog);
+  pause_and_back(e, canvas, fueling, "showBackScene", {820, 250});
   on_tap(button(e, "Resume_Button", *fueling.pauseDialog, {0, -150, 0}, {260, 130}), fueling, "pauseBackBtn");
   fueling.transitionLayer = &transition_layer(e, canvas);
 }

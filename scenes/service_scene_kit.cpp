@@ -1,11 +1,14 @@
 #include "scenes/service_scene_kit.h"
 
+#include "minigames/dragdrop/AIManager.h"
+#include "minigames/dragdrop/DragDropManager.h"
 #include "minigames/tools/DragScript.h"
 #include "minigames/tools/collisionScript.h"
 #include "minigames/vehicle/CarController.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio_source.h"
+#include "platform/ui/widgets/canvas.h"
 
 namespace scenes {
 
@@ -161,19 +164,30 @@ TruckDetails truck_details(Engine& e, GameObject& body) {
   return {exhaust, engine_start, glow};
 }
 
-void service_world(Engine& e, float ground_top) {
+DragDropManager& drag_drop_manager(GameObject& holder, GameObject& canvas) {
+  auto& manager = holder.add_component<DragDropManager>();
+  holder.add_component<AIManager>();
+  manager.TargetPlatform = Platforms::Mobile;
+  manager.DraggingModes = DragModes::DoNotChange;
+  Canvas* c = canvas.get_component<Canvas>();
+  manager.FirstCanvas = c;
+  manager.SecondCanvas = c;
+  return manager;
+}
+
+void service_world(Engine& e) {
   GameObject& camera = e.create_object("Main Camera");
   camera.set_tag("MainCamera");
   camera.transform().set_position({0, 0, -10});
   camera.add_component<Camera>().set_orthographic_size(540);
-  GameObject& ground = placed_object(e, "Ground", nullptr, {0, ground_top - 50, 0});
+  GameObject& ground = placed_object(e, "Ground", nullptr, {0, kServiceGroundTop - 50, 0});
   ground.add_component<BoxCollider2D>().set_size({8000, 100});
 }
 
-GameObject& stop_boundary(Engine& e, const std::string& tag, float x, float ground_top) {
+GameObject& stop_boundary(Engine& e, const std::string& tag, float x) {
   GameObject& stop = e.create_object("Stop_Boundary");
   stop.set_tag(tag);
-  stop.transform().set_position({x, ground_top + 300, 0});
+  stop.transform().set_position({x, kServiceGroundTop + 300, 0});
   trigger_box(stop, {40, 600});
   return stop;
 }

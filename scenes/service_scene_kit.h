@@ -19,11 +19,13 @@
 #include "scenes/scene_kit.h"
 
 class CarController;
+class DragDropManager;
 class DragScript;
 class collisionScript;
 
 namespace scenes {
 
+inline constexpr float kServiceGroundTop = -400;  // the ground's top under the mini-games' trucks
 inline constexpr float kServiceWheelRadius = 45;
 
 // A world sprite named after its object, at `at` under `parent`.
@@ -75,6 +77,19 @@ engine::GameObject& tap_area(engine::Engine& e, engine::GameObject& canvas, engi
 // "moveIn" brings in and "moveBack" moves back out. The dialog goes to `dialog_field`.
 engine::GameObject& dialog_panel(engine::Engine& e, const std::string& name, engine::GameObject& canvas,
                                  engine::Ref<engine::GameObject>& dialog_field);
+// The mini-game's own buttons on the canvas: pause and back at the top left, the hidden next button at
+// `next_at` and the closed pause panel; `back_handler` names the back button's method.
+template <class MiniGame>
+void pause_and_back(engine::Engine& e, engine::GameObject& canvas, MiniGame& game, const std::string& back_handler,
+                    engine::Vec2 next_at) {
+  game.pauseBtn_ = &tap_area(e, canvas, game, "Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
+  game.backBtn_ = &tap_area(e, canvas, game, "Back_Button", {-450, 430}, {150, 150}, back_handler);
+  game.nextBtn = &hidden(tap_area(e, canvas, game, "Next_Button", next_at, {220, 120}, "Skip_Button_Clicked"));
+  game.pausePanel = &dialog_panel(e, "Pause", canvas, game.pauseDialog);
+}
+// The drag-and-drop engine on `holder` over the canvas, for a finger: a dragged object keeps its offset
+// from the finger. The scene adds its panels and objects.
+DragDropManager& drag_drop_manager(engine::GameObject& holder, engine::GameObject& canvas);
 // The hidden full-screen layer that the scene fades in ("showTransitionLayer") before it hands over.
 engine::GameObject& transition_layer(engine::Engine& e, engine::GameObject& canvas);
 
@@ -98,10 +113,10 @@ void driving_in_sounds(engine::Engine& e, engine::GameObject& sounds, MiniGame& 
 }
 
 // The world under a mini-game: the main camera, showing the reference height, and the ground whose top
-// is at `ground_top`.
-void service_world(engine::Engine& e, float ground_top);
+// is at kServiceGroundTop.
+void service_world(engine::Engine& e);
 // The trigger at `x` that stops the truck driving in; the truck knows it by `tag`.
-engine::GameObject& stop_boundary(engine::Engine& e, const std::string& tag, float x, float ground_top);
+engine::GameObject& stop_boundary(engine::Engine& e, const std::string& tag, float x);
 
 // Sets the frame fields a mini-game shares with the missions (the video skip shown from the start)
 // and the level lists, and binds the skip, video-skip and home buttons to its handlers.
@@ -117,14 +132,13 @@ struct StopAt {
   std::string tag;
   float x;
 };
-// Opens a live mini-game scene: the world with the ground's top at `ground_top` and, when given, the
-// stop boundary; the rig over `background`; then the controller on its own object `name`, attached to
-// the frame. Its art goes on the rig's canvas.
+// Opens a live mini-game scene: the world and, when given, the stop boundary; the rig over `background`;
+// then the controller on its own object `name`, attached to the frame. Its art goes on the rig's canvas.
 template <class MiniGame>
 OpenedScene<MiniGame> open_service_scene(engine::Engine& e, const std::string& name, const std::string& background,
-                                         float ground_top, const std::optional<StopAt>& stop = std::nullopt) {
-  service_world(e, ground_top);
-  if (stop) stop_boundary(e, stop->tag, stop->x, ground_top);
+                                         const std::optional<StopAt>& stop = std::nullopt) {
+  service_world(e);
+  if (stop) stop_boundary(e, stop->tag, stop->x);
   MissionRig rig = build_mission_rig(e, background, "Truck_Engine");
   auto& game = root_object(e, name).add_component<MiniGame>();
   attach_service_frame(rig, game);

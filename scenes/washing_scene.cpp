@@ -28,7 +28,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGroundTop = -400;
 constexpr float kTruckStartX = -1500;
 constexpr float kStopBoundaryX = -100;
 constexpr float kToolRowY = -250;  // the height of the truck's soap spots once it stands
@@ -49,7 +48,7 @@ const int kDestructionEntries[] = {1, 3, 4, 5, 7};
 truckItems build_truck(Engine& e, const std::string& label) {
   truckItems truck;
   truck.truckName = label;
-  GameObject& root = placed_object(e, "Truck_" + label, nullptr, {kTruckStartX, kGroundTop, 0});
+  GameObject& root = placed_object(e, "Truck_" + label, nullptr, {kTruckStartX, kServiceGroundTop, 0});
   root.set_active(false);
   truck.truckModel = &root;
 
@@ -121,7 +120,7 @@ GameObject& tray_tool(Engine& e, const std::string& name, GameObject& tools, Vec
 
 void build_washing_scene(Engine& e) {
   auto [rig, canvas, washing] =
-      open_service_scene<washingScene>(e, "Washing_Controller", "Background_Wash_Bay", kGroundTop,
+      open_service_scene<washingScene>(e, "Washing_Controller", "Background_Wash_Bay",
                                        StopAt{"stopBoundryForWashing", kStopBoundaryX});
   GameObject& sounds = *rig.sounds;
 
@@ -218,10 +217,7 @@ void build_washing_scene(Engine& e) {
   washing.soapDoneSound = &sound(e, "Soap_Done_Sound", sounds, 1);
 
   // Panels and the buttons that open and close them.
-  washing.pauseBtn_ = &tap_area(e, canvas, washing, "Pause_Button", {-650, 430}, {150, 150}, "pausBtnFun");
-  washing.backBtn_ = &tap_area(e, canvas, washing, "Back_Button", {-450, 430}, {150, 150}, "backBtnFun");
-  washing.nextBtn = &hidden(tap_area(e, canvas, washing, "Next_Button", {820, 250}, {220, 120}, "Skip_Button_Clicked"));
-  washing.pausePanel = &dialog_panel(e, "Pause", canvas, washing.pauseDialog);
+  pause_and_back(e, canvas, washing, "backBtnFun", {820, 250});
   washing.rateUsPanel = &dialog_panel(e, "RateUs", canvas, washing.rateUsDialog);
   washing.gameplayCanvas = canvas.get_component<Canvas>();
   washing.transitionLayer = &transition_layer(e, canvas);
