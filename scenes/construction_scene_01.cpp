@@ -20,9 +20,7 @@ GameObject& ground_layer(Engine& e, const char* name, GameObject& parent, float 
 }
 
 GameObject& earth_mound(Engine& e, const char* name, GameObject& parent, Vec2 position) {
-  GameObject& mound = art(e, name, parent, position, {180, 120}).game_object();
-  mound.transform().set_local_scale({0.2f, 0.2f, 1});
-  return hidden(mound);
+  return hidden(scaled_art(e, name, parent, position, {180, 120}, {0.2f, 0.2f}));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "platform/core/engine.h"
 #include "scenes/mission_rig.h"
 #include "scenes/scene_kit.h"
-#include "shell/Cement_Mixture_Animation.h"
 
 namespace scenes {
 
@@ -12,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGroundY = -250;
 constexpr float kHeapX[] = {-560, -290, -25};
 
 GameObject& turned(Image& part, float angle) {
@@ -22,25 +20,7 @@ GameObject& turned(Image& part, float angle) {
 
 // The body's sand load, full at first.
 GameObject& sand_load(Engine& e, const char* name, GameObject& body) {
-  GameObject& load = art(e, name, body, {0, 50}, {380, 90}).game_object();
-  load.transform().set_local_scale({1.4f, 1.4f, 1});
-  return load;
-}
-
-void wobble(GameObject& tyre) {
-  auto& wobble = tyre.add_component<Cement_Mixture_Animation>();
-  wobble.isScale_Enable_Y = true;
-  wobble.Ending_Animation_Scale = {1, 0.96f, 1};
-  wobble.Animation_Time_Scale_Y = 0.25f;
-  wobble.LoopType_Scale_Y = LoopType::Yoyo;
-}
-
-void swing(GameObject& hook) {
-  auto& swing = hook.add_component<Cement_Mixture_Animation>();
-  swing.isRotate_Enable_Z = true;
-  swing.Ending_Animation_Rotate = {0, 0, 6};
-  swing.Animation_Time_Rotate_Z = 0.8f;
-  swing.LoopType_Rotate_Z = LoopType::Yoyo;
+  return scaled_art(e, name, body, {0, 50}, {380, 90}, {1.4f, 1.4f});
 }
 
 }  // namespace
@@ -51,13 +31,13 @@ void build_construction_scene_02(Engine& e) {
   Ref<GameObject>* heaps[] = {&truck.Sand_01, &truck.Sand_02, &truck.Sand_03};
   Ref<ParticleSystem>* smokes[] = {&truck.Sand_Smoke_01, &truck.Sand_Smoke_02, &truck.Sand_Smoke_03};
   for (int i = 0; i < 3; ++i) {
-    GameObject& heap = filled_art(e, numbered("Sand_", i + 1), root, {kHeapX[i], kGroundY - 60}, {260, 150},
+    GameObject& heap = filled_art(e, numbered("Sand_", i + 1), root, {kHeapX[i], kSiteGroundY - 60}, {260, 150},
                                   Image::FillMethod::Vertical).game_object();
     *heaps[i] = &heap;
     *smokes[i] = &particles(e, numbered("Sand_Smoke_", i + 1), heap, 1.0, true);
   }
 
-  const Vehicle dump_truck = vehicle(e, "DropSide", root, {-1500, kGroundY}, {720, 420});
+  const Vehicle dump_truck = vehicle(e, "DropSide", root, kSiteEntry, {720, 420});
   truck.Back_Support = &turned(art(e, "Back_Support", dump_truck.still, {-120, 60}, {420, 200}), 30);
   truck.SandLayer_Inside_DropSide_02 = &sand_load(e, "SandLayer_Inside_DropSide_02", *truck.Back_Support);
   truck.Small_Hook = &art(e, "Small_Hook", dump_truck.still, {-330, 40}, {40, 160}).game_object();
@@ -66,11 +46,11 @@ void build_construction_scene_02(Engine& e) {
   truck.SandLayer_Inside_DropSide_01 = &sand_load(e, "SandLayer_Inside_DropSide_01", *truck.Back_Support_Animation);
   truck.Small_Hook_Animation = &art(e, "Small_Hook_Animation", dump_truck.moving, {-330, 40}, {40, 160}).game_object();
   truck.Big_Hook_Animation = &art(e, "Big_Hook_Animation", dump_truck.moving, {60, 120}, {60, 220}).game_object();
-  swing(*truck.Big_Hook_Animation);
+  turning(*truck.Big_Hook_Animation, 6, 0.8f, LoopType::Yoyo);  // it swings
   truck.Tyre_01 = &art(e, "Tyre_01", dump_truck.holder, {-200, -180}, {150, 150}).game_object();
   truck.Tyre_02 = &art(e, "Tyre_02", dump_truck.holder, {220, -180}, {150, 150}).game_object();
-  wobble(*truck.Tyre_01);
-  wobble(*truck.Tyre_02);
+  squashing(*truck.Tyre_01, 0.96f, 0.25f);  // the tyres wobble under the load
+  squashing(*truck.Tyre_02, 0.96f, 0.25f);
   truck.Hand_Indication = &pointing_hand(e, dump_truck, {60, 40});
   truck.Sand_Particles = &ui_element(e, "Sand_Particles", dump_truck.holder, {-360, -40}, {80, 80});
   truck.Sand_Particles->add_component<ParticleSystem>().set_loop(true);

@@ -11,16 +11,13 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGroundY = -250;
 constexpr float kHoleX[] = {-800, -465, -130, 205};  // where the digger stands for each hole
 constexpr int kClumpsPerHole = 3;
 
 // A dirt clump of hole `hole`, grown from nothing when the digging reaches it.
 GameObject& dirt_clump(Engine& e, GameObject& root, int hole, int clump, float hole_x) {
   const std::string name = numbered(numbered("Small_Dirt_Cloud_", hole) + "_", clump + 1);
-  GameObject& dirt = art(e, name, root, {hole_x - 80 + 80.0f * clump, kGroundY - 110}, {300, 200}).game_object();
-  dirt.transform().set_local_scale({0, 0, 1});
-  return hidden(dirt);
+  return hidden(scaled_art(e, name, root, {hole_x - 80 + 80.0f * clump, kSiteGroundY - 110}, {300, 200}, {0, 0}));
 }
 
 }  // namespace
@@ -32,12 +29,12 @@ void build_construction_scene_04(Engine& e) {
                                             &digger.Small_Dirt_Clouds_Array_03, &digger.Small_Dirt_Clouds_Array_04};
   for (int h = 1; h <= 4; ++h) {
     const float x = kHoleX[h - 1] + 300;  // in front of the digging arm
-    digger.Sand_Hole_Array.push_back(&hidden(art(e, numbered("Sand_Hole_", h), root, {x, kGroundY - 150}, {220, 90}).game_object()));
+    digger.Sand_Hole_Array.push_back(&hidden(art(e, numbered("Sand_Hole_", h), root, {x, kSiteGroundY - 150}, {220, 90}).game_object()));
     for (int c = 0; c < kClumpsPerHole; ++c) clumps[h - 1]->push_back(&dirt_clump(e, root, h, c, x));
-    digger.Sand_Smoke_Particles.push_back(&particles(e, numbered("Sand_Smoke_Particles_", h), root, 1.0, true, {x, kGroundY - 120}));
+    digger.Sand_Smoke_Particles.push_back(&particles(e, numbered("Sand_Smoke_Particles_", h), root, 1.0, true, {x, kSiteGroundY - 120}));
   }
 
-  const Vehicle trench_digger = vehicle(e, "TrenchDigger", root, {-1500, kGroundY}, {760, 420});
+  const Vehicle trench_digger = vehicle(e, "TrenchDigger", root, kSiteEntry, {760, 420});
   digger.Rotating_Part_Static = &art(e, "Rotating_Part_Static", trench_digger.still, {300, 0}, {120, 360}).game_object();
   const WorkingPart chain = working_part(e, "Moving_Part_Animation", trench_digger.moving, {300, -80}, {120, 360});
   digger.Moving_Part_Animation = &chain.part;

@@ -11,20 +11,19 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGroundY = -250;
 constexpr float kPileX[] = {-750, -425, -90, 245};  // where the driver stands for each pile
 constexpr int kCloudsPerPile = 2;
 
 // The sand around pile `pile` at `x`: its demo layer, its clouds, its front layer and its smoke.
 void add_pile(Engine& e, GameObject& root, Construction_Scene_05& driver, int pile, float x) {
-  driver.Sand_Front_Layers_Demo_Array.push_back(&art(e, numbered("Sand_Front_Layer_Demo_", pile), root, {x, kGroundY - 120}, {180, 120}).game_object());
+  driver.Sand_Front_Layers_Demo_Array.push_back(&art(e, numbered("Sand_Front_Layer_Demo_", pile), root, {x, kSiteGroundY - 120}, {180, 120}).game_object());
   std::vector<Ref<GameObject>>* clouds[] = {&driver.Sand_Clouds_01, &driver.Sand_Clouds_02, &driver.Sand_Clouds_03,
                                             &driver.Sand_Clouds_04};
   for (int c = 0; c < kCloudsPerPile; ++c)
     clouds[pile - 1]->push_back(&art(e, numbered(numbered("Sand_Cloud_", pile) + "_", c + 1), root,
-                                     {x - 60 + 120.0f * c, kGroundY - 140}, {140, 80}).game_object());
-  driver.Sand_Front_Layers_Array.push_back(&art(e, numbered("Sand_Front_Layer_", pile), root, {x, kGroundY - 170}, {220, 80}).game_object());
-  driver.Sand_Smoke_Particles.push_back(&particles(e, numbered("Sand_Smoke_Particles_", pile), root, 1.0, true, {x, kGroundY - 150}));
+                                     {x - 60 + 120.0f * c, kSiteGroundY - 140}, {140, 80}).game_object());
+  driver.Sand_Front_Layers_Array.push_back(&art(e, numbered("Sand_Front_Layer_", pile), root, {x, kSiteGroundY - 170}, {220, 80}).game_object());
+  driver.Sand_Smoke_Particles.push_back(&particles(e, numbered("Sand_Smoke_Particles_", pile), root, 1.0, true, {x, kSiteGroundY - 150}));
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void build_construction_scene_05(Engine& e) {
       open_mission_scene<Construction_Scene_05>(e, "Construction_Scene_05", "Background_Site", "PillerDriver_Engine");
   for (int p = 1; p <= 4; ++p) add_pile(e, root, driver, p, kPileX[p - 1] + 250);  // under the driver's hammer
 
-  const Vehicle pile_driver = vehicle(e, "PillerDriver", root, {-1500, kGroundY}, {700, 460});
+  const Vehicle pile_driver = vehicle(e, "PillerDriver", root, kSiteEntry, {700, 460});
   const WorkingPart hammer = working_part(e, "Moving_Part_Animation", pile_driver.moving, {250, 0}, {100, 200});
   const WorkingPart mast = working_part(e, "Moving_Part_Animation_02", pile_driver.moving, {250, 200}, {80, 160});
   driver.Moving_Part_Animation = &hammer.part;

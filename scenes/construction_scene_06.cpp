@@ -13,25 +13,18 @@ namespace {
 
 // Each pillar's parent, so that the truck's pick-up point in it lies on the truck's bed: pillars 1
 // and 2 while it stands at x 150, pillars 3 and 4 once it stands turned at x -190.
-constexpr float kPillarX[] = {-650, -190, 160, 610};
-constexpr int kPartsPerPillar = 8;
+constexpr PillarSite kPillars{{-650, -190, 160, 610}, -150};
 constexpr int kLoadItems = 32;
 
-// Pillar `n`: two cross bars (parts 0 and 1), then six rods stacked on them, hidden until its tap.
-void pillar(Engine& e, GameObject& root, int n, part_placement::PartList& parts) {
-  part_holder(
-      e, numbered("Pillar_", n), root, {kPillarX[n - 1], 0}, kPartsPerPillar,
-      [](int j) { return j < 2 ? Vec2{0, -300.0f + 40 * j} : Vec2{-75.0f + 30 * (j - 2), -170}; },
-      [](int j) { return j < 2 ? Vec2{220, 30} : Vec2{30, 140}; }, parts);
-}
+// A pillar: two cross bars, then six rods stacked on them, hidden until its tap.
+const std::vector<PartGrid> kPillar{{2, 1, {0, -300}, {0, 40}, {220, 30}}, {6, 6, {-75, -170}, {30, 0}, {30, 140}}};
 
 }  // namespace
 
 void build_construction_scene_06(Engine& e) {
   auto [rig, root, truck] = open_mission_scene<Construction_Scene_06>(e, "Construction_Scene_06",
                                                                       "Background_Site", "SteelRods_Truck_Engine");
-  build_pillars(truck, [&](int n, part_placement::PartList& parts) { pillar(e, root, n, parts); });
-  hit_bursts(e, root, {&truck.Hit_01, &truck.Hit_02, &truck.Hit_03}, [](int n) { return Vec2{kPillarX[n - 1], -150}; });
+  build_pillars(e, root, truck, kPillars, [](int) { return kPillar; });
 
   // The truck, its load on the bed: four rows of eight rods.
   loaded_truck(e, root, truck, "Rod", {kLoadItems, 8, {40, 40}, {30, 20}, {25, 120}},

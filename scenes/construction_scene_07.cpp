@@ -33,9 +33,7 @@ void build_construction_scene_07(Engine& e) {
   Ref<GameObject>* small_layers[] = {&mixer.Cement_Small_Layer_01, &mixer.Cement_Small_Layer_02};
   for (int n = 1; n <= 2; ++n) {
     *small_layers[n - 1] = &art(e, numbered("Cement_Small_Layer_", n), root, {kLayerX[n - 1], kGroundY}, {160, 30}).game_object();
-    GameObject& layer = art(e, numbered("Cement_Layer_", n), root, {kLayerX[n - 1], kGroundY}, {600, 40}).game_object();
-    layer.transform().set_local_scale({0, 1, 1});
-    *layers[n - 1] = &layer;
+    *layers[n - 1] = &scaled_art(e, numbered("Cement_Layer_", n), root, {kLayerX[n - 1], kGroundY}, {600, 40}, {0, 1});
   }
 
   const Vehicle cement_mixer = vehicle(e, "CementMixture", root, {-1500, kMixerY}, {760, 420});

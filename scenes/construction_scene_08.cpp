@@ -12,23 +12,18 @@ using namespace engine;
 namespace {
 
 // Each pillar's parent, so that its pick-up point lies on the truck's bed at the truck's stop.
-constexpr float kPillarX[] = {-650, -300, 250, 600};
+constexpr PillarSite kPillars{{-650, -300, 250, 600}, -100};
 constexpr int kBricksPerPillar = 24;
-constexpr int kColumns = 4;
-
-// Pillar `n`: 24 bricks laid in six courses of four, hidden until its tap.
-void brick_pillar(Engine& e, GameObject& root, int n, part_placement::PartList& bricks) {
-  part_holder(e, numbered("Pillar_", n), root, {kPillarX[n - 1], 0},
-              {kBricksPerPillar, kColumns, {-90, -300}, {60, 32}, {58, 30}}, bricks);
-}
 
 }  // namespace
 
 void build_construction_scene_08(Engine& e) {
   auto [rig, root, truck] =
       open_mission_scene<Construction_Scene_08>(e, "Construction_Scene_08", "Background_Site", "Bricks_Truck_Engine");
-  build_pillars(truck, [&](int n, part_placement::PartList& bricks) { brick_pillar(e, root, n, bricks); });
-  hit_bursts(e, root, {&truck.Hit_01, &truck.Hit_02, &truck.Hit_03}, [](int n) { return Vec2{kPillarX[n - 1], -100}; });
+  // Each pillar: 24 bricks laid in six courses of four, hidden until its tap.
+  build_pillars(e, root, truck, kPillars, [](int) {
+    return std::vector<PartGrid>{{kBricksPerPillar, 4, {-90, -300}, {60, 32}, {58, 30}}};
+  });
 
   // The truck, its load on the bed: eight layers of twelve bricks.
   loaded_truck(e, root, truck, "Brick", {4 * kBricksPerPillar, 12, {-20, 60}, {25, 14}, {24, 12}},

@@ -12,29 +12,26 @@ using namespace engine;
 namespace {
 
 // Each pillar's parent, so that its pick-up point lies on the truck's bed at the truck's stop.
-constexpr float kPillarX[] = {-600, -350, -500, 500};
+constexpr PillarSite kPillars{{-600, -350, -500, 500}, -100};
 constexpr int kRods[] = {5, 8, 9, 4};
-
-// Pillar `n`: its rods standing side by side, each at its own slant (their poses), hidden until its
-// tap. Pillar 4 is never built.
-void rod_pillar(Engine& e, GameObject& root, int n, part_placement::PartList& rods) {
-  part_holder(e, numbered("Pillar_", n), root, {kPillarX[n - 1], 0},
-              {kRods[n - 1], kRods[n - 1], {-100, -220}, {25, 0}, {20, 220}}, rods);  // in one row
-  for (std::size_t j = 0; j < rods.size(); ++j)
-    rods[j]->transform().set_local_euler_angles({0, 0, j % 2 == 0 ? 0.0f : 4.0f});
-}
 
 }  // namespace
 
 void build_construction_scene_09(Engine& e) {
   auto [rig, root, truck] = open_mission_scene<Construction_Scene_09>(e, "Construction_Scene_09",
                                                                       "Background_Site", "SteelRods_Truck_Engine");
-  std::vector<Vec3>* poses[] = {&truck.Rotation_Array_01, &truck.Rotation_Array_02, &truck.Rotation_Array_03};
-  build_pillars(truck, [&](int n, part_placement::PartList& rods) {
-    rod_pillar(e, root, n, rods);
-    if (n <= 3) poses[n - 1]->resize(rods.size());
+  // Pillar n: its rods standing side by side in one row, each at its own slant (their poses), hidden
+  // until its tap. Pillar 4 is never built.
+  const auto pillars = build_pillars(e, root, truck, kPillars, [](int n) {
+    return std::vector<PartGrid>{{kRods[n - 1], kRods[n - 1], {-100, -220}, {25, 0}, {20, 220}}};
   });
-  hit_bursts(e, root, {&truck.Hit_01, &truck.Hit_02, &truck.Hit_03}, [](int n) { return Vec2{kPillarX[n - 1], -100}; });
+  std::vector<Vec3>* poses[] = {&truck.Rotation_Array_01, &truck.Rotation_Array_02, &truck.Rotation_Array_03};
+  for (std::size_t n = 0; n < pillars.size(); ++n) {
+    part_placement::PartList& rods = *pillars[n];
+    for (std::size_t j = 0; j < rods.size(); ++j)
+      rods[j]->transform().set_local_euler_angles({0, 0, j % 2 == 0 ? 0.0f : 4.0f});
+    if (n < std::size(poses)) poses[n]->resize(rods.size());
+  }
 
   // The truck, its load on the bed: two rows of eleven rods.
   loaded_truck(e, root, truck, "Rod", {kRods[0] + kRods[1] + kRods[2], 11, {-20, 50}, {25, 24}, {20, 160}},

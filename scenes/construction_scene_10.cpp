@@ -9,22 +9,13 @@ namespace scenes {
 
 using namespace engine;
 
-namespace {
-
-constexpr int kBricks = 64;
-constexpr int kPerCourse = 8;
-
-}  // namespace
-
 void build_construction_scene_10(Engine& e) {
-  auto [rig, root, lifter] =
-      open_mission_scene<Construction_Scene_10>(e, "Construction_Scene_10", "Background_Site", "Lifter_Truck_Engine");
-  lifter_parts(e, root, lifter, "Building_Walls", kLiftedPartsPlace,
-               {kBricks, kPerCourse, {-210, -330}, {60, 32}, {58, 30}});
+  auto [rig, root, lifter] = open_lifter_scene<Construction_Scene_10>(e, "Construction_Scene_10");
+  lifter_parts(e, root, lifter, "Building_Walls", {64, 8, {-210, -330}, {60, 32}, {58, 30}});
   lifter.Hit_01 = &burst(e, "Hit_01", root, {kLiftedPartsPlace.x, -100});
 
   // The truck, its load on the platform: eight rows of eight bricks.
-  lifter_truck(e, rig, lifter, "Brick", {kBricks, 8, {-100, 40}, {25, 10}, {24, 10}}, 2);
+  lifter_truck(e, rig, lifter, "Brick", {8, {-100, 40}, {25, 10}, {24, 10}}, 2);
   lifter.Tap_To_Apply_Bricks_Sound = &sound(e, "Tap_To_Apply_Bricks_Sound", *rig.sounds, 2.2);
 }
 

@@ -9,24 +9,15 @@ namespace scenes {
 
 using namespace engine;
 
-namespace {
-
-constexpr int kBricks = 19;
-constexpr int kPerCourse = 5;
-
-}  // namespace
-
 void build_construction_scene_12(Engine& e) {
-  auto [rig, root, lifter] =
-      open_mission_scene<Construction_Scene_12>(e, "Construction_Scene_12", "Background_Site", "Lifter_Truck_Engine");
-  lifter_parts(e, root, lifter, "Upper_Wall", kLiftedPartsPlace,
-               {kBricks, kPerCourse, {-120, -60}, {60, 32}, {58, 30}});
+  auto [rig, root, lifter] = open_lifter_scene<Construction_Scene_12>(e, "Construction_Scene_12");
+  lifter_parts(e, root, lifter, "Upper_Wall", {19, 5, {-120, -60}, {60, 32}, {58, 30}});
   hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03},
              [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
   set_level_lists(lifter);
 
   // The truck, its load on the platform: two rows of ten bricks, one short.
-  lifter_truck(e, rig, lifter, "Brick", {kBricks, 10, {-110, 30}, {25, 12}, {24, 10}}, 1);
+  lifter_truck(e, rig, lifter, "Brick", {10, {-110, 30}, {25, 12}, {24, 10}}, 1);
   lifter.Tap_To_Apply_Bricks_Sound = &sound(e, "Tap_To_Apply_Bricks_Sound", *rig.sounds, 2.2);
 }
 

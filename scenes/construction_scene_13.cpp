@@ -26,11 +26,10 @@ GameObject& title_sign(Engine& e, GameObject& root) {
 }  // namespace
 
 void build_construction_scene_13(Engine& e) {
-  auto [rig, root, lifter] =
-      open_mission_scene<Construction_Scene_13>(e, "Construction_Scene_13", "Background_Site", "Lifter_Truck_Engine");
+  auto [rig, root, lifter] = open_lifter_scene<Construction_Scene_13>(e, "Construction_Scene_13");
   for (const char* front : {"Mirror_Front_Left", "Mirror_Front_Right"}) {
     const float side = front == std::string("Mirror_Front_Left") ? -1.0f : 1.0f;
-    lifter_parts(e, root, lifter, front, kFronts, {kPartsPerFront, 2, {side * 300, -200}, {side * 90, 130}, {80, 120}});
+    lifter_parts(e, root, lifter, front, {kPartsPerFront, 2, {side * 300, -200}, {side * 90, 130}, {80, 120}}, kFronts);
   }
   hit_bursts(e, root, {&lifter.Hit_01, &lifter.Hit_02, &lifter.Hit_03},
              [](int n) { return Vec2{-650.0f + 200 * n, 100}; });
@@ -38,7 +37,7 @@ void build_construction_scene_13(Engine& e) {
   lifter.Title_Holder = &title_sign(e, root);
 
   // The truck, its load on the platform: one row of eight mirrors.
-  lifter_truck(e, rig, lifter, "Mirror", {2 * kPartsPerFront, 8, {-100, 40}, {28, 0}, {24, 40}}, 1);
+  lifter_truck(e, rig, lifter, "Mirror", {8, {-100, 40}, {28, 0}, {24, 40}}, 1);
   lifter.Tap_To_Apply_Mirror_Sound = &sound(e, "Tap_To_Apply_Mirror_Sound", *rig.sounds, 2.2);
 }
 

@@ -37,15 +37,12 @@ void build_construction_scene_14(Engine& e) {
   park.Exit_Panel = rig.exit_panel;
   on_tap(*rig.home_button->get_component<Button>(), park, "Home_Button_Clicked");
 
-  GameObject& ramp = art(e, "Ramp", root, {-200, -300}, {900, 120}).game_object();
-  ramp.transform().set_local_scale({0, 0.9f, 1});
-  park.Ramp = &ramp;
+  park.Ramp = &scaled_art(e, "Ramp", root, {-200, -300}, {900, 120}, {0, 0.9f});
   park.Grass_Roller_Layer = &filled_art(e, "Grass_Roller_Layer", root, {0, -420}, {1920, 200},
                                          Image::FillMethod::Horizontal).game_object();
   park.Grass_Particles = &burst(e, "Grass_Particles", root, {0, -400});
   for (int n = 1; n <= kPlants; ++n) {
-    GameObject& plant = art(e, numbered("Plant_", n), root, {-800.0f + 280 * (n - 1), -250}, {160, 220}).game_object();
-    plant.transform().set_local_scale({0, 0, 1});
+    GameObject& plant = scaled_art(e, numbered("Plant_", n), root, {-800.0f + 280 * (n - 1), -250}, {160, 220}, {0, 0});
     park.Plants_Array.emplace_back(plant);
     park.Plant_Particles_Array.emplace_back(particles(e, numbered("Plant_Particles_", n), plant, 0.8, false));
   }

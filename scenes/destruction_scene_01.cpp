@@ -12,7 +12,6 @@ using namespace destruction_scene_kit;
 
 namespace {
 
-constexpr float kGroundY = -330;
 constexpr int kPieces = 21;
 
 GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size, bool shown) {
@@ -24,10 +23,10 @@ GameObject& part(Engine& e, const std::string& name, GameObject& parent, Vec2 po
 }  // namespace
 
 void build_destruction_scene_01(Engine& e) {
-  auto [rig, root, mission] = open_demolition_scene<Destruction_Scene_01>(e, "Destruction_Scene_01",
-                                                                          "Background_City", "Crane_Engine", kGroundY);
+  auto [rig, root, mission] =
+      open_demolition_scene<Destruction_Scene_01>(e, "Destruction_Scene_01", "Background_City", "Crane_Engine");
 
-  GameObject& building = ui_element(e, "Building", root, {-420, kGroundY + 330}, {700, 660});
+  GameObject& building = ui_element(e, "Building", root, {-420, kDemolitionGroundY + 330}, {700, 660});
   mission.Original_Building = &part(e, "Original_Building", building, {0, 0}, {700, 660}, true);
   mission.Effected_Building = &part(e, "Effected_Building", building, {0, 0}, {700, 660}, true);
   for (int i = 0; i < kPieces; ++i) {
@@ -35,16 +34,16 @@ void build_destruction_scene_01(Engine& e) {
     mission.All_Items_Array.emplace_back(
         falling_piece(e, "Building_Piece_" + std::to_string(i + 1), building, at, {120, 110}));
   }
-  mission.Logo_Holder = &part(e, "Logo_Holder", root, {-420, kGroundY + 420}, {400, 140}, false);
-  mission.Pillar_01 = &part(e, "Pillar_01", root, {-700, kGroundY + 120}, {80, 240}, false);
-  mission.Pillar_02 = &part(e, "Pillar_02", root, {-140, kGroundY + 120}, {80, 240}, false);
+  mission.Logo_Holder = &part(e, "Logo_Holder", root, {-420, kDemolitionGroundY + 420}, {400, 140}, false);
+  mission.Pillar_01 = &part(e, "Pillar_01", root, {-700, kDemolitionGroundY + 120}, {80, 240}, false);
+  mission.Pillar_02 = &part(e, "Pillar_02", root, {-140, kDemolitionGroundY + 120}, {80, 240}, false);
   Ref<GameObject>* stones[] = {&mission.Stone_01, &mission.Stone_02, &mission.Stone_03};
   for (int n = 1; n <= 3; ++n)
-    *stones[n - 1] = &part(e, numbered("Stone_", n), root, {-700.0f + 140 * n, kGroundY + 40}, {140, 80}, false);
-  mission.Stone_Parent = &ui_element(e, "Stone_Parent", root, {-420, kGroundY + 330}, {700, 660});
+    *stones[n - 1] = &part(e, numbered("Stone_", n), root, {-700.0f + 140 * n, kDemolitionGroundY + 40}, {140, 80}, false);
+  mission.Stone_Parent = &ui_element(e, "Stone_Parent", root, {-420, kDemolitionGroundY + 330}, {700, 660});
   mission.Stone_Prefeb = kStoneTemplate;
 
-  Machine crane = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kGroundY + 250}, {700, 500});
+  Machine crane = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kDemolitionGroundY + 250}, {700, 500});
   mission.Base_of_Rod = &ui_element(e, "Base_of_Rod", *crane.holder, {-120, 150}, {60, 420});
   mission.Moving_Rod = &ui_element(e, "Moving_Rod", *mission.Base_of_Rod, {0, 200}, {20, 380});
   art(e, "Wrecking_Ball", *mission.Moving_Rod, {0, -200}, {140, 140});

@@ -11,7 +11,6 @@ using namespace destruction_scene_kit;
 
 namespace {
 
-constexpr float kGroundY = -330;
 constexpr int kPiecesPerTarget = 4;
 
 struct TargetData {
@@ -26,13 +25,13 @@ const TargetData kTargetData[] = {{"Pillar_02", 230, true}, {"Stone_01", 90, fal
 }  // namespace
 
 void build_destruction_scene_02(Engine& e) {
-  auto [rig, root, mission] = open_demolition_scene<Destruction_Scene_02>(e, "Destruction_Scene_02",
-                                                                          "Background_Quarry", "Arm_Engine", kGroundY);
+  auto [rig, root, mission] =
+      open_demolition_scene<Destruction_Scene_02>(e, "Destruction_Scene_02", "Background_Quarry", "Arm_Engine");
   std::vector<Ref<ParticleSystem>> dust;
   for (std::size_t t = 0; t < std::size(kTargetData); ++t) {
     const TargetData& d = kTargetData[t];
     const Vec2 size = d.pillar ? Vec2{90, 360} : Vec2{170, 150};
-    GameObject& target = art(e, d.name, root, {d.x, kGroundY + size.y / 2}, size).game_object();
+    GameObject& target = art(e, d.name, root, {d.x, kDemolitionGroundY + size.y / 2}, size).game_object();
     std::vector<Ref<GameObject>> pieces;
     for (int p = 0; p < kPiecesPerTarget; ++p) {
       const Vec2 piece_size{size.x / 2, size.y / 2};
@@ -45,12 +44,12 @@ void build_destruction_scene_02(Engine& e) {
     mission.*row.object = &target;
     mission.*row.pieces = pieces;
     ParticleSystem& cloud = effect(e, "Dust_Particles_0" + std::to_string(t + 1), root);
-    cloud.transform().set_local_position({d.x, kGroundY + 60, 0});
+    cloud.transform().set_local_position({d.x, kDemolitionGroundY + 60, 0});
     cloud.game_object().set_active(false);
     dust.emplace_back(cloud);
   }
 
-  Machine arm = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kGroundY + 230}, {640, 460});
+  Machine arm = machine(e, "DemolishingCrane", "Hand_Indication", root, {1500, kDemolitionGroundY + 230}, {640, 460});
   three_rod_arm(e, "Moving_Rod_", *arm.holder, {-100, 120}, {{{60, 300}, {50, 260}, {40, 200}}},
                 {&mission.Moving_Rod_01, &mission.Moving_Rod_02, &mission.Moving_Rod_03});
   GameObject& hammer = art(e, "Moving_Rod_ToFro", *mission.Moving_Rod_03, {150, -160}, {90, 90}).game_object();

@@ -22,9 +22,7 @@ void build_destruction_scene_05(Engine& e) {
   GameObject& mud = filled_art(e, "Mud_Layer_Mask", root, {0, kGroundY - 60}, {1920, 140}, Image::FillMethod::Horizontal).game_object();
   GameObject& smooth =
       filled_art(e, "Mud_Layer_Mask_Smooth", root, {0, kGroundY - 60}, {1920, 140}, Image::FillMethod::Horizontal).game_object();
-  GameObject& grass_roll = art(e, "Gross_Roll", root, {-700, kGroundY + 20}, {260, 160}).game_object();
-  grass_roll.transform().set_local_scale({0.2f, 0.2f, 1});
-  grass_roll.set_active(false);
+  GameObject& grass_roll = hidden(scaled_art(e, "Gross_Roll", root, {-700, kGroundY + 20}, {260, 160}, {0.2f, 0.2f}));
 
   Machine dozer = machine(e, "Bulldozer", "Hand_Indication_Bulldozer", root, {1500, kGroundY + 170}, {620, 380});
   dozer.holder->set_active(false);

@@ -46,10 +46,10 @@ void three_rod_arm(Engine& e, const std::string& stem, GameObject& holder, Vec2 
   }
 }
 
-GameObject& demolition_site(const MissionRig& rig, float ground_y) {
+GameObject& demolition_site(const MissionRig& rig) {
   GameObject& root = *rig.scene_holder;
   add_screen_shake(root);
-  ground(root.engine(), root, ground_y);
+  ground(root.engine(), root, kDemolitionGroundY);
   return root;
 }
 

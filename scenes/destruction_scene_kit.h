@@ -16,6 +16,8 @@ class Completion_Screen;
 namespace destruction_scene_kit {
 
 inline constexpr const char* kStoneTemplate = "Prefabs/Destruction_Stone";
+// The ground line of the demolition site of scenes 01 and 02.
+inline constexpr float kDemolitionGroundY = -330;
 
 // A machine "<name>_Holder" with its tap button (closed), its resting and hidden working pictures, and
 // its hidden tap hint (none for a machine that takes no taps, with no hand name).
@@ -38,16 +40,16 @@ void attach_machine(const Machine& machine, const MachineFields& fields, engine:
 void three_rod_arm(engine::Engine& e, const std::string& stem, engine::GameObject& holder, engine::Vec2 base,
                    const std::array<engine::Vec2, 3>& sizes,
                    const std::array<engine::Ref<engine::GameObject>*, 3>& rods, bool pictured_tip = false);
-// The ground of a demolition site on the rig's art root, which shakes when a blow lands.
-engine::GameObject& demolition_site(const scenes::MissionRig& rig, float ground_y);
+// The ground of the demolition site on the rig's art root, at kDemolitionGroundY; the root shakes when
+// a blow lands.
+engine::GameObject& demolition_site(const scenes::MissionRig& rig);
 // Opens a demolition scene: the rig over `background` (the machine's engine sound plays `truck_clip`),
-// the demolition site at `ground_y` that its art goes under, then the mission on its own object `name`.
+// the demolition site that its art goes under, then the mission on its own object `name`.
 template <class Mission>
 scenes::OpenedScene<Mission> open_demolition_scene(engine::Engine& e, const std::string& name,
-                                                   const std::string& background, const std::string& truck_clip,
-                                                   float ground_y) {
+                                                   const std::string& background, const std::string& truck_clip) {
   scenes::MissionRig rig = scenes::build_mission_rig(e, background, truck_clip);
-  engine::GameObject& root = demolition_site(rig, ground_y);
+  engine::GameObject& root = demolition_site(rig);
   return {rig, root, scenes::root_object(e, name).add_component<Mission>()};
 }
 // A pointing hand, hidden until the frame shows it.

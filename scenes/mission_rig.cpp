@@ -5,11 +5,13 @@
 #include "missions/construction/LifterPlatform.h"
 #include "missions/construction/LifterTruckMission.h"
 #include "missions/construction/LoadedTruckMission.h"
+#include "missions/construction/PillarTruckMission.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/ui/widgets/canvas.h"
 #include "scenes/loading_curtain.h"
 #include "scenes/scene_kit.h"
+#include "shell/Cement_Mixture_Animation.h"
 #include "shell/Exit_Panel.h"
 #include "shell/Instant_Triggers_Script.h"
 #include "shell/OnOff_Script.h"
@@ -162,32 +164,43 @@ GameObject& pointing_hand(Engine& e, const Vehicle& vehicle, Vec2 position) {
   return hidden(art(e, "Hand_Indication", vehicle.holder, position, {160, 160}).game_object());
 }
 
-GameObject& part_holder(Engine& e, const std::string& name, GameObject& parent, Vec2 position, int parts,
-                        const std::function<Vec2(int)>& place, const std::function<Vec2(int)>& size,
-                        std::vector<Ref<GameObject>>& out) {
+GameObject& part_holder(Engine& e, const std::string& name, GameObject& parent, Vec2 position,
+                        const std::vector<PartGrid>& grids, std::vector<Ref<GameObject>>& out) {
   GameObject& holder = hidden(ui_element(e, name, parent, position, {400, 700}));
-  for (int j = 0; j < parts; ++j)
-    out.emplace_back(art(e, numbered(name + "_Part_", j + 1), holder, place(j), size(j)).game_object());
+  int j = 0;
+  for (const PartGrid& grid : grids)
+    for (int k = 0; k < grid.count; ++k) {
+      const Vec2 place{grid.first.x + grid.step.x * static_cast<float>(k % grid.per_row),
+                       grid.first.y + grid.step.y * static_cast<float>(k / grid.per_row)};
+      out.emplace_back(art(e, numbered(name + "_Part_", ++j), holder, place, grid.size).game_object());
+    }
   return holder;
 }
 
-GameObject& part_holder(Engine& e, const std::string& name, GameObject& parent, Vec2 position, const PartGrid& grid,
-                        std::vector<Ref<GameObject>>& out) {
-  const auto place = [&grid](int j) {
-    return Vec2{grid.first.x + grid.step.x * static_cast<float>(j % grid.per_row),
-                grid.first.y + grid.step.y * static_cast<float>(j / grid.per_row)};
-  };
-  return part_holder(e, name, parent, position, grid.count, place, [&grid](int) { return grid.size; }, out);
+std::array<std::vector<Ref<GameObject>>*, 4> build_pillars(Engine& e, GameObject& root, PillarTruckMission& mission,
+                                                           const PillarSite& site,
+                                                           const std::function<std::vector<PartGrid>(int)>& layout) {
+  const std::array parts{&mission.Pillar_01, &mission.Pillar_02, &mission.Pillar_03, &mission.Pillar_04};
+  const std::array places{&mission.Position_Array_01, &mission.Position_Array_02, &mission.Position_Array_03,
+                          &mission.Position_Array_04};
+  for (int n = 1; n <= 4; ++n) {
+    part_holder(e, numbered("Pillar_", n), root, {site.x[n - 1], 0}, layout(n), *parts[n - 1]);
+    places[n - 1]->resize(parts[n - 1]->size());
+  }
+  hit_bursts(e, root, {&mission.Hit_01, &mission.Hit_02, &mission.Hit_03},
+             [&site](int n) { return Vec2{site.x[n - 1], site.hit_y}; });
+  return parts;
 }
 
 void truck_load(Engine& e, const Vehicle& truck, const std::string& item, const LoadLayout& layout,
                 std::vector<Ref<GameObject>>& on_still_art, std::vector<Ref<GameObject>>& on_driving_art) {
+  const LoadRows& rows = layout.rows;
   for (int k = 0; k < layout.count; ++k) {
-    const Vec2 at{layout.first.x + layout.step.x * static_cast<float>(k % layout.per_row),
-                  layout.first.y - layout.step.y * static_cast<float>(k / layout.per_row)};
+    const Vec2 at{rows.first.x + rows.step.x * static_cast<float>(k % rows.per_row),
+                  rows.first.y - rows.step.y * static_cast<float>(k / rows.per_row)};
     const std::string n = numbered("_", k + 1);
-    on_still_art.emplace_back(art(e, "Static_Truck_" + item + n, truck.still, at, layout.size).game_object());
-    on_driving_art.emplace_back(art(e, "Animation_Truck_" + item + n, truck.moving, at, layout.size).game_object());
+    on_still_art.emplace_back(art(e, "Static_Truck_" + item + n, truck.still, at, rows.size).game_object());
+    on_driving_art.emplace_back(art(e, "Animation_Truck_" + item + n, truck.moving, at, rows.size).game_object());
   }
 }
 
@@ -218,16 +231,17 @@ void attach_placing(Engine& e, const MissionRig& rig, LoadedTruckMission& missio
 }
 
 void lifter_truck(Engine& e, const MissionRig& rig, LifterTruckMission& mission, const std::string& item,
-                  const LoadLayout& load, int task_sounds) {
+                  const LoadRows& rows, int task_sounds) {
+  const LoadLayout load{static_cast<int>(mission.Pillar_01.size()), rows};
   const Vehicle truck = loaded_truck(e, *rig.scene_holder, mission, item, load, mission.Static_Truck_Bricks_Array,
                                      mission.Animation_Truck_Bricks_Array);
   add_lifter(e, truck, *rig.sounds, mission);
   attach_placing(e, rig, mission, task_sounds);
 }
 
-void lifter_parts(Engine& e, GameObject& root, LifterTruckMission& mission, const std::string& name, Vec2 position,
-                  const PartGrid& grid) {
-  part_holder(e, name, root, position, grid, mission.Pillar_01);
+void lifter_parts(Engine& e, GameObject& root, LifterTruckMission& mission, const std::string& name,
+                  const PartGrid& grid, Vec2 position) {
+  part_holder(e, name, root, position, {grid}, mission.Pillar_01);
   mission.Position_Array_01.resize(mission.Pillar_01.size());
 }
 
@@ -249,6 +263,24 @@ void hit_bursts(Engine& e, GameObject& parent, std::initializer_list<Ref<Particl
     ++n;
     *field = &burst(e, numbered("Hit_", n), parent, at(n));
   }
+}
+
+Cement_Mixture_Animation& turning(GameObject& part, float degrees, float seconds, LoopType loop) {
+  auto& turning = part.add_component<Cement_Mixture_Animation>();
+  turning.isRotate_Enable_Z = true;
+  turning.Ending_Animation_Rotate = {0, 0, degrees};
+  turning.Animation_Time_Rotate_Z = seconds;
+  turning.LoopType_Rotate_Z = loop;
+  return turning;
+}
+
+Cement_Mixture_Animation& squashing(GameObject& part, float scale_y, float seconds) {
+  auto& squashing = part.add_component<Cement_Mixture_Animation>();
+  squashing.isScale_Enable_Y = true;
+  squashing.Ending_Animation_Scale = {1, scale_y, 1};
+  squashing.Animation_Time_Scale_Y = seconds;
+  squashing.LoopType_Scale_Y = LoopType::Yoyo;
+  return squashing;
 }
 
 ParticleSystem& burst(Engine& e, const std::string& name, GameObject& parent, Vec2 position) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/tween_types.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/media/audio_source.h"
@@ -19,12 +20,14 @@
 #include "scenes/level_lists.h"
 #include "scenes/scene_kit.h"
 
+class Cement_Mixture_Animation;
 class ConstructionMission;
 class LifterPlatform;
 class LifterTruckMission;
 class LoadedTruckMission;
 class MissionBase;
 class OnOff_Script;
+class PillarTruckMission;
 
 namespace scenes {
 
@@ -94,6 +97,11 @@ void attach_finale(const MissionRig& rig, Game& game) {
   game.Confetti_Sound = rig.confetti_sound;
 }
 
+// The ground line of the building site that the machines of scenes 02, 04 and 05 work on, and where
+// they come from: off the left edge, on the ground.
+inline constexpr float kSiteGroundY = -250;
+inline constexpr engine::Vec2 kSiteEntry{-1500, kSiteGroundY};
+
 // A mission's vehicle: "<name>_Holder", an invisible tap area with the vehicle's button (closed until the
 // vehicle arrives), holding "<name>_Static" and the hidden "<name>_Animation", each with its body art.
 struct Vehicle {
@@ -116,12 +124,6 @@ WorkingPart working_part(engine::Engine& e, const std::string& name, engine::Gam
 // The hidden pointing hand on the vehicle, "Hand_Indication".
 engine::GameObject& pointing_hand(engine::Engine& e, const Vehicle& vehicle, engine::Vec2 position);
 
-// A hidden holder of `parts` parts at `position` under `parent`: part j is "<name>_Part_NN" (from 01),
-// placed at place(j) in the holder and of size(j). Their handles go to `out`, in placement order.
-engine::GameObject& part_holder(engine::Engine& e, const std::string& name, engine::GameObject& parent,
-                                engine::Vec2 position, int parts, const std::function<engine::Vec2(int)>& place,
-                                const std::function<engine::Vec2(int)>& size,
-                                std::vector<engine::Ref<engine::GameObject>>& out);
 // Parts laid in a grid: `count` parts of `size`, `per_row` to a row from `first`, each next part of a
 // row `step.x` along and each next row `step.y` higher.
 struct PartGrid {
@@ -129,16 +131,21 @@ struct PartGrid {
   int per_row;
   engine::Vec2 first, step, size;
 };
+// A hidden holder at `position` under `parent` of the parts the grids lay, one grid after the other:
+// part j is "<name>_Part_NN" (from 01). Their handles go to `out`, in placement order.
 engine::GameObject& part_holder(engine::Engine& e, const std::string& name, engine::GameObject& parent,
-                                engine::Vec2 position, const PartGrid& grid,
+                                engine::Vec2 position, const std::vector<PartGrid>& grids,
                                 std::vector<engine::Ref<engine::GameObject>>& out);
 // A truck's load, drawn on both of its arts: `count` items "Static_Truck_<item>_NN" on the still art
 // and "Animation_Truck_<item>_NN" on the driving art (from 01), in rows of `per_row` from `first` (the
 // next row `step.y` lower), each of `size`. Their handles go to the two lists, item k at index k.
-struct LoadLayout {
-  int count;
+struct LoadRows {
   int per_row;
   engine::Vec2 first, step, size;
+};
+struct LoadLayout {
+  int count;
+  LoadRows rows;
 };
 void truck_load(engine::Engine& e, const Vehicle& truck, const std::string& item, const LoadLayout& layout,
                 std::vector<engine::Ref<engine::GameObject>>& on_still_art,
@@ -156,30 +163,41 @@ void add_lifter(engine::Engine& e, const Vehicle& truck, engine::GameObject& sou
 // The frame's fields of a scene whose truck places its load, and the sounds of the placing: `task_sounds`
 // stage-end sounds and the landing of a part.
 void attach_placing(engine::Engine& e, const MissionRig& rig, LoadedTruckMission& mission, int task_sounds);
-// The lifter truck of scenes 10 to 13 with its load of `item`s and its lifting platform, then the
-// frame's fields and the placing sounds.
-void lifter_truck(engine::Engine& e, const MissionRig& rig, LifterTruckMission& mission, const std::string& item,
-                  const LoadLayout& load, int task_sounds);
+// Opens a scene of the lifter truck (10 to 13) on the building site.
+template <class Mission>
+OpenedScene<Mission> open_lifter_scene(engine::Engine& e, const std::string& name) {
+  return open_mission_scene<Mission>(e, name, "Background_Site", "Lifter_Truck_Engine");
+}
 // Where the building's parts stand in scenes 10 to 12, so that the pick-up point in them lies on the
 // lifter's raised platform at the truck's stop.
 inline constexpr engine::Vec2 kLiftedPartsPlace{-450, 110};
 // The parts a lifter truck places: a part holder (see part_holder) whose parts join the mission's one
 // list, each with its place.
 void lifter_parts(engine::Engine& e, engine::GameObject& root, LifterTruckMission& mission, const std::string& name,
-                  engine::Vec2 position, const PartGrid& grid);
+                  const PartGrid& grid, engine::Vec2 position = kLiftedPartsPlace);
+// The lifter truck of scenes 10 to 13, carrying one of its `item`s for each part of the mission's list,
+// laid in `rows`, and its lifting platform; then the frame's fields and the placing sounds.
+void lifter_truck(engine::Engine& e, const MissionRig& rig, LifterTruckMission& mission, const std::string& item,
+                  const LoadRows& rows, int task_sounds);
 
-// The four pillars of the scenes whose truck builds pillars (06, 08, 09): `build(n, parts)` makes
-// pillar n's parts (n from 1) into its list, and the pillar's list of places gets one place a part.
-template <class Mission, class Build>
-void build_pillars(Mission& mission, Build build) {
-  const std::array parts{&mission.Pillar_01, &mission.Pillar_02, &mission.Pillar_03, &mission.Pillar_04};
-  const std::array places{&mission.Position_Array_01, &mission.Position_Array_02, &mission.Position_Array_03,
-                          &mission.Position_Array_04};
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    build(static_cast<int>(i) + 1, *parts[i]);
-    places[i]->resize(parts[i]->size());
-  }
-}
+// Where the pillars of a scene whose truck builds pillars (06, 08, 09) stand: pillar n (from 1) at
+// x[n - 1] on the ground line of the scene's art, the burst after it at (x[n - 1], hit_y).
+struct PillarSite {
+  std::array<float, 4> x;
+  float hit_y;
+};
+// The four pillars "Pillar_01" to "Pillar_04" at `site`, pillar n's parts laid by the grids layout(n)
+// into its list, whose list of places gets one place a part; then the bursts after the first three.
+// The four lists, in pillar order.
+std::array<std::vector<engine::Ref<engine::GameObject>>*, 4> build_pillars(
+    engine::Engine& e, engine::GameObject& root, PillarTruckMission& mission, const PillarSite& site,
+    const std::function<std::vector<PartGrid>(int)>& layout);
+
+// A part that turns about its z axis on a loop: by `degrees` in `seconds`, over again or back and forth.
+Cement_Mixture_Animation& turning(engine::GameObject& part, float degrees, float seconds,
+                                  engine::LoopType loop = engine::LoopType::Restart);
+// A part that squashes along y on a loop, to `scale_y` of its height in `seconds` and back.
+Cement_Mixture_Animation& squashing(engine::GameObject& part, float scale_y, float seconds);
 
 // A hidden one-second particle burst at `position` under `parent`, shown when it plays.
 engine::ParticleSystem& burst(engine::Engine& e, const std::string& name, engine::GameObject& parent,

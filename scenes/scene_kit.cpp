@@ -44,6 +44,13 @@ Image& art(Engine& e, const std::string& name, GameObject& parent, Vec3 position
   return picture;
 }
 
+GameObject& scaled_art(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size,
+                       Vec2 scale) {
+  GameObject& object = art(e, name, parent, position, size).game_object();
+  object.transform().set_local_scale({scale.x, scale.y, 1});
+  return object;
+}
+
 Image& filled_art(Engine& e, const std::string& name, GameObject& parent, Vec3 position, Vec2 size,
                   Image::FillMethod method) {
   Image& picture = art(e, name, parent, position, size);

@@ -41,6 +41,9 @@ engine::Image& image(engine::Engine& e, const std::string& name, engine::GameObj
 // Art: a picture that lets taps through to what it belongs to.
 engine::Image& art(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec3 position,
                    engine::Vec2 size);
+// Art drawn at `scale` (x, y) of its size at first, from which the scene's steps grow or shrink it.
+engine::GameObject& scaled_art(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                               engine::Vec3 position, engine::Vec2 size, engine::Vec2 scale);
 // Art that grows by its fill amount, empty at first.
 engine::Image& filled_art(engine::Engine& e, const std::string& name, engine::GameObject& parent,
                           engine::Vec3 position, engine::Vec2 size, engine::Image::FillMethod method);

@@ -4,7 +4,6 @@
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/physics/shape_colliders_2d.h"
 #include "scenes/destruction_scene_kit.h"
-#include "shell/Cement_Mixture_Animation.h"
 
 using namespace engine;
 using namespace destruction_scene_kit;
@@ -20,10 +19,7 @@ constexpr Vec2 kMouth{-225, -135};  // where the collector rides and the items h
 GameObject& turning_part(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
                          float degrees_per_turn) {
   GameObject& part = art(e, name, parent, position, size).game_object();
-  auto& turning = part.add_component<Cement_Mixture_Animation>();
-  turning.isRotate_Enable_Z = true;
-  turning.Ending_Animation_Rotate = {0, 0, degrees_per_turn};
-  turning.Animation_Time_Rotate_Z = 0.6f;
+  turning(part, degrees_per_turn, 0.6f);
   return part;
 }
 
@@ -81,9 +77,8 @@ void add_drop_side(Engine& e, ShredderMission& mission, GameObject& layer) {
   Machine truck = machine(e, "DropSide", "", layer, {2800, -185}, {720, 420});
   truck.holder->set_active(false);
   attach_machine(truck, {mission.DropSide_Holder, mission.DropSide_Static, mission.DropSide_Animation}, mission);
-  GameObject& bed = art(e, "DebrisLayer_InDropSide", *truck.holder, {-80, 120}, {420, 120}).game_object();
-  bed.transform().set_local_scale({0, 0, 1});
-  mission.DebrisLayer_InDropSide = &bed;
+  mission.DebrisLayer_InDropSide =
+      &scaled_art(e, "DebrisLayer_InDropSide", *truck.holder, {-80, 120}, {420, 120}, {0, 0});
 }
 
 }  // namespace
@@ -118,9 +113,7 @@ ShredderRig build_shredder_rig(Engine& e, ShredderMission& mission, int debris, 
 }
 
 GameObject& pile(Engine& e, const ShredderRig& rig, const std::string& name, float x, float start_scale) {
-  GameObject& heap = art(e, name, *rig.play_layer, {x, kGroundY + 60}, {360, 160}).game_object();
-  heap.transform().set_local_scale({start_scale, start_scale, 1});
-  return heap;
+  return scaled_art(e, name, *rig.play_layer, {x, kGroundY + 60}, {360, 160}, {start_scale, start_scale});
 }
 
 }  // namespace shredder_scene_kit
