@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kHeapX[] = {-560, -290, -25};
+constexpr float kPourX = -325;  // where the tipped body pours, behind the truck's middle
 
 GameObject& turned(Image& part, float angle) {
   part.transform().set_local_euler_angles({0, 0, angle});
@@ -30,9 +30,11 @@ void build_construction_scene_02(Engine& e) {
       open_mission_scene<Construction_Scene_02>(e, "Construction_Scene_02", "Background_Site", "DumpTruck_Engine");
   Ref<GameObject>* heaps[] = {&truck.Sand_01, &truck.Sand_02, &truck.Sand_03};
   Ref<ParticleSystem>* smokes[] = {&truck.Sand_Smoke_01, &truck.Sand_Smoke_02, &truck.Sand_Smoke_03};
+  const std::vector<float> stands = vehicle_stands(truck);  // one heap where the truck stands for each pour
   for (int i = 0; i < 3; ++i) {
-    GameObject& heap = filled_art(e, numbered("Sand_", i + 1), root, {kHeapX[i], kSiteGroundY - 60}, {260, 150},
-                                  Image::FillMethod::Vertical).game_object();
+    const Vec2 at{stands[i] + kPourX, kSiteGroundY - 60};
+    GameObject& heap =
+        filled_art(e, numbered("Sand_", i + 1), root, at, {260, 150}, Image::FillMethod::Vertical).game_object();
     *heaps[i] = &heap;
     *smokes[i] = &particles(e, numbered("Sand_Smoke_", i + 1), heap, 1.0, true);
   }

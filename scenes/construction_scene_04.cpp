@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kHoleX[] = {-800, -465, -130, 205};  // where the digger stands for each hole
 constexpr int kClumpsPerHole = 3;
 
 // A dirt clump of hole `hole`, grown from nothing when the digging reaches it.
@@ -27,8 +26,9 @@ void build_construction_scene_04(Engine& e) {
       open_mission_scene<Construction_Scene_04>(e, "Construction_Scene_04", "Background_Site", "TrenchDigger_Engine");
   std::vector<Ref<GameObject>>* clumps[] = {&digger.Small_Dirt_Clouds_Array_01, &digger.Small_Dirt_Clouds_Array_02,
                                             &digger.Small_Dirt_Clouds_Array_03, &digger.Small_Dirt_Clouds_Array_04};
+  const std::vector<float> stands = vehicle_stands(digger);  // where the digger stands for each hole
   for (int h = 1; h <= 4; ++h) {
-    const float x = kHoleX[h - 1] + 300;  // in front of the digging arm
+    const float x = stands[h - 1] + 300;  // in front of the digging arm
     digger.Sand_Hole_Array.push_back(&hidden(art(e, numbered("Sand_Hole_", h), root, {x, kSiteGroundY - 150}, {220, 90}).game_object()));
     for (int c = 0; c < kClumpsPerHole; ++c) clumps[h - 1]->push_back(&dirt_clump(e, root, h, c, x));
     digger.Sand_Smoke_Particles.push_back(&particles(e, numbered("Sand_Smoke_Particles_", h), root, 1.0, true, {x, kSiteGroundY - 120}));

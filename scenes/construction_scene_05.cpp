@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kPileX[] = {-750, -425, -90, 245};  // where the driver stands for each pile
 constexpr int kCloudsPerPile = 2;
 
 // The sand around pile `pile` at `x`: its demo layer, its clouds, its front layer and its smoke.
@@ -31,7 +30,8 @@ void add_pile(Engine& e, GameObject& root, Construction_Scene_05& driver, int pi
 void build_construction_scene_05(Engine& e) {
   auto [rig, root, driver] =
       open_mission_scene<Construction_Scene_05>(e, "Construction_Scene_05", "Background_Site", "PillerDriver_Engine");
-  for (int p = 1; p <= 4; ++p) add_pile(e, root, driver, p, kPileX[p - 1] + 250);  // under the driver's hammer
+  const std::vector<float> stands = vehicle_stands(driver);  // where the driver stands for each pile
+  for (int p = 1; p <= 4; ++p) add_pile(e, root, driver, p, stands[p - 1] + 250);  // under the driver's hammer
 
   const Vehicle pile_driver = vehicle(e, "PillerDriver", root, kSiteEntry, {700, 460});
   const WorkingPart hammer = working_part(e, "Moving_Part_Animation", pile_driver.moving, {250, 0}, {100, 200});

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kMixerY = -220;
 constexpr float kChuteX = -300;                 // the chute, at the mixer's back
-constexpr float kLayerX[] = {35 + kChuteX, 645 + kChuteX};  // under the chute at each stop
 constexpr float kGroundY = -420;
 constexpr int kDrumPictures = 3;
 
@@ -31,9 +30,11 @@ void build_construction_scene_07(Engine& e) {
       open_mission_scene<Construction_Scene_07>(e, "Construction_Scene_07", "Background_Site", "CementMixer_Engine");
   Ref<GameObject>* layers[] = {&mixer.Cement_Layer_01, &mixer.Cement_Layer_02};
   Ref<GameObject>* small_layers[] = {&mixer.Cement_Small_Layer_01, &mixer.Cement_Small_Layer_02};
+  const std::vector<float> stands = vehicle_stands(mixer);
   for (int n = 1; n <= 2; ++n) {
-    *small_layers[n - 1] = &art(e, numbered("Cement_Small_Layer_", n), root, {kLayerX[n - 1], kGroundY}, {160, 30}).game_object();
-    *layers[n - 1] = &scaled_art(e, numbered("Cement_Layer_", n), root, {kLayerX[n - 1], kGroundY}, {600, 40}, {0, 1});
+    const float x = stands[n - 1] + kChuteX;  // under the chute where the mixer stands
+    *small_layers[n - 1] = &art(e, numbered("Cement_Small_Layer_", n), root, {x, kGroundY}, {160, 30}).game_object();
+    *layers[n - 1] = &scaled_art(e, numbered("Cement_Layer_", n), root, {x, kGroundY}, {600, 40}, {0, 1});
   }
 
   const Vehicle cement_mixer = vehicle(e, "CementMixture", root, {-1500, kMixerY}, {760, 420});

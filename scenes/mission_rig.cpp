@@ -155,6 +155,13 @@ void attach_vehicle(const Vehicle& vehicle, ConstructionMission& mission) {
   on_tap(*vehicle.holder.get_component<Button>(), mission, mission.frame().tap_handler);
 }
 
+std::vector<float> vehicle_stands(const ConstructionMission& mission) {
+  const ConstructionFrame& frame = mission.frame();
+  std::vector<float> stands{frame.entry.x};
+  stands.insert(stands.end(), frame.stops.x.begin(), frame.stops.x.end());
+  return stands;
+}
+
 WorkingPart working_part(Engine& e, const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
   GameObject& part = hidden(art(e, name, parent, position, size).game_object());
   return {part, art(e, name + "_Dummy", parent, position, size).game_object()};

@@ -113,6 +113,9 @@ Vehicle vehicle(engine::Engine& e, const std::string& name, engine::GameObject& 
                 engine::Vec2 size);
 // Sets the construction mission's vehicle fields and binds the vehicle's button to its tap handler.
 void attach_vehicle(const Vehicle& vehicle, ConstructionMission& mission);
+// Where the mission's vehicle holder stands for each stage, as its frame drives it: where it drives in
+// to, then each of its stops. The scene's work lies at these places.
+std::vector<float> vehicle_stands(const ConstructionMission& mission);
 
 // A part of the vehicle's art that works, hidden at first, and its still twin "<name>_Dummy" in its place.
 struct WorkingPart {
