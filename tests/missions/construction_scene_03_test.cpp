@@ -29,7 +29,6 @@ class ConstructionScene03Test : public testing_support::ConstructionMissionTest 
   [[nodiscard]] float drum_speed(int drum) {
     return rollers().List_Motor[static_cast<std::size_t>(drum)]->get_component<WheelJoint2D>()->motor().motor_speed;
   }
-  [[nodiscard]] float x_of(const Ref<GameObject>& holder) { return holder->transform().local_position().x; }
   [[nodiscard]] bool open_gate(const Ref<GameObject>& button) { return button->get_component<Button>()->enabled(); }
   [[nodiscard]] int completes() {
     int n = 0;

@@ -13,10 +13,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 11";
 
-class ConstructionScene11Test : public testing_support::TruckStagesTest {
+class ConstructionScene11Test : public testing_support::LifterSceneTest<Construction_Scene_11> {
  protected:
-  [[nodiscard]] Construction_Scene_11& lifter() { return *Construction_Scene_11::instance; }
-  [[nodiscard]] float grill_y() { return lifter().Grill->transform().local_position().y; }
   [[nodiscard]] int bursts_playing() {
     int n = 0;
     for (const Ref<ParticleSystem>* hit : {&lifter().Hit_01, &lifter().Hit_02, &lifter().Hit_03, &lifter().Hit_04})

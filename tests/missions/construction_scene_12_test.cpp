@@ -16,10 +16,7 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 12";
 
-class ConstructionScene12Test : public testing_support::TruckStagesTest {
- protected:
-  [[nodiscard]] Construction_Scene_12& lifter() { return *Construction_Scene_12::instance; }
-};
+using ConstructionScene12Test = testing_support::LifterSceneTest<Construction_Scene_12>;
 
 std::vector<Sprite> sprites(std::initializer_list<const char*> names) {
   std::vector<Sprite> list;

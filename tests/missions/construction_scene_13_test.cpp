@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "missions/construction/Construction_Scene_13.h"
-#include "missions/construction_mission_fixture.h"
+#include "missions/truck_stages_fixture.h"
 #include "shell/OnOff_Script.h"
 
 using namespace engine;
@@ -14,9 +14,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 13";
 
-class ConstructionScene13Test : public testing_support::ConstructionMissionTest {
+class ConstructionScene13Test : public testing_support::LifterSceneTest<Construction_Scene_13> {
  protected:
-  [[nodiscard]] Construction_Scene_13& lifter() { return *Construction_Scene_13::instance; }
   [[nodiscard]] int mrec_shows() {
     int n = 0;
     for (const std::string& call : admob->calls) n += call.starts_with("ShowMREC@");

@@ -20,7 +20,7 @@ class ConstructionScene14Test : public testing_support::ConstructionMissionTest 
  protected:
   [[nodiscard]] Construction_Scene_14& park() { return *Construction_Scene_14::instance; }
   [[nodiscard]] bool tap_open() { return park().DropSide_Holder->get_component<Button>()->enabled(); }
-  [[nodiscard]] float grass() { return park().Grass_Roller_Layer->get_component<Image>()->fill_amount(); }
+  [[nodiscard]] float grass() { return fill_of(park().Grass_Roller_Layer); }
   // Opens the park and taps once the hand shows, twice: the ramp and grass, then the plants.
   void tap_twice() {
     open(kScene);

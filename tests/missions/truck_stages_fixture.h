@@ -197,4 +197,13 @@ class TruckStagesTest : public ConstructionMissionTest {
   }
 };
 
+// The fixture of one lifter scene's own tests: its controller, live once the scene has started, and
+// the height of its platform.
+template <class Lifter>
+class LifterSceneTest : public TruckStagesTest {
+ protected:
+  [[nodiscard]] Lifter& lifter() { return *Lifter::instance; }
+  [[nodiscard]] float grill_y() { return lifter().Grill->transform().local_position().y; }
+};
+
 }  // namespace testing_support
