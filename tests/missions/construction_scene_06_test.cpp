@@ -20,9 +20,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 06";
 
-class ConstructionScene06Test : public testing_support::TruckStagesTest {
+class ConstructionScene06Test : public testing_support::TruckSceneTest<Construction_Scene_06> {
  protected:
-  [[nodiscard]] Construction_Scene_06& truck() { return *Construction_Scene_06::instance; }
   [[nodiscard]] Transform& holder() { return truck().DropSide_Holder->transform(); }
 };
 

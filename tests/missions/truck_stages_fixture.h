@@ -197,6 +197,13 @@ class TruckStagesTest : public ConstructionMissionTest {
   }
 };
 
+// The fixture of one truck scene's own tests: its controller, live once the scene has started.
+template <class Truck>
+class TruckSceneTest : public TruckStagesTest {
+ protected:
+  [[nodiscard]] Truck& truck() { return *Truck::instance; }
+};
+
 // The fixture of one lifter scene's own tests: its controller, live once the scene has started, and
 // the height of its platform.
 template <class Lifter>
