@@ -34,8 +34,7 @@ class AssemblingSceneTest : public testing_support::MinigameSceneTest {
   AssemblingSceneTest() : MinigameSceneTest("Assembling", {"LoadingScene", "MainMenu", "Fueling", "Washing"}) {}
 
   void open_construction(int truck = 1) {
-    AdsIdsDef::Is_Construction = true;
-    keys::write_int(keys::Selected_Construction_Truck, truck);
+    choose_truck(true, truck);
     keys::write_string(keys::Next_Scene, "Construction Scene 01");
     boot();
   }
@@ -136,19 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, AssemblingOnScreens,
                                          testing_support::kFourByThree),
                          testing_support::screen_name);
 
-struct TruckCase {
-  const char* name;
-  bool construction;
-  int stored;
-  int entry;
-};
+using testing_support::TruckEntry;
 
-class TruckChoice : public AssemblingSceneTest, public testing::WithParamInterface<TruckCase> {};
+class TruckChoice : public AssemblingSceneTest, public testing::WithParamInterface<TruckEntry> {};
 
 TEST_P(TruckChoice, TheStoredTruckPicksTheEntryAndAnIndexOutsideTheListsTheFirst) {
-  const TruckCase& c = GetParam();
-  (c.construction ? AdsIdsDef::Is_Construction : AdsIdsDef::Is_Destruction) = true;
-  keys::write_int(c.construction ? keys::Selected_Construction_Truck : keys::Selected_Destruction_Truck, c.stored);
+  const TruckEntry& c = GetParam();
+  choose_truck(c.construction, c.stored);
   boot();
   EXPECT_EQ(assembling->currentTruckIndex, c.entry);
   EXPECT_TRUE(assembling->current_truck().truckModel->active_self());
@@ -158,13 +151,13 @@ TEST_P(TruckChoice, TheStoredTruckPicksTheEntryAndAnIndexOutsideTheListsTheFirst
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TruckChoice,
-                         testing::Values(TruckCase{"Construction5", true, 5, 3}, TruckCase{"Construction7", true, 7, 3},
-                                         TruckCase{"Construction8", true, 8, 8}, TruckCase{"Destruction2", false, 2, 4},
-                                         TruckCase{"Destruction3", false, 3, 4}, TruckCase{"Destruction5", false, 5, 7},
-                                         TruckCase{"BeyondTheLists", true, 42, 0},
-                                         TruckCase{"EntryWithoutTruck", false, 9, 0},
-                                         TruckCase{"Negative", true, -3, 0}),
-                         [](const testing::TestParamInfo<TruckCase>& info) { return info.param.name; });
+                         testing::Values(TruckEntry{"Construction5", true, 5, 3}, TruckEntry{"Construction7", true, 7, 3},
+                                         TruckEntry{"Construction8", true, 8, 8}, TruckEntry{"Destruction2", false, 2, 4},
+                                         TruckEntry{"Destruction3", false, 3, 4}, TruckEntry{"Destruction5", false, 5, 7},
+                                         TruckEntry{"BeyondTheLists", true, 42, 0},
+                                         TruckEntry{"EntryWithoutTruck", false, 9, 0},
+                                         TruckEntry{"Negative", true, -3, 0}),
+                         testing_support::truck_entry_name);
 
 TEST_F(AssemblingSceneTest, ATruckWithNoWaitingPartsGoesStraightToTheRamp) {
   engine.scenes().register_scene("Assembling Empty", [](Engine& e) {

@@ -38,8 +38,7 @@ class FuelingSceneTest : public testing_support::MinigameSceneTest {
 
   // Boots the scene for a stored truck; `before_start` changes the scene data once it is built.
   void open(bool construction, int truck, const std::function<void(FuelScene&)>& before_start = {}) {
-    (construction ? AdsIdsDef::Is_Construction : AdsIdsDef::Is_Destruction) = true;
-    keys::write_int(construction ? keys::Selected_Construction_Truck : keys::Selected_Destruction_Truck, truck);
+    choose_truck(construction, truck);
     keys::write_string(keys::Next_Scene, construction ? "Construction Scene 01" : "Destruction Scene 01");
     engine.boot("Fueling");
     fueling = Engine::current().find_object_of_type<FuelScene>();
@@ -96,20 +95,17 @@ class FuelingSceneTest : public testing_support::MinigameSceneTest {
   FuelScene* fueling = nullptr;
 };
 
-struct TruckCase {
-  const char* name;
-  bool construction;
-  int stored;
-  int entry;
+struct ZoomCase {
+  testing_support::TruckEntry truck;
   Vec3 zoom;
 };
 
-class FuelingTruckTest : public FuelingSceneTest, public testing::WithParamInterface<TruckCase> {};
+class FuelingTruckTest : public FuelingSceneTest, public testing::WithParamInterface<ZoomCase> {};
 
 TEST_P(FuelingTruckTest, TheStoredTruckPicksItsEntryAndZoomTarget) {
-  const TruckCase& c = GetParam();
-  open(c.construction, c.stored);
-  EXPECT_EQ(fueling->currentTruckIndex, c.entry);
+  const ZoomCase& c = GetParam();
+  open(c.truck.construction, c.truck.stored);
+  EXPECT_EQ(fueling->currentTruckIndex, c.truck.entry);
   FuelTruck& entry = *fueling->current_truck();
   EXPECT_TRUE(entry.truckModel->active_self());
   EXPECT_EQ(entry.truckModel->transform().local_position().x, 2117);
@@ -119,15 +115,15 @@ TEST_P(FuelingTruckTest, TheStoredTruckPicksItsEntryAndZoomTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Trucks, FuelingTruckTest,
-    testing::Values(TruckCase{"ConstructionFirst", true, 0, 0, {250, -600, 0}},
-                    TruckCase{"ConstructionTwoIsEntryTenWithTheDefaultZoom", true, 2, 10, {600, -600, 0}},
-                    TruckCase{"ConstructionFive", true, 5, 4, {1250, -350, 0}},
-                    TruckCase{"ConstructionSevenIsEntryFourToo", true, 7, 4, {1250, -350, 0}},
-                    TruckCase{"ConstructionEight", true, 8, 9, {1030, -550, 0}},
-                    TruckCase{"DestructionFirst", false, 0, 1, {750, -600, 0}},
-                    TruckCase{"DestructionOne", false, 1, 8, {850, -600, 0}},
-                    TruckCase{"DestructionThreeZoomsToTheDefault", false, 3, 3, {600, -600, 0}}),
-    [](const testing::TestParamInfo<TruckCase>& info) { return info.param.name; });
+    testing::Values(ZoomCase{{"ConstructionFirst", true, 0, 0}, {250, -600, 0}},
+                    ZoomCase{{"ConstructionTwoIsEntryTenWithTheDefaultZoom", true, 2, 10}, {600, -600, 0}},
+                    ZoomCase{{"ConstructionFive", true, 5, 4}, {1250, -350, 0}},
+                    ZoomCase{{"ConstructionSevenIsEntryFourToo", true, 7, 4}, {1250, -350, 0}},
+                    ZoomCase{{"ConstructionEight", true, 8, 9}, {1030, -550, 0}},
+                    ZoomCase{{"DestructionFirst", false, 0, 1}, {750, -600, 0}},
+                    ZoomCase{{"DestructionOne", false, 1, 8}, {850, -600, 0}},
+                    ZoomCase{{"DestructionThreeZoomsToTheDefault", false, 3, 3}, {600, -600, 0}}),
+    [](const testing::TestParamInfo<ZoomCase>& info) { return info.param.truck.name; });
 
 struct PlanCase {
   const char* name;
@@ -459,13 +455,9 @@ TEST_F(FuelingSceneTest, PauseFreezesTheCounterAndResumeClosesThePanel) {
 }
 
 TEST_F(FuelingSceneTest, WithNoCategoryNoTruckIsSetUp) {
-  engine.boot("Fueling");
-  engine.step_frame();
+  boot_scene();
   fueling = FuelScene::instance.get();
-  EXPECT_EQ(fueling->current_truck(), nullptr);
-  EXPECT_FALSE(fueling->carMainBody);
-  for (const FuelTruck& truck : fueling->myTrucks)
-    if (truck.truckModel) EXPECT_FALSE(truck.truckModel->active_self());
+  expect_no_truck_set_up(*fueling);
   fueling->call_method("Home_Button_Clicked");
   engine.step_frame();
   EXPECT_EQ(loadingScene::sceneToBeLoad, "MainMenu");

@@ -17,9 +17,19 @@
 #include "scenes/child_plan.h"
 #include "scenes/scene_table.h"
 #include "shell/AdsIdsDef.h"
+#include "shell/progression_keys.h"
 #include "support/test_engine.h"
 
 namespace testing_support {
+
+// A truck stored for the level and the entry of the scene's truck list that it picks.
+struct TruckEntry {
+  const char* name;
+  bool construction;  // else destruction
+  int stored;
+  int entry;
+};
+inline std::string truck_entry_name(const ::testing::TestParamInfo<TruckEntry>& info) { return info.param.name; }
 
 class MinigameSceneTest : public EngineTest {
  protected:
@@ -33,6 +43,29 @@ class MinigameSceneTest : public EngineTest {
     table.register_only(engine, {scene_});
   }
   void TearDown() override { AdsIdsDef::Is_Construction = AdsIdsDef::Is_Destruction = false; }
+
+  // Chooses the category as the menu does and stores the level's truck.
+  static void choose_truck(bool construction, int truck) {
+    namespace keys = progression;
+    (construction ? AdsIdsDef::Is_Construction : AdsIdsDef::Is_Destruction) = true;
+    keys::write_int(construction ? keys::Selected_Construction_Truck : keys::Selected_Destruction_Truck, truck);
+  }
+  // Boots the scene and runs its first frame (its start).
+  void boot_scene() {
+    engine.boot(scene_);
+    engine.step_frame();
+  }
+  // With no category chosen the scene sets up no truck: none is current, none drives, none shows.
+  template <class Scene>
+  static void expect_no_truck_set_up(Scene& scene) {
+    EXPECT_EQ(scene.current_truck(), nullptr);
+    EXPECT_FALSE(scene.carMainBody);
+    for (const auto& truck : scene.myTrucks) {
+      if (truck.truckModel) {
+        EXPECT_FALSE(truck.truckModel->active_self()) << "no truck shows";
+      }
+    }
+  }
 
   engine::ScriptedTouches& touches() { return engine.system<engine::EventSystem>().scripted(); }
   // Runs until the tap or drag under way has ended, at most 5 s.

@@ -36,12 +36,14 @@ class WashingSceneTest : public testing_support::MinigameSceneTest {
 
   // A construction level that heads to the first level's second mission, with its truck stored.
   void open_construction_wash(int truck = 1, const char* level = "Construction Scene 01") {
-    AdsIdsDef::Is_Construction = true;
-    keys::write_int(keys::Selected_Construction_Truck, truck);
+    choose_truck(true, truck);
     keys::write_string(keys::Next_Scene_Automatically, level);
     keys::write_string(keys::Next_Scene, "Construction Scene 02");
-    engine.boot("Washing");
-    engine.step_frame();
+    boot();
+  }
+  // Boots the scene for what is stored and runs its start.
+  void boot() {
+    boot_scene();
     washing = washingScene::instance.get();
   }
 
@@ -149,16 +151,8 @@ TEST_F(WashingSceneTest, TheDryingEndRunsOnceWhateverKeepsFeedingTheBar) {
 }
 
 TEST_F(WashingSceneTest, WithNoCategoryNoTruckIsShownAndHomeLeavesForTheMenu) {
-  engine.boot("Washing");
-  engine.step_frame();
-  washing = washingScene::instance.get();
-  EXPECT_EQ(washing->current_truck(), nullptr);
-  EXPECT_FALSE(washing->carMainBody);
-  for (const truckItems& truck : washing->myTrucks) {
-    if (truck.truckModel) {
-      EXPECT_FALSE(truck.truckModel->active_self());
-    }
-  }
+  boot();
+  expect_no_truck_set_up(*washing);
   play_plan(0, 100);  // the child waits, finds nothing to wash and goes home
   EXPECT_EQ(Scenes::active_name(), "LoadingScene");
   EXPECT_EQ(loadingScene::sceneToBeLoad, "MainMenu");
@@ -182,13 +176,10 @@ TEST_F(WashingSceneTest, TheBackButtonGoesForwardAndHomeAndRestartGoThroughTheHu
 }
 
 TEST_F(WashingSceneTest, ADestructionWashKeepsTheSoapHintRunningBesideTheShowers) {
-  AdsIdsDef::Is_Destruction = true;
-  keys::write_int(keys::Selected_Destruction_Truck, 2);
+  choose_truck(false, 2);
   keys::write_string(keys::Next_Scene_Automatically, "Destruction Scene 03");
   keys::write_string(keys::Next_Scene, "Destruction Scene 03");
-  engine.boot("Washing");
-  engine.step_frame();
-  washing = washingScene::instance.get();
+  boot();
   EXPECT_EQ(washing->currentTruckIndex, 4) << "destruction truck 2 is entry 4";
   play_plan(0, 3);
   run(0.6);
@@ -215,8 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(SoapThresholdTest, TheSoapStageEndsOnceAtItsThreshold) {
-  AdsIdsDef::Is_Construction = true;
-  keys::write_int(keys::Selected_Construction_Truck, 1);
+  choose_truck(true, 1);
   engine.boot("Washing");
   washing = Engine::current().find_object_of_type<washingScene>();
   washing->myTrucks[4].thresholdValue = GetParam().threshold;  // before the scene starts

@@ -14,6 +14,7 @@
 
 using namespace engine;
 using testing_support::Category;
+using testing_support::kAssembling;
 namespace keys = progression;
 
 namespace {
@@ -43,7 +44,7 @@ class AssemblingTest : public testing_support::FirstGenerationTest {
 };
 
 TEST_F(AssemblingTest, TheChildFitsEveryPartAndTheTruckDrivesOffItsStandToFueling) {
-  open("Assembling", Category::Construction, 2, "Construction Scene 03", "Construction Scene 03");
+  open_level(kAssembling, 2);
   assembling = Assembling_BarHandler::instance.get();
   play_child_plan("Assembling");
   EXPECT_TRUE(handed_over_to("Fueling")) << Scenes::active_name() << " to " << loadingScene::sceneToBeLoad;
@@ -123,7 +124,7 @@ TEST_F(AssemblingTest, TheTruckLeavesItsStandOnceWhenTheLastTwoPartsFitTogether)
 }
 
 TEST_F(AssemblingTest, TwoTruckSlotsOfOneNameAreBothShownByItsPart) {
-  open("Assembling", Category::Construction, 2, "Construction Scene 03", "Construction Scene 03");
+  open_level(kAssembling, 2);
   assembling = Assembling_BarHandler::instance.get();
   truck_slot("Ladder").set_name("Cabin");  // before the names are read
   fitting = MainCollider_Assembling::instance.get();

@@ -28,6 +28,22 @@ namespace testing_support {
 
 enum class Category { None, Construction, Destruction };
 
+// The construction level each scene's tests play: the chain it starts from, where its hand-over leads
+// and the key its finish stores.
+struct SceneLevel {
+  const char* scene;
+  const char* level;       // "Next_Scene_Automatically" at the start
+  const char* next_scene;  // "Next_Scene" at the start
+  const char* target;
+  const char* skip_key;
+};
+inline const SceneLevel kWashing{"Washing", "Construction Scene 01", "Construction Scene 02", "Assembling",
+                                 "SkipLevel_Washing_Construction Scene 02"};
+inline const SceneLevel kFueling{"Fueling", "Construction Scene 03", "Construction Scene 03", "Construction Scene 03",
+                                 "SkipLevel_Fueling_Construction Scene 03"};
+inline const SceneLevel kAssembling{"Assembling", "Construction Scene 03", "Construction Scene 03", "Fueling",
+                                    "SkipLevel_Assembling_Construction Scene 03"};
+
 class FirstGenerationTest : public AdsFixture {
  protected:
   const scenes::SceneTable table{{.minigames = scenes::MinigameSet::FirstGeneration}};
@@ -62,6 +78,11 @@ class FirstGenerationTest : public AdsFixture {
     engine::Scenes::load(scene);
     engine.run_frames(2);
     ASSERT_EQ(engine::Scenes::active_name(), scene);
+  }
+
+  // Opens the scene at its construction level, with the truck.
+  void open_level(const SceneLevel& at, int truck) {
+    open(at.scene, Category::Construction, truck, at.level, at.next_scene);
   }
 
   engine::ScriptedTouches& touches() { return engine.system<engine::EventSystem>().scripted(); }

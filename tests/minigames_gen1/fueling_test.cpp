@@ -13,6 +13,7 @@
 
 using namespace engine;
 using testing_support::Category;
+using testing_support::kFueling;
 namespace keys = progression;
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 class FuelingTest : public testing_support::FirstGenerationTest {
  protected:
   void open_construction_fueling(int truck = 2) {
-    open("Fueling", Category::Construction, truck, "Construction Scene 03", "Construction Scene 03");
+    open_level(kFueling, truck);
     fueling = Fueling::instance.get();
   }
   void wait_for_nozzle() { ASSERT_TRUE(until_shown("Fuel_Nozzle", 2)); }

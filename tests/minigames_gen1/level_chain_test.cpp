@@ -7,6 +7,7 @@
 
 using namespace engine;
 using testing_support::Category;
+using testing_support::kWashing;
 namespace keys = progression;
 
 namespace {
@@ -31,7 +32,7 @@ class LevelChainTest : public testing_support::FirstGenerationTest {
 };
 
 TEST_F(LevelChainTest, AConstructionWashLeadsThroughAssemblingAndFuelingToTheNextLevelsMission) {
-  open("Washing", Category::Construction, 1, "Construction Scene 01", "Construction Scene 02");
+  open_level(kWashing, 1);
   ASSERT_NO_FATAL_FAILURE(play_the_minigames_to("Construction Scene 03"));
   EXPECT_EQ(keys::read_string(keys::Next_Scene), "Construction Scene 03");
   EXPECT_EQ(keys::read_int(keys::Selected_Construction_Truck), 2);

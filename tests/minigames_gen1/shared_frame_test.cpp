@@ -19,34 +19,24 @@ namespace keys = progression;
 
 namespace {
 
-struct SceneCase {
-  const char* scene;
-  const char* level;       // "Next_Scene_Automatically" at the start
-  const char* next_scene;  // "Next_Scene" at the start
-  const char* target;      // where its hand-over leads
-  const char* skip_key;
-};
+using testing_support::SceneLevel;
+using testing_support::kAssembling;
+using testing_support::kFueling;
+using testing_support::kWashing;
 
-const SceneCase kWashing{"Washing", "Construction Scene 01", "Construction Scene 02", "Assembling",
-                         "SkipLevel_Washing_Construction Scene 02"};
-const SceneCase kFueling{"Fueling", "Construction Scene 03", "Construction Scene 03", "Construction Scene 03",
-                         "SkipLevel_Fueling_Construction Scene 03"};
-const SceneCase kAssembling{"Assembling", "Construction Scene 03", "Construction Scene 03", "Fueling",
-                            "SkipLevel_Assembling_Construction Scene 03"};
-
-std::string scene_name(const testing::TestParamInfo<SceneCase>& info) { return info.param.scene; }
+std::string scene_name(const testing::TestParamInfo<SceneLevel>& info) { return info.param.scene; }
 
 class FrameTest : public testing_support::FirstGenerationTest {
  protected:
   // Opens the scene for a construction level with truck 2 and runs until it plays at time scale 5.
-  FirstGenerationGame& open_playing(const SceneCase& c) {
-    open(c.scene, Category::Construction, 2, c.level, c.next_scene);
+  FirstGenerationGame& open_playing(const SceneLevel& c) {
+    open_level(c, 2);
     EXPECT_TRUE(run_until([] { return Time::time_scale() == FirstGenerationGame::kPlayingTimeScale; }, 5));
     return controller(c.scene);
   }
 };
 
-class EachScene : public FrameTest, public testing::WithParamInterface<SceneCase> {};
+class EachScene : public FrameTest, public testing::WithParamInterface<SceneLevel> {};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EachScene, testing::Values(kWashing, kFueling, kAssembling), scene_name);
 
@@ -54,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EachScene, testing::Values(kWashing, kFueling, 
 
 struct WayOut {
   const char* name;
-  SceneCase scene;
+  SceneLevel scene;
   const char* handler;
   double time_scale_after;  // right after the handler, before the hub opens
 };
@@ -86,7 +76,7 @@ TEST_P(TimeScale, IsFiveWhileTheScenePlaysAndOneOnceTheHubOpens) {
 }
 
 struct Intro {
-  SceneCase scene;
+  SceneLevel scene;
   double at_one_until;  // scaled seconds after the start
 };
 
@@ -99,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, IntroTimeScale,
 // The washing speeds up when its water stage starts, the fueling at once, the assembling after its intro.
 TEST_P(IntroTimeScale, TheSceneSpeedsUpWhenItsPlayBegins) {
   const Intro& intro = GetParam();
-  open(intro.scene.scene, Category::Construction, 1, intro.scene.level, intro.scene.next_scene);
+  open_level(intro.scene, 1);
   if (intro.at_one_until > 0) {
     wait(intro.at_one_until - 0.1);
     EXPECT_EQ(Time::time_scale(), 1);
@@ -122,7 +112,7 @@ TEST_F(FrameTest, TheHandOverRunsOneSecondAfterTheSceneSwitchThatIsAFifthOfASeco
 // --- Skips ---------------------------------------------------------------------------------------------
 
 TEST_P(EachScene, TheFirstVisitOffersTheVideoSkipAndAFinishedOneTheFreeSkip) {
-  const SceneCase& c = GetParam();
+  const SceneLevel& c = GetParam();
   FirstGenerationGame& first = open_playing(c);
   EXPECT_EQ(first.skip_name, c.skip_key);
   EXPECT_TRUE(first.Skip_Button_02->active_self());
@@ -136,7 +126,7 @@ TEST_P(EachScene, TheFirstVisitOffersTheVideoSkipAndAFinishedOneTheFreeSkip) {
 }
 
 TEST_P(EachScene, AVideoSkipsRewardEndsTheSceneThroughItsOwnController) {
-  const SceneCase& c = GetParam();
+  const SceneLevel& c = GetParam();
   open_playing(c);
   max->rewarded_loaded = true;
   ASSERT_TRUE(engine.find("Skip_Button_02")->get_component<Button>()->click());
@@ -159,7 +149,7 @@ TEST_P(EachScene, WithoutAReadyVideoTheSkipOpensTheNoVideoPanelAndStoresNothing)
 }
 
 TEST_P(EachScene, TheFreeSkipFollowsTheRouteButFinishesNothing) {
-  const SceneCase& c = GetParam();
+  const SceneLevel& c = GetParam();
   FirstGenerationGame& game = open_playing(c);
   game.Skip_Button_02->set_active(false);  // as on a visit after a finished one
   game.Skip_Button->set_active(true);
@@ -199,7 +189,7 @@ TEST_F(FrameTest, TheSceneIsLeftOnceWhateverAsksAgain) {
 // --- Home, back key, reports --------------------------------------------------------------------------
 
 TEST_P(EachScene, HomeReportsTheWayBackAndGoesToTheMenu) {
-  const SceneCase& c = GetParam();
+  const SceneLevel& c = GetParam();
   open_playing(c);
   ASSERT_TRUE(tap("Home_Button"));
   EXPECT_TRUE(handed_over_to("MainMenu"));
@@ -216,7 +206,7 @@ TEST_P(EachScene, TheBackKeyOpensTheQuitPanelOverTheScene) {
 }
 
 TEST_P(EachScene, ReportsNameTheLevelTheMiniGameLeadsTo) {
-  const SceneCase& c = GetParam();
+  const SceneLevel& c = GetParam();
   FirstGenerationGame& game = open_playing(c);
   game.Next_Button_Func();
   const std::string level = c.next_scene;

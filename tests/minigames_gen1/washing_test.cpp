@@ -16,6 +16,7 @@
 
 using namespace engine;
 using testing_support::Category;
+using testing_support::kWashing;
 namespace keys = progression;
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 class WashingTest : public testing_support::FirstGenerationTest {
  protected:
   void open_construction_wash(int truck = 1) {
-    open("Washing", Category::Construction, truck, "Construction Scene 01", "Construction Scene 02");
+    open_level(kWashing, truck);
     washing = Washing::instance.get();
   }
   // Runs until the water handle shows: the water stage has begun.
@@ -274,7 +275,7 @@ TEST_F(WashingTest, AHandleLetGoReturnsWithTheWrongSoundAndTheCallToWashFollows)
 }
 
 TEST_F(WashingTest, WithNoCategoryNoTruckOrToolShowsAndTheHintWaitsForTheButtons) {
-  open("Washing", Category::None, 0, "Construction Scene 01", "Construction Scene 02");
+  open("Washing", Category::None, 0, kWashing.level, kWashing.next_scene);
   washing = Washing::instance.get();
   wait(2.5);
   EXPECT_EQ(Time::time_scale(), 5);

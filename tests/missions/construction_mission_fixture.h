@@ -13,6 +13,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/scripted_touches.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/image.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
 #include "services/ads_test_fixture.h"
@@ -62,6 +63,13 @@ class ConstructionMissionTest : public AdsFixture {
     auto* live = engine.find_object_of_type<ConstructionMission>();
     if (!live) throw std::logic_error("no construction mission is live");
     return *live;
+  }
+  // Where an object stands across the scene, and how far an image is filled.
+  [[nodiscard]] static float x_of(const engine::Ref<engine::GameObject>& object) {
+    return object->transform().local_position().x;
+  }
+  [[nodiscard]] static float fill_of(const engine::Ref<engine::GameObject>& image) {
+    return image->get_component<engine::Image>()->fill_amount();
   }
   [[nodiscard]] bool gate_open() { return live_mission().tap_gate().get_component<engine::Button>()->enabled(); }
   [[nodiscard]] float holder_x() { return live_mission().vehicle_holder().transform().local_position().x; }
@@ -168,6 +176,12 @@ template <class Controller>
 class ConstructionSceneTest : public ConstructionMissionTest {
  protected:
   [[nodiscard]] Controller& mission() { return *Controller::instance; }
+  // Taps the waiting vehicle to start a stage: the gate closes and the hand hides until the stage ends.
+  void start_stage(const std::string& vehicle) {
+    ASSERT_TRUE(tap(vehicle)) << vehicle;
+    EXPECT_FALSE(gate_open()) << "the gate closes for the stage";
+    EXPECT_FALSE(mission().Hand_Indication->active_self()) << "the hand hides for the stage";
+  }
 };
 
 }  // namespace testing_support

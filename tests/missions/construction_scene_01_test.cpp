@@ -15,10 +15,7 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 01";
 
-class ConstructionScene01Test : public testing_support::ConstructionSceneTest<Construction_Scene_01> {
- protected:
-  [[nodiscard]] float fill(const Ref<GameObject>& layer) { return layer->get_component<Image>()->fill_amount(); }
-};
+using ConstructionScene01Test = testing_support::ConstructionSceneTest<Construction_Scene_01>;
 
 }  // namespace
 
@@ -60,9 +57,8 @@ TEST_F(ConstructionScene01Test, TwoPushesFillTheGroundHalfAndThenWhole) {
   open(kScene);
   run_until_gate_opens(5);
   const int praise = Instant_Triggers_Script::rand_num_animator;
-  ASSERT_TRUE(tap("Bulldozer_Holder"));
+  start_stage("Bulldozer_Holder");
   EXPECT_EQ(mission().Button_Press_Counter, 1);
-  EXPECT_FALSE(gate_open());
   EXPECT_TRUE(mission().Button_Sound[0]->is_playing());
   EXPECT_TRUE(mission().Bulldozer_Animation->active_self());
   engine.run_for(0.7 + 3 + 3);
@@ -77,7 +73,7 @@ TEST_F(ConstructionScene01Test, TwoPushesFillTheGroundHalfAndThenWhole) {
   EXPECT_FLOAT_EQ(holder_x(), 310);
   EXPECT_EQ(Instant_Triggers_Script::rand_num_animator, praise_counter_after(praise, 1));
   for (const Ref<GameObject>& layer : {mission().Upper_Layer, mission().Layer_Middle, mission().Down_Layer})
-    EXPECT_NEAR(fill(layer), 0.55f, 1e-5);
+    EXPECT_NEAR(fill_of(layer), 0.55f, 1e-5);
   EXPECT_FALSE(mission().Mud_Particles->is_playing());
   EXPECT_FALSE(gate_open());
   run_until_gate_opens(3);
@@ -90,7 +86,7 @@ TEST_F(ConstructionScene01Test, TwoPushesFillTheGroundHalfAndThenWhole) {
   ASSERT_TRUE(run_until([&] { return !mission().Machine_Layer_01->active_self(); }, 8));
   EXPECT_FLOAT_EQ(holder_x(), -265);
   for (const Ref<GameObject>& layer : {mission().Upper_Layer, mission().Layer_Middle, mission().Down_Layer})
-    EXPECT_FLOAT_EQ(fill(layer), 1);
+    EXPECT_FLOAT_EQ(fill_of(layer), 1);
   EXPECT_EQ(Instant_Triggers_Script::rand_num_animator, praise_counter_after(praise, 2));
   EXPECT_TRUE(mission().Bulldozer_Animation->active_self()) << "the animated art stays for the drive-out";
   const double second_ended = Time::time();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/chain_completion_cases.h"
 #include "missions/construction/Construction_Scene_04.h"
 #include "missions/construction_mission_fixture.h"
 #include "platform/anim/animator.h"
@@ -11,6 +12,8 @@
 #include "shell/progression_keys.h"
 
 using namespace engine;
+using testing_support::Category;
+using testing_support::ChainCase;
 
 namespace {
 
@@ -46,10 +49,8 @@ TEST_F(ConstructionScene04Test, EachTapDigsOneHoleAndTheGateStaysClosedUntilTheD
   open(kScene);
   run_until_gate_opens();
   const int praise = Instant_Triggers_Script::rand_num_animator;
-  ASSERT_TRUE(tap("TrenchDigger_Holder"));
+  start_stage("TrenchDigger_Holder");
   EXPECT_EQ(mission().Button_Press_Counter, 0);
-  EXPECT_FALSE(gate_open());
-  EXPECT_FALSE(mission().Hand_Indication->active_self());
   EXPECT_TRUE(mission().Button_Sound[0]->is_playing());
   EXPECT_TRUE(mission().Button_Sound[1]->is_playing());
   engine.run_for(0.3);
@@ -133,43 +134,38 @@ TEST_F(ConstructionScene04Test, TheChildPlanDigsFourHolesAndTheFinaleReportsAsTh
   run_until_scene("Washing", 5);
 }
 
-TEST_F(ConstructionScene04Test, TheCompletionWalksTheLevelListAndChoosesTheFlow) {
-  struct Case {
-    const char* name;
-    bool construction;
-    int keldro;  // -1: absent
-    std::string position;
-    std::string position_after;
-    int truck_after;
-    std::string next;
-  };
-  const Case cases[] = {
-      {"washing flow overrides the walk", true, -1, "Construction Scene 03", "Construction Scene 03", 4, "Washing"},
-      {"washing flow at 0", true, 0, "Construction Scene 07", "Construction Scene 03", 4, "Washing"},
-      {"straight on to scene 05", true, 1, "Construction Scene 03", "Construction Scene 05", 4, "Construction Scene 05"},
-      {"walked past the last level", true, 1, "Construction Scene 13", "MainMenu", 3, "Construction Scene 05"},
-      {"a position in no level", true, 1, "Construction Scene 04", "Construction Scene 04", 2, "Construction Scene 05"},
-      {"no category chosen: no walk", false, 1, "Construction Scene 03", "Construction Scene 03", 3,
-       "Construction Scene 05"},
-      {"no category chosen, washing flow", false, 0, "Construction Scene 05", "Construction Scene 03", 4, "Washing"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    AdsIdsDef::Is_Construction = c.construction;
-    if (c.keldro < 0) Prefs::delete_key("Keldro_Flow");
-    else Prefs::set_int("Keldro_Flow", c.keldro);
-    set_position(c.position);
-    open(kScene);
-    engine.run_for(1);
-    mission().Show_Congratulation_Panel();
-    EXPECT_EQ(Prefs::get_string("Next_Scene_Automatically"), c.position_after);
-    EXPECT_EQ(Prefs::get_string("Next_Scene"), c.position_after);
-    EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck"), c.truck_after) << "3 is the scene's own, unchanged";
-    run_until_scene("LoadingScene", 1.5);
-    EXPECT_EQ(loadingScene::sceneToBeLoad, c.next);
-    run_until_scene(c.next, 5);
-  }
+using ConstructionScene04Completion = testing_support::ChainCases<ConstructionScene04Test>;
+
+TEST_P(ConstructionScene04Completion, TheCompletionWalksTheLevelListAndChoosesTheFlow) {
+  const ChainCase& c = GetParam();
+  open_at_chain(kScene, c);
+  engine.run_for(1);
+  mission().Show_Congratulation_Panel();
+  expect_chain_and_hand_over(c, 1.5);
+  run_until_scene(c.target, 5);
 }
+
+// Truck 3 is the scene's own, which the completion leaves where it walks no level.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConstructionScene04Completion,
+    ::testing::Values(ChainCase{"washing_flow_overrides_the_walk", Category::Construction, -1, "Construction Scene 03",
+                                {"Construction Scene 03", "Construction Scene 03", 4, std::nullopt}, "Washing"},
+                      ChainCase{"washing_flow_at_0", Category::Construction, 0, "Construction Scene 07",
+                                {"Construction Scene 03", "Construction Scene 03", 4, std::nullopt}, "Washing"},
+                      ChainCase{"straight_on_to_scene_05", Category::Construction, 1, "Construction Scene 03",
+                                {"Construction Scene 05", "Construction Scene 05", 4, std::nullopt},
+                                "Construction Scene 05"},
+                      ChainCase{"walked_past_the_last_level", Category::Construction, 1, "Construction Scene 13",
+                                {"MainMenu", "MainMenu", 3, std::nullopt}, "Construction Scene 05"},
+                      ChainCase{"a_position_in_no_level", Category::Construction, 1, "Construction Scene 04",
+                                {"Construction Scene 04", "Construction Scene 04", 2, std::nullopt},
+                                "Construction Scene 05"},
+                      ChainCase{"no_category_chosen_no_walk", Category::None, 1, "Construction Scene 03",
+                                {"Construction Scene 03", "Construction Scene 03", 3, std::nullopt},
+                                "Construction Scene 05"},
+                      ChainCase{"no_category_chosen_washing_flow", Category::None, 0, "Construction Scene 05",
+                                {"Construction Scene 03", "Construction Scene 03", 4, std::nullopt}, "Washing"}),
+    testing_support::chain_case_name);
 
 // Today's one walk of the level list per visit: a second completion, from either skip, walks no further.
 TEST_F(ConstructionScene04Test, ADoubleSkipMovesTheLevelPositionOnOnce) {

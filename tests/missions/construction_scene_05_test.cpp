@@ -47,9 +47,7 @@ TEST_F(ConstructionScene05Test, EachTapPoundsOnePileAndTheDriverRollsOnToTheNext
   const int praise = Instant_Triggers_Script::rand_num_animator;
   const float hammer_y = mission().Moving_Part_Animation->transform().local_position().y;
   const float mast_y = mission().Moving_Part_Animation_02->transform().local_position().y;
-  ASSERT_TRUE(tap("PillerDriver_Holder"));
-  EXPECT_FALSE(gate_open());
-  EXPECT_FALSE(mission().Hand_Indication->active_self());
+  start_stage("PillerDriver_Holder");
   EXPECT_TRUE(mission().Button_Sound[0]->is_playing());
   EXPECT_TRUE(mission().Truck_StoneCrush_Sound->is_playing());
   EXPECT_TRUE(mission().Sand_Smoke_Particles[0]->is_playing());

@@ -6,20 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/chain_completion_cases.h"
 #include "missions/construction/Construction_Scene_06.h"
 #include "missions/truck_stages_fixture.h"
 #include "shell/AdsIdsDef.h"
 #include "shell/loadingScene.h"
 
 using namespace engine;
+using testing_support::Category;
+using testing_support::ChainCase;
 
 namespace {
 
 constexpr const char* kScene = "Construction Scene 06";
 
-class ConstructionScene06Test : public testing_support::TruckStagesTest {
+class ConstructionScene06Test : public testing_support::TruckSceneTest<Construction_Scene_06> {
  protected:
-  [[nodiscard]] Construction_Scene_06& truck() { return *Construction_Scene_06::instance; }
   [[nodiscard]] Transform& holder() { return truck().DropSide_Holder->transform(); }
 };
 
@@ -54,40 +56,30 @@ TEST_F(ConstructionScene06Test, EachTapBuildsOnePillarWhosePartsHopToTheirPlaces
   EXPECT_EQ(holder().local_scale(), (Vec3{-1, 1, 1})) << "still turned";
 }
 
-TEST_F(ConstructionScene06Test, TheCompletionWalksTheLevelListAndChoosesTheFlow) {
-  struct Case {
-    const char* name;
-    bool construction;
-    int flow;
-    const char* position;
-    const char* next_scene;
-    const char* stored_position;  // under both chain keys afterwards
-    int truck;
-  };
-  const Case cases[] = {
-      {"washing from scene 05", true, 0, "Construction Scene 05", "Washing", "Construction Scene 05", 6},
-      {"outside a level", false, 0, "Construction Scene 09", "Washing", "Construction Scene 05", 6},
-      {"fueling walks on", true, 1, "Construction Scene 05", "Fueling", "Construction Scene 07", 6},
-      {"past the last level", true, 1, "Construction Scene 13", "Fueling", "MainMenu", 5},
-      {"a position not in the list", true, 1, "Somewhere", "Fueling", "Somewhere", 5},
-      {"fueling outside a level", false, 1, "Construction Scene 05", "Fueling", "Construction Scene 05", 5},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    AdsIdsDef::Is_Construction = c.construction;
-    Prefs::set_int("Keldro_Flow", c.flow);
-    Prefs::set_string("Next_Scene_Automatically", c.position);
-    Prefs::set_string("Next_Scene", c.position);
-    open(kScene);
-    truck().Show_Congratulation_Panel();
-    EXPECT_EQ(Prefs::get_string("Next_Scene_Automatically"), c.stored_position);
-    EXPECT_EQ(Prefs::get_string("Next_Scene"), c.stored_position);
-    EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck"), c.truck);
-    run_until_scene("LoadingScene", 2);
-    EXPECT_EQ(loadingScene::sceneToBeLoad, c.next_scene);
-    open("MainMenu");
-  }
+using ConstructionScene06Completion = testing_support::ChainCases<ConstructionScene06Test>;
+
+TEST_P(ConstructionScene06Completion, TheCompletionWalksTheLevelListAndChoosesTheFlow) {
+  const ChainCase& c = GetParam();
+  open_at_chain(kScene, c);
+  truck().Show_Congratulation_Panel();
+  expect_chain_and_hand_over(c);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConstructionScene06Completion,
+    ::testing::Values(ChainCase{"washing_from_scene_05", Category::Construction, 0, "Construction Scene 05",
+                                {"Construction Scene 05", "Construction Scene 05", 6, std::nullopt}, "Washing"},
+                      ChainCase{"outside_a_level", Category::None, 0, "Construction Scene 09",
+                                {"Construction Scene 05", "Construction Scene 05", 6, std::nullopt}, "Washing"},
+                      ChainCase{"fueling_walks_on", Category::Construction, 1, "Construction Scene 05",
+                                {"Construction Scene 07", "Construction Scene 07", 6, std::nullopt}, "Fueling"},
+                      ChainCase{"past_the_last_level", Category::Construction, 1, "Construction Scene 13",
+                                {"MainMenu", "MainMenu", 5, std::nullopt}, "Fueling"},
+                      ChainCase{"a_position_not_in_the_list", Category::Construction, 1, "Somewhere",
+                                {"Somewhere", "Somewhere", 5, std::nullopt}, "Fueling"},
+                      ChainCase{"fueling_outside_a_level", Category::None, 1, "Construction Scene 05",
+                                {"Construction Scene 05", "Construction Scene 05", 5, std::nullopt}, "Fueling"}),
+    testing_support::chain_case_name);
 
 TEST_F(ConstructionScene06Test, AnEmptyLevelListWalksNothingAndTheFlowChoiceStillWrites) {
   AdsIdsDef::Is_Construction = true;

@@ -14,9 +14,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 08";
 
-class ConstructionScene08Test : public testing_support::TruckStagesTest {
+class ConstructionScene08Test : public testing_support::TruckSceneTest<Construction_Scene_08> {
  protected:
-  [[nodiscard]] Construction_Scene_08& truck() { return *Construction_Scene_08::instance; }
   [[nodiscard]] testing_support::TruckFields fields() {
     Construction_Scene_08& t = truck();
     return testing_support::pillar_fields(t, t.Tap_To_Apply_Bricks_Sound, t.Static_Truck_Bricks_Array,

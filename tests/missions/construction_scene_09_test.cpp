@@ -13,9 +13,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 09";
 
-class ConstructionScene09Test : public testing_support::TruckStagesTest {
+class ConstructionScene09Test : public testing_support::TruckSceneTest<Construction_Scene_09> {
  protected:
-  [[nodiscard]] Construction_Scene_09& truck() { return *Construction_Scene_09::instance; }
   [[nodiscard]] part_placement::PartList& pillar(int stage) {
     part_placement::PartList* pillars[] = {&truck().Pillar_01, &truck().Pillar_02, &truck().Pillar_03};
     return *pillars[stage];

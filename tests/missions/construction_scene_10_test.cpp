@@ -15,10 +15,8 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 10";
 
-class ConstructionScene10Test : public testing_support::TruckStagesTest {
+class ConstructionScene10Test : public testing_support::LifterSceneTest<Construction_Scene_10> {
  protected:
-  [[nodiscard]] Construction_Scene_10& lifter() { return *Construction_Scene_10::instance; }
-  [[nodiscard]] float grill_y() { return lifter().Grill->transform().local_position().y; }
   [[nodiscard]] float still_art_size() { return lifter().DropSide_Static->transform().local_scale().x; }
 };
 

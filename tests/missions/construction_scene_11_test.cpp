@@ -1,5 +1,6 @@
 // "Construction Scene 11": the platform up before the first tap, the three batches of 15, 15 and 13
 // wooden parts turning upright as they hop, and the lowering with its bursts before the drive-out.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,15 +14,11 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 11";
 
-class ConstructionScene11Test : public testing_support::TruckStagesTest {
+class ConstructionScene11Test : public testing_support::LifterSceneTest<Construction_Scene_11> {
  protected:
-  [[nodiscard]] Construction_Scene_11& lifter() { return *Construction_Scene_11::instance; }
-  [[nodiscard]] float grill_y() { return lifter().Grill->transform().local_position().y; }
-  [[nodiscard]] int bursts_playing() {
-    int n = 0;
-    for (const Ref<ParticleSystem>* hit : {&lifter().Hit_01, &lifter().Hit_02, &lifter().Hit_03, &lifter().Hit_04})
-      n += (*hit)->is_playing();
-    return n;
+  [[nodiscard]] auto bursts_playing() {
+    const Ref<ParticleSystem>* hits[] = {&lifter().Hit_01, &lifter().Hit_02, &lifter().Hit_03, &lifter().Hit_04};
+    return std::ranges::count_if(hits, [](const Ref<ParticleSystem>* hit) { return (*hit)->is_playing(); });
   }
 };
 

@@ -5,21 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/chain_completion_cases.h"
 #include "missions/construction/Construction_Scene_12.h"
 #include "missions/truck_stages_fixture.h"
-#include "shell/AdsIdsDef.h"
 #include "shell/loadingScene.h"
 
 using namespace engine;
+using testing_support::Category;
+using testing_support::StoredChain;
 
 namespace {
 
 constexpr const char* kScene = "Construction Scene 12";
 
-class ConstructionScene12Test : public testing_support::TruckStagesTest {
- protected:
-  [[nodiscard]] Construction_Scene_12& lifter() { return *Construction_Scene_12::instance; }
-};
+using ConstructionScene12Test = testing_support::LifterSceneTest<Construction_Scene_12>;
 
 std::vector<Sprite> sprites(std::initializer_list<const char*> names) {
   std::vector<Sprite> list;
@@ -47,31 +46,33 @@ TEST_F(ConstructionScene12Test, EachTapSendsItsBatchAndTheLastLowersThePlatformB
 TEST_F(ConstructionScene12Test, TheCompletionMovesTheLevelChainOnInTheCategoryInPlay) {
   struct Case {
     const char* name;
-    bool construction, destruction;
+    Category category;
     std::vector<Sprite> construction_list, destruction_list;
     const char* position;
-    const char* stored_position;
-    const char* next_scene;  // under "Next_Scene" afterwards
-    int construction_truck, destruction_truck;  // -1: not written
+    StoredChain after;  // "Next_Scene" holds "Before" where the completion leaves it
   };
   const std::vector<Sprite> both = sprites({"Construction Scene 11", "Construction Scene 13"});
   const std::vector<Sprite> destruction = sprites({"Destruction Scene 02", "Destruction Scene 03"});
   const Case cases[] = {
-      {"construction", true, false, both, destruction, "Construction Scene 11", "Construction Scene 13",
-       "Construction Scene 13", 8, -1},
-      {"last entry", true, false, both, destruction, "Construction Scene 13", "MainMenu", "MainMenu", -1, -1},
-      {"no match", true, false, both, destruction, "Construction Scene 12", "Construction Scene 12", "Before", 8, -1},
-      {"empty list", true, false, {}, destruction, "Construction Scene 09", "Construction Scene 09", "Before", 7, -1},
-      {"destruction", false, true, both, destruction, "Destruction Scene 02", "Destruction Scene 03", "Before", -1, 2},
-      {"destruction past the end", false, true, both, destruction, "Destruction Scene 03", "MainMenu", "Before", -1, -1},
-      {"neither flag", false, false, both, destruction, "Construction Scene 11", "Construction Scene 11", "Before", -1,
-       -1},
+      {"construction", Category::Construction, both, destruction, "Construction Scene 11",
+       {"Construction Scene 13", "Construction Scene 13", 8, std::nullopt}},
+      {"last entry", Category::Construction, both, destruction, "Construction Scene 13",
+       {"MainMenu", "MainMenu", std::nullopt, std::nullopt}},
+      {"no match", Category::Construction, both, destruction, "Construction Scene 12",
+       {"Construction Scene 12", "Before", 8, std::nullopt}},
+      {"empty list", Category::Construction, {}, destruction, "Construction Scene 09",
+       {"Construction Scene 09", "Before", 7, std::nullopt}},
+      {"destruction", Category::Destruction, both, destruction, "Destruction Scene 02",
+       {"Destruction Scene 03", "Before", std::nullopt, 2}},
+      {"destruction past the end", Category::Destruction, both, destruction, "Destruction Scene 03",
+       {"MainMenu", "Before", std::nullopt, std::nullopt}},
+      {"neither flag", Category::None, both, destruction, "Construction Scene 11",
+       {"Construction Scene 11", "Before", std::nullopt, std::nullopt}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Prefs::delete_all();
-    AdsIdsDef::Is_Construction = c.construction;
-    AdsIdsDef::Is_Destruction = c.destruction;
+    testing_support::choose(c.category);
     Prefs::set_string("Next_Scene_Automatically", c.position);
     Prefs::set_string("Next_Scene", "Before");
     Prefs::set_int("Video_Counter_to_Unlock", 9);
@@ -80,10 +81,7 @@ TEST_F(ConstructionScene12Test, TheCompletionMovesTheLevelChainOnInTheCategoryIn
     lifter().Construction_Images = c.construction_list;
     lifter().Destruction_Images = c.destruction_list;
     lifter().Show_Congratulation();
-    EXPECT_EQ(Prefs::get_string("Next_Scene_Automatically"), c.stored_position);
-    EXPECT_EQ(Prefs::get_string("Next_Scene"), c.next_scene);
-    EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck", -1), c.construction_truck);
-    EXPECT_EQ(Prefs::get_int("Selected_Destruction_Truck", -1), c.destruction_truck);
+    EXPECT_EQ(testing_support::stored_chain(), c.after);
     EXPECT_EQ(Prefs::get_int("SkipLevel_Scene_12"), 1);
     EXPECT_EQ(Prefs::get_int("Level  7", -1), 0);
     EXPECT_EQ(Prefs::get_int("Video_Counter_to_Unlock"), 9) << "a larger counter stays";

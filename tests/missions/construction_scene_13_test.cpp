@@ -1,11 +1,12 @@
 // "Construction Scene 13": the mirror parts that arrive small and grow into place, the finale's title
 // sign, and the back key that asks for the medium rectangle once per opening of the quit panel.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "missions/construction/Construction_Scene_13.h"
-#include "missions/construction_mission_fixture.h"
+#include "missions/truck_stages_fixture.h"
 #include "shell/OnOff_Script.h"
 
 using namespace engine;
@@ -14,15 +15,7 @@ namespace {
 
 constexpr const char* kScene = "Construction Scene 13";
 
-class ConstructionScene13Test : public testing_support::ConstructionMissionTest {
- protected:
-  [[nodiscard]] Construction_Scene_13& lifter() { return *Construction_Scene_13::instance; }
-  [[nodiscard]] int mrec_shows() {
-    int n = 0;
-    for (const std::string& call : admob->calls) n += call.starts_with("ShowMREC@");
-    return n;
-  }
-};
+using ConstructionScene13Test = testing_support::LifterSceneTest<Construction_Scene_13>;
 
 }  // namespace
 
@@ -57,9 +50,12 @@ TEST_F(ConstructionScene13Test, TheFinaleShowsTheTitleSignWithItsLightsOnceThePl
 }
 
 TEST_F(ConstructionScene13Test, TheBackKeyAsksForTheMediumRectangleOncePerOpeningOfTheQuitPanel) {
+  const auto mrec_shows = [&] {
+    return std::ranges::count_if(admob->calls, [](const std::string& call) { return call.starts_with("ShowMREC@"); });
+  };
   open(kScene);
   run_to(1);
-  const int before = mrec_shows();
+  const auto before = mrec_shows();
   back_key();
   EXPECT_TRUE(lifter().Exit_Panel->active_self());
   EXPECT_EQ(mrec_shows(), before + 1);

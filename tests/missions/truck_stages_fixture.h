@@ -197,4 +197,20 @@ class TruckStagesTest : public ConstructionMissionTest {
   }
 };
 
+// The fixture of one truck scene's own tests: its controller, live once the scene has started.
+template <class Truck>
+class TruckSceneTest : public TruckStagesTest {
+ protected:
+  [[nodiscard]] Truck& truck() { return *Truck::instance; }
+};
+
+// The fixture of one lifter scene's own tests: its controller, live once the scene has started, and
+// the height of its platform.
+template <class Lifter>
+class LifterSceneTest : public TruckStagesTest {
+ protected:
+  [[nodiscard]] Lifter& lifter() { return *Lifter::instance; }
+  [[nodiscard]] float grill_y() { return lifter().Grill->transform().local_position().y; }
+};
+
 }  // namespace testing_support

@@ -1,17 +1,21 @@
 // The destruction completions' stored keys and the bookkeeping of scenes 02 and 04, by category, stored
-// position and flow switch.
+// position and flow switch: the walks on their own, and the skips that run them in their scenes.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "missions/chain_completion_cases.h"
 #include "missions/destruction/destruction_level_chain.h"
+#include "missions/destruction/destruction_mission_fixture.h"
 #include "platform/core/facades.h"
-#include "shell/AdsIdsDef.h"
 #include "support/test_engine.h"
 
 using namespace engine;
+using testing_support::Category;
+using testing_support::ChainCase;
+using testing_support::StoredChain;
 
 namespace {
 
@@ -23,86 +27,106 @@ std::vector<Sprite> construction_levels() {
   return levels;
 }
 
-enum class Mode { Construction, Destruction, Neither };
-
 class DestructionChainTest : public testing_support::EngineTest {
  protected:
-  void SetUp() override { set_mode(Mode::Neither); }
-  void TearDown() override { set_mode(Mode::Neither); }
-  static void set_mode(Mode mode) {
-    AdsIdsDef::Is_Construction = mode == Mode::Construction;
-    AdsIdsDef::Is_Destruction = mode == Mode::Destruction;
-  }
-  static std::optional<std::string> stored_string(const char* key) {
-    if (!Prefs::has_key(key)) return std::nullopt;
-    return Prefs::get_string(key);
-  }
-  static std::optional<int> stored_int(const char* key) {
-    if (!Prefs::has_key(key)) return std::nullopt;
-    return Prefs::get_int(key);
-  }
+  void SetUp() override { choose(Category::None); }
+  void TearDown() override { choose(Category::None); }
 };
 
-struct ChainCase {
+struct WalkCase {
   const char* label;
   bool scene_04;  // else scene 02
-  Mode mode;
+  Category category;
   const char* position;  // stored "Next_Scene_Automatically" before; empty: none
   int flow;
   const char* next;
-  std::optional<std::string> position_after, next_scene_after;
-  std::optional<int> construction_truck, destruction_truck;
+  StoredChain after;
 };
-void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.label; }
 
-class DestructionChainBookkeeping : public DestructionChainTest, public ::testing::WithParamInterface<ChainCase> {};
+class DestructionChainBookkeeping : public DestructionChainTest, public ::testing::WithParamInterface<WalkCase> {};
 
 }  // namespace
 
 TEST_P(DestructionChainBookkeeping, TheCompletionMovesTheChainByCategoryAndFlow) {
-  const ChainCase& c = GetParam();
-  set_mode(c.mode);
+  const WalkCase& c = GetParam();
+  choose(c.category);
   if (*c.position) Prefs::set_string("Next_Scene_Automatically", c.position);
   Prefs::set_int("Keldro_Flow", c.flow);
   const std::string next = c.scene_04 ? destruction_chain::after_bush_clearing(construction_levels())
                                       : destruction_chain::after_demolition_arm(construction_levels());
   EXPECT_EQ(next, c.next);
-  EXPECT_EQ(stored_string("Next_Scene_Automatically"), c.position_after);
-  EXPECT_EQ(stored_string("Next_Scene"), c.next_scene_after);
-  EXPECT_EQ(stored_int("Selected_Construction_Truck"), c.construction_truck);
-  EXPECT_EQ(stored_int("Selected_Destruction_Truck"), c.destruction_truck);
+  EXPECT_EQ(testing_support::stored_chain(), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DestructionChainBookkeeping,
     ::testing::Values(
-        ChainCase{"arm_destruction", false, Mode::Destruction, "Destruction Scene 02", 0, "Washing",
-                  "Destruction Scene 02", std::nullopt, std::nullopt, 1},
-        ChainCase{"arm_destruction_flow", false, Mode::Destruction, "Destruction Scene 02", 1, "Assembling",
-                  "Destruction Scene 02", std::nullopt, std::nullopt, 2},
-        ChainCase{"arm_construction_first", false, Mode::Construction, "Construction Scene 01", 0, "Washing",
-                  "Construction Scene 03", std::nullopt, 2, 1},
-        ChainCase{"arm_construction_middle", false, Mode::Construction, "Construction Scene 07", 1, "Assembling",
-                  "Construction Scene 09", std::nullopt, 7, 2},
-        ChainCase{"arm_construction_last", false, Mode::Construction, "Construction Scene 14", 0, "Washing", "MainMenu",
-                  std::nullopt, std::nullopt, 1},
-        ChainCase{"arm_construction_unknown", false, Mode::Construction, "Fueling", 0, "Washing", "Fueling",
-                  std::nullopt, std::nullopt, 1},
-        ChainCase{"arm_neither", false, Mode::Neither, "Construction Scene 01", 0, "Washing", "Construction Scene 01",
-                  std::nullopt, std::nullopt, 1},
-        ChainCase{"bush_destruction", true, Mode::Destruction, "Destruction Scene 04", 0, "Assembling",
-                  "Destruction Scene 05", "Destruction Scene 05", std::nullopt, 4},
-        ChainCase{"bush_destruction_flow", true, Mode::Destruction, "Destruction Scene 04", 1, "Washing",
-                  "Destruction Scene 05", "Destruction Scene 05", std::nullopt, 4},
-        ChainCase{"bush_construction", true, Mode::Construction, "Construction Scene 09", 0, "Assembling",
-                  "Construction Scene 11", "Construction Scene 11", 8, std::nullopt},
-        ChainCase{"bush_construction_last", true, Mode::Construction, "Construction Scene 14", 0, "Assembling",
-                  "MainMenu", "MainMenu", std::nullopt, std::nullopt},
-        ChainCase{"bush_construction_unknown", true, Mode::Construction, "", 1, "Washing", std::nullopt, std::nullopt,
-                  std::nullopt, std::nullopt},
-        ChainCase{"bush_neither", true, Mode::Neither, "Destruction Scene 04", 0, "Assembling", "Destruction Scene 04",
-                  std::nullopt, std::nullopt, std::nullopt}),
+        WalkCase{"arm_destruction", false, Category::Destruction, "Destruction Scene 02", 0, "Washing",
+                 {"Destruction Scene 02", std::nullopt, std::nullopt, 1}},
+        WalkCase{"arm_destruction_flow", false, Category::Destruction, "Destruction Scene 02", 1, "Assembling",
+                 {"Destruction Scene 02", std::nullopt, std::nullopt, 2}},
+        WalkCase{"arm_construction_first", false, Category::Construction, "Construction Scene 01", 0, "Washing",
+                 {"Construction Scene 03", std::nullopt, 2, 1}},
+        WalkCase{"arm_construction_middle", false, Category::Construction, "Construction Scene 07", 1, "Assembling",
+                 {"Construction Scene 09", std::nullopt, 7, 2}},
+        WalkCase{"arm_construction_last", false, Category::Construction, "Construction Scene 14", 0, "Washing",
+                 {"MainMenu", std::nullopt, std::nullopt, 1}},
+        WalkCase{"arm_construction_unknown", false, Category::Construction, "Fueling", 0, "Washing",
+                 {"Fueling", std::nullopt, std::nullopt, 1}},
+        WalkCase{"arm_neither", false, Category::None, "Construction Scene 01", 0, "Washing",
+                 {"Construction Scene 01", std::nullopt, std::nullopt, 1}},
+        WalkCase{"bush_destruction", true, Category::Destruction, "Destruction Scene 04", 0, "Assembling",
+                 {"Destruction Scene 05", "Destruction Scene 05", std::nullopt, 4}},
+        WalkCase{"bush_destruction_flow", true, Category::Destruction, "Destruction Scene 04", 1, "Washing",
+                 {"Destruction Scene 05", "Destruction Scene 05", std::nullopt, 4}},
+        WalkCase{"bush_construction", true, Category::Construction, "Construction Scene 09", 0, "Assembling",
+                 {"Construction Scene 11", "Construction Scene 11", 8, std::nullopt}},
+        WalkCase{"bush_construction_last", true, Category::Construction, "Construction Scene 14", 0, "Assembling",
+                 {"MainMenu", "MainMenu", std::nullopt, std::nullopt}},
+        WalkCase{"bush_construction_unknown", true, Category::Construction, "", 1, "Washing",
+                 {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+        WalkCase{"bush_neither", true, Category::None, "Destruction Scene 04", 0, "Assembling",
+                 {"Destruction Scene 04", std::nullopt, std::nullopt, std::nullopt}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+namespace {
+
+// A skip in scene 02 or 04, which walks the level chain in the scene itself.
+struct SkipCase {
+  int scene;
+  ChainCase chain;
+};
+void PrintTo(const SkipCase& c, std::ostream* out) { *out << "scene 0" << c.scene << " " << c.chain.label; }
+
+using DestructionSkipChain = testing_support::ChainCases<testing_support::DestructionMissionTest, SkipCase>;
+
+}  // namespace
+
+TEST_P(DestructionSkipChain, TheSkipWalksTheConstructionListAndFollowsTheFlowSwitch) {
+  const auto& [scene, chain] = GetParam();
+  Prefs::set_int("Selected_Construction_Truck", 0);
+  Prefs::set_int("SkipLevel_Destruction_Scene_0" + std::to_string(scene), 1);
+  open_at_chain("Destruction Scene 0" + std::to_string(scene), chain);
+  ASSERT_TRUE(tap("Skip_Button"));
+  expect_chain_and_hand_over(chain);
+}
+
+// Scene 02 moves only the position: "Next_Scene" keeps where the level headed.
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, DestructionSkipChain,
+    ::testing::Values(
+        SkipCase{2, {"construction", Category::Construction, 0, "Construction Scene 03", {"Construction Scene 05", "Construction Scene 03", 4, 1}, "Washing"}},
+        SkipCase{2, {"construction_flow", Category::Construction, 1, "Construction Scene 03", {"Construction Scene 05", "Construction Scene 03", 4, 2}, "Assembling"}},
+        SkipCase{2, {"destruction", Category::Destruction, 0, "Construction Scene 03", {"Construction Scene 03", "Construction Scene 03", 0, 1}, "Washing"}},
+        SkipCase{2, {"destruction_flow", Category::Destruction, 1, "Construction Scene 03", {"Construction Scene 03", "Construction Scene 03", 0, 2}, "Assembling"}},
+        SkipCase{4, {"construction", Category::Construction, 0, "Construction Scene 05", {"Construction Scene 07", "Construction Scene 07", 6, 3}, "Assembling"}},
+        SkipCase{4, {"destruction", Category::Destruction, 0, "Construction Scene 05", {"Destruction Scene 05", "Destruction Scene 05", 0, 4}, "Assembling"}},
+        SkipCase{4, {"destruction_flow", Category::Destruction, 1, "Construction Scene 05", {"Destruction Scene 05", "Destruction Scene 05", 0, 4}, "Washing"}},
+        SkipCase{4, {"neither", Category::None, 0, "Construction Scene 05", {"Construction Scene 05", "Construction Scene 05", 0, 3}, "Assembling"}}),
+    [](const ::testing::TestParamInfo<SkipCase>& info) {
+      return "scene_0" + std::to_string(info.param.scene) + "_" + info.param.chain.label;
+    });
 
 TEST_F(DestructionChainTest, TheWalkGoesOnTwoEntriesPastEachMatchReadingThePositionAfresh) {
   const std::vector<Sprite> levels = {Sprite{"A"}, Sprite{"B"}, Sprite{"B"}, Sprite{"C"}};

@@ -27,7 +27,7 @@ class DestructionScene02Test : public testing_support::DestructionSceneTest<D> {
            pieces.front()->get_component<RigidBody2D>()->body_type() == RigidbodyType2D::Dynamic;
   }
   [[nodiscard]] float bar() { return mission().FillBar_Filling->fill_amount(); }
-  [[nodiscard]] float machine_x() { return mission().DemolishingCrane_Holder->transform().local_position().x; }
+  [[nodiscard]] float machine_x() { return x_of(mission().DemolishingCrane_Holder); }
 };
 
 }  // namespace
@@ -101,40 +101,3 @@ TEST_F(DestructionScene02Test, ASkipWhileHammeringLetsTheHammeringPlayOnAndFills
   run_until_scene("LoadingScene", 1);
   EXPECT_EQ(custom_events().back(), destruction_event(kScene, "Start"));
 }
-
-struct CompletionCase {
-  const char* label;
-  bool construction;
-  int flow;
-  const char* next;
-  const char* position_after;
-  int destruction_truck, construction_truck;
-};
-void PrintTo(const CompletionCase& c, std::ostream* out) { *out << c.label; }
-
-class DestructionScene02Completion : public DestructionScene02Test, public ::testing::WithParamInterface<CompletionCase> {};
-
-TEST_P(DestructionScene02Completion, TheCompletionWalksTheConstructionListAndFollowsTheFlowSwitch) {
-  const CompletionCase& c = GetParam();
-  AdsIdsDef::Is_Construction = c.construction;
-  AdsIdsDef::Is_Destruction = !c.construction;
-  Prefs::set_int("Keldro_Flow", c.flow);
-  Prefs::set_string("Next_Scene_Automatically", "Construction Scene 03");
-  Prefs::set_int("Selected_Construction_Truck", 0);
-  Prefs::set_int("SkipLevel_Destruction_Scene_02", 1);
-  open(kScene);
-  ASSERT_TRUE(tap("Skip_Button"));
-  EXPECT_EQ(Prefs::get_string("Next_Scene_Automatically"), c.position_after);
-  EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck"), c.construction_truck);
-  EXPECT_EQ(Prefs::get_int("Selected_Destruction_Truck"), c.destruction_truck);
-  EXPECT_FALSE(Prefs::has_key("Next_Scene")) << "scene 02 moves only the position";
-  run_until_scene("LoadingScene", 2);
-  EXPECT_EQ(loadingScene::sceneToBeLoad, c.next);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DestructionScene02Completion,
-                         ::testing::Values(CompletionCase{"construction", true, 0, "Washing", "Construction Scene 05", 1, 4},
-                                           CompletionCase{"construction_flow", true, 1, "Assembling", "Construction Scene 05", 2, 4},
-                                           CompletionCase{"destruction", false, 0, "Washing", "Construction Scene 03", 1, 0},
-                                           CompletionCase{"destruction_flow", false, 1, "Assembling", "Construction Scene 03", 2, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });

@@ -19,8 +19,6 @@ class DestructionScene05Test : public testing_support::DestructionSceneTest<Dest
  protected:
   void tap_bulldozer() { tap_when_ready("Hand_Indication_Bulldozer", "Bulldozer_Holder"); }
   void tap_roller() { tap_when_ready("Hand_Indication_RoadRoller", "RoadRoller_Holder"); }
-  [[nodiscard]] float fill_of(const Ref<GameObject>& mask) { return mask->get_component<Image>()->fill_amount(); }
-  [[nodiscard]] float x_of(const Ref<GameObject>& holder) { return holder->transform().local_position().x; }
   // Plays up to the second roller tap and returns its time.
   double play_to_last_tap() {
     open(kScene);

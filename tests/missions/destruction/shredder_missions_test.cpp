@@ -31,7 +31,6 @@ class ShredderMissionTest : public testing_support::DestructionMissionTest {
   Shreder_Collecting_Collider& collector() { return *engine.find_object_of_type<Shreder_Collecting_Collider>(true); }
   void tap_shredder() { tap_when_ready("Hand_Indication_Shreder", "Shreder_Holder"); }
   void tap_loader() { tap_when_ready("Hand_Indication_Loader", "Loader_Holder"); }
-  [[nodiscard]] float x_of(const Ref<GameObject>& o) { return o->transform().local_position().x; }
   [[nodiscard]] float scale_of(const Ref<GameObject>& o) { return o->transform().local_scale().x; }
   [[nodiscard]] std::vector<std::string> stone_names() {
     std::vector<std::string> names;
@@ -199,51 +198,6 @@ TEST_F(ShredderMissionTest, SceneFoursBitesTakeEachPileInTwoAndTheLoaderParksByT
   run_until_scene("LoadingScene", 12);
   EXPECT_EQ(loadingScene::sceneToBeLoad, "Assembling");
 }
-
-struct SceneFourCompletion {
-  const char* label;
-  bool construction, destruction;
-  int flow;
-  const char* next;
-  std::string position, next_scene;
-  int destruction_truck, construction_truck;
-};
-void PrintTo(const SceneFourCompletion& c, std::ostream* out) { *out << c.label; }
-
-class SceneFourCompletionTable : public ShredderMissionTest, public ::testing::WithParamInterface<SceneFourCompletion> {};
-
-TEST_P(SceneFourCompletionTable, TheCompletionMovesTheChainByCategory) {
-  const SceneFourCompletion& c = GetParam();
-  AdsIdsDef::Is_Construction = c.construction;
-  AdsIdsDef::Is_Destruction = c.destruction;
-  Prefs::set_int("Keldro_Flow", c.flow);
-  Prefs::set_string("Next_Scene_Automatically", "Construction Scene 05");
-  Prefs::set_string("Next_Scene", "Construction Scene 05");
-  Prefs::set_int("Selected_Construction_Truck", 0);
-  Prefs::set_int("SkipLevel_Destruction_Scene_04", 1);
-  open("Destruction Scene 04");
-  ASSERT_TRUE(tap("Skip_Button"));
-  EXPECT_EQ(Prefs::get_string("Next_Scene_Automatically"), c.position);
-  EXPECT_EQ(Prefs::get_string("Next_Scene"), c.next_scene);
-  EXPECT_EQ(Prefs::get_int("Selected_Destruction_Truck"), c.destruction_truck);
-  EXPECT_EQ(Prefs::get_int("Selected_Construction_Truck"), c.construction_truck);
-  EXPECT_EQ(Prefs::get_int("DestructionLevel  4", -1), 0);
-  EXPECT_EQ(Prefs::get_int("DestructionLevel  5", -1), 0) << "the next card opens";
-  run_until_scene("LoadingScene", 2);
-  EXPECT_EQ(loadingScene::sceneToBeLoad, c.next);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Categories, SceneFourCompletionTable,
-    ::testing::Values(SceneFourCompletion{"construction", true, false, 0, "Assembling", "Construction Scene 07",
-                                          "Construction Scene 07", 3, 6},
-                      SceneFourCompletion{"destruction", false, true, 0, "Assembling", "Destruction Scene 05",
-                                          "Destruction Scene 05", 4, 0},
-                      SceneFourCompletion{"destruction_flow", false, true, 1, "Washing", "Destruction Scene 05",
-                                          "Destruction Scene 05", 4, 0},
-                      SceneFourCompletion{"neither", false, false, 0, "Assembling", "Construction Scene 05",
-                                          "Construction Scene 05", 3, 0}),
-    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ShredderMissionTest, SceneFoursTreeExtractorPullsTheTreeThenBringsTheShredderInOnce) {
   open("Destruction Scene 04");

@@ -42,13 +42,21 @@ void expect_value(const KeyValueStore& store, const std::string& key, const Stor
   }
 }
 
-std::unique_ptr<KeyValueStore> reopen(std::unique_ptr<KeyValueStore>& store, const std::filesystem::path& file) {
-  store.reset();
-  std::vector<std::string> messages;
-  auto reopened = KeyValueStore::open_file(file, &messages);
-  EXPECT_TRUE(messages.empty()) << messages.front();
-  return reopened;
-}
+// A store on a fresh file in a scratch folder; `reopen` closes it and opens the file again, as the next
+// launch does, with nothing to report.
+class KeyValueStoreFile : public ::testing::Test {
+ protected:
+  void reopen() {
+    store.reset();
+    std::vector<std::string> messages;
+    store = KeyValueStore::open_file(file, &messages);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+  }
+
+  TempDir dir;
+  const std::filesystem::path file = dir / "prefs.sqlite";
+  std::unique_ptr<KeyValueStore> store = KeyValueStore::open_file(file);
+};
 
 const std::vector<std::pair<std::string, StoreValue>> kRoundTripCases = {
     {"int zero", 0},
@@ -68,44 +76,39 @@ const std::vector<std::pair<std::string, StoreValue>> kRoundTripCases = {
     {"", std::string("empty key")},
 };
 
-TEST(KeyValueStoreFile, EveryKindRoundTripsAcrossReopen) {
-  TempDir dir;
-  const auto file = dir / "prefs.sqlite";
+TEST_F(KeyValueStoreFile, EveryKindRoundTripsAcrossReopen) {
   for (int padding : {0, 40}) {
     // With padding keys sorting after the cases, the cases are written as one many-row statement.
-    auto store = KeyValueStore::open_file(file);
     for (const auto& [key, value] : kRoundTripCases) set_value(*store, key, value);
     for (int i = 0; i < padding; ++i) store->set_int("~padding " + std::to_string(i), i);
     store->save();
     EXPECT_FALSE(store->dirty());
 
-    store = reopen(store, file);
+    reopen();
     for (const auto& [key, value] : kRoundTripCases) expect_value(*store, key, value);
     store->delete_all();
+    reopen();
   }
 }
 
-TEST(KeyValueStoreFile, OverwritesIncludingAKindChangeRoundTrip) {
-  TempDir dir;
-  const auto file = dir / "prefs.sqlite";
-  auto store = KeyValueStore::open_file(file);
+TEST_F(KeyValueStoreFile, OverwritesIncludingAKindChangeRoundTrip) {
   store->set_int("coins", 10);
   store->set_int("kind changes", 1);
   ASSERT_TRUE(store->commit_if_dirty());
 
-  store = reopen(store, file);
+  reopen();
   store->set_int("coins", 25);
   store->set_string("kind changes", "now a string");
   ASSERT_TRUE(store->commit_if_dirty());
 
-  store = reopen(store, file);
+  reopen();
   EXPECT_EQ(store->get_int("coins"), 25);
   EXPECT_EQ(store->get_string("kind changes"), "now a string");
   EXPECT_EQ(store->get_int("kind changes", -1), -1);
   EXPECT_EQ(testing::count_rows(file), 2);
 }
 
-TEST(KeyValueStoreFile, KeysAndValuesWithSqlFragmentsAreStoredVerbatim) {
+TEST_F(KeyValueStoreFile, KeysAndValuesWithSqlFragmentsAreStoredVerbatim) {
   const std::vector<std::string> texts = {
       "'",
       "''",
@@ -121,16 +124,13 @@ TEST(KeyValueStoreFile, KeysAndValuesWithSqlFragmentsAreStoredVerbatim) {
       "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x9A\x9A",
       "SkipLevel_Assembling_",
   };
-  TempDir dir;
-  const auto file = dir / "prefs.sqlite";
-  auto store = KeyValueStore::open_file(file);
   for (const std::string& text : texts) {
     store->set_string(text, "value " + text);
     store->set_int("int " + text, 1);
   }
   store->save();
 
-  store = reopen(store, file);
+  reopen();
   for (const std::string& text : texts) {
     EXPECT_EQ(store->get_string(text), "value " + text);
     EXPECT_EQ(store->get_int("int " + text), 1);
@@ -138,10 +138,7 @@ TEST(KeyValueStoreFile, KeysAndValuesWithSqlFragmentsAreStoredVerbatim) {
   EXPECT_EQ(testing::count_rows(file), static_cast<long long>(texts.size() * 2));
 }
 
-TEST(KeyValueStoreFile, DeletesSurviveReopen) {
-  TempDir dir;
-  const auto file = dir / "prefs.sqlite";
-  auto store = KeyValueStore::open_file(file);
+TEST_F(KeyValueStoreFile, DeletesSurviveReopen) {
   store->set_int("kept", 1);
   store->set_int("deleted", 2);
   store->set_string("also deleted", "x");
@@ -151,16 +148,13 @@ TEST(KeyValueStoreFile, DeletesSurviveReopen) {
   store->delete_key("also deleted");
   store->save();
 
-  store = reopen(store, file);
+  reopen();
   EXPECT_TRUE(store->has_key("kept"));
   EXPECT_FALSE(store->has_key("deleted"));
   EXPECT_FALSE(store->has_key("also deleted"));
 }
 
-TEST(KeyValueStoreFile, DeleteAllRemovesEverythingAndKeepsLaterSetsOfTheSameFrame) {
-  TempDir dir;
-  const auto file = dir / "prefs.sqlite";
-  auto store = KeyValueStore::open_file(file);
+TEST_F(KeyValueStoreFile, DeleteAllRemovesEverythingAndKeepsLaterSetsOfTheSameFrame) {
   for (int i = 0; i < 50; ++i) store->set_int("key " + std::to_string(i), i);
   store->save();
 
@@ -170,36 +164,30 @@ TEST(KeyValueStoreFile, DeleteAllRemovesEverythingAndKeepsLaterSetsOfTheSameFram
   store->set_string("new", "n");
   ASSERT_TRUE(store->commit_if_dirty());
 
-  store = reopen(store, file);
+  reopen();
   EXPECT_EQ(testing::count_rows(file), 2);
   EXPECT_EQ(store->get_int("key 3"), 33);
   EXPECT_EQ(store->get_string("new"), "n");
 
   store->delete_all();
   store->save();
-  store = reopen(store, file);
+  reopen();
   EXPECT_EQ(testing::count_rows(file), 0);
   EXPECT_FALSE(store->has_key("key 3"));
 }
 
-TEST(KeyValueStoreFile, ClosingCommitsWhatIsStillPending) {
-  TempDir dir;
-  const auto file = dir / "prefs.sqlite";
-  auto store = KeyValueStore::open_file(file);
+TEST_F(KeyValueStoreFile, ClosingCommitsWhatIsStillPending) {
   store->set_int("set after the last frame", 5);
-  store = reopen(store, file);
+  reopen();
   EXPECT_EQ(store->get_int("set after the last frame"), 5);
 }
 
 // Reads of an absent key or of a key of another kind give the caller's default.
-TEST(KeyValueStore, MistypedAndAbsentKeysReadAsTheDefault) {
-  TempDir dir;
-  const auto file = dir / "prefs.sqlite";
-  auto store = KeyValueStore::open_file(file);
+TEST_F(KeyValueStoreFile, MistypedAndAbsentKeysReadAsTheDefault) {
   store->set_int("int", 7);
   store->set_float("float", 2.5f);
   store->set_string("string", "text");
-  store = reopen(store, file);
+  reopen();
 
   EXPECT_EQ(store->get_int("absent"), 0);
   EXPECT_EQ(store->get_float("absent"), 0.0f);
