@@ -98,14 +98,14 @@ void Engine::record(std::string type, nlohmann::json fields) {
 }
 
 void Engine::add_stage_hook(FrameStage stage, std::function<void()> hook) {
-  hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
+  hooks_[static_cast<std::size_t>(stage)].push_back(std::make_unique<std::function<void()>>(std::move(hook)));
   hooked_stages_ |= 1u << static_cast<unsigned>(stage);
 }
 
 void Engine::run_hooks(FrameStage stage) {
   if (!(hooked_stages_ & (1u << static_cast<unsigned>(stage)))) return;
   auto& hooks = hooks_[static_cast<std::size_t>(stage)];
-  for (std::size_t i = 0; i < hooks.size(); ++i) hooks[i]();  // hooks added meanwhile run in this pass too
+  for (std::size_t i = 0; i < hooks.size(); ++i) (*hooks[i])();  // hooks added meanwhile run in this pass too
 }
 
 // ---- frames ----

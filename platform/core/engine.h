@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -278,8 +277,8 @@ class Engine {
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;  // by system slot; null where none was made
   std::vector<std::size_t> system_order_;               // slots in the order their systems were made
-  // A deque: a hook may add hooks while it runs, and the running one must stay where it is.
-  std::array<std::deque<std::function<void()>>, kFrameOrder.size()> hooks_;
+  // Each hook on its own: a hook may add hooks while it runs, and the running one must stay where it is.
+  std::array<std::vector<std::unique_ptr<std::function<void()>>>, kFrameOrder.size()> hooks_;
   std::uint32_t hooked_stages_ = 0;  // a bit per stage that has hooks, by its place in FrameStage
   std::vector<DestroyObserver> destroy_observers_;
 
