@@ -748,20 +748,20 @@ Engine::StayingFlags::~StayingFlags() {
 void Engine::switch_scene(const std::string& name) {
   const SceneBuilder& builder = scenes_.entry(name).builder;  // an unknown name throws before anything changes
   const std::string previous = scenes_.active_;
-  scenes_.active_ = name;  // the builder sees the scene it builds as the active one
+  scenes_.set_active(name);  // the builder sees the scene it builds as the active one
   std::vector<GameObject*> made;
   try {
     made = build_unwoken([&] { builder(*this); });
   } catch (...) {
-    scenes_.active_ = previous;
+    scenes_.set_active(previous);
     destroy_pending();
     throw;
   }
   std::vector<Ref<Component>> to_wake;
   to_wake.swap(pending_wake_);
-  scenes_.active_ = previous;  // the old scene is still the active one while it unloads
+  scenes_.set_active(previous);  // the old scene is still the active one while it unloads
   unload_scene(made);
-  scenes_.active_ = name;
+  scenes_.set_active(name);
   if (pending_wake_.empty()) pending_wake_.swap(to_wake);
   else pending_wake_.insert(pending_wake_.begin(), to_wake.begin(), to_wake.end());
   wake_pending();
