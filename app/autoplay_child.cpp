@@ -28,8 +28,11 @@ void AutoplayChild::begin_scene(const std::string& scene) {
 }
 
 void AutoplayChild::act() {
-  const std::string& active = engine_.scenes().active_scene_name();
-  if (active != scene_) begin_scene(active);
+  const engine::SceneManager& scenes = engine_.scenes();
+  if (scenes.active_changes() != seen_scene_changes_) {
+    seen_scene_changes_ = scenes.active_changes();
+    if (scenes.active_scene_name() != scene_) begin_scene(scenes.active_scene_name());
+  }
   if (!plan_) return;
   while (step_ < plan_->size()) {
     const ChildStep& step = (*plan_)[step_];

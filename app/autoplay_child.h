@@ -34,6 +34,7 @@ class AutoplayChild {
   engine::Engine& engine_;
   const scenes::SceneTable& table_;
   std::string scene_;
+  unsigned long seen_scene_changes_ = ~0ul;  // the active scene's change count when scene_ was last compared
   const scenes::ChildPlan* plan_ = nullptr;  // the plan of scene_, looked up once per scene
   std::set<std::string> visited_;
   std::size_t step_ = 0;

@@ -79,6 +79,28 @@ void BM_FramePerBehaviour(benchmark::State& state) {
 BENCHMARK(BM_FramePerBehaviour)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A frame of n objects with an updating behaviour of which only one in four runs: the others are
+// disabled or sit on inactive objects, as hidden parts of a scene do. Per running behaviour; the
+// baseline is the running ones alone, as virtual calls in a vector.
+void BM_FrameWithIdleBehaviours(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  auto e = engine_with([n](Engine& engine) {
+    for (int i = 0; i < n; ++i) {
+      GameObject& o = engine.create_object("C");
+      Counter& c = o.add_component<Counter>();
+      if (i % 4 == 1) c.set_enabled(false);
+      if (i % 4 >= 2) o.set_active(false);
+    }
+  });
+  std::vector<std::unique_ptr<RawUpdater>> raw;
+  for (int i = 0; i < n / 4; ++i) raw.push_back(std::make_unique<RawCounter>());
+  bench::run_beside_baseline(state, n / 4, [&] { e->step_frame(); }, [&] {
+    for (auto& u : raw) u->update();
+  });
+}
+BENCHMARK(BM_FrameWithIdleBehaviours)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
 // A busy frame: 1,000 objects with an updating behaviour, 100 running routines and 100 pending delayed
 // calls. The baseline is the 1,000 updates alone, as virtual calls in a vector.
 void BM_Frame(benchmark::State& state) {

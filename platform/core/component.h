@@ -81,15 +81,13 @@ class Component : public Object {
   friend class Engine;
   friend class GameObject;
 
-  void refresh_runs_frames() { runs_frames_ = enable_notified_ && started_ && !destroy_pending_; }
-
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
   bool enable_notified_ = false;  // on_enable ran and on_disable has not yet
   bool started_ = false;
   bool destroy_pending_ = false;
-  bool runs_frames_ = false;  // enabled, started and not on its way out: the frame passes call it
+  bool runs_frames_ = false;  // enabled, started and not on its way out: the frame passes call it (Engine::refresh_runs_frames)
   std::uint8_t frame_methods_ = 0;  // frame_methods bits of its type
   std::uint8_t contact_methods_ = contact_methods::kAll;  // of its type, once add_component knows it
   // Positions in the engine's lists: of all components, per frame method, and in the start queue while

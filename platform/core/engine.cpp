@@ -98,12 +98,14 @@ void Engine::record(std::string type, nlohmann::json fields) {
 }
 
 void Engine::add_stage_hook(FrameStage stage, std::function<void()> hook) {
-  hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
+  hooks_[static_cast<std::size_t>(stage)].push_back(std::make_unique<std::function<void()>>(std::move(hook)));
+  hooked_stages_ |= 1u << static_cast<unsigned>(stage);
 }
 
 void Engine::run_hooks(FrameStage stage) {
+  if (!(hooked_stages_ & (1u << static_cast<unsigned>(stage)))) return;
   auto& hooks = hooks_[static_cast<std::size_t>(stage)];
-  for (std::size_t i = 0; i < hooks.size(); ++i) hooks[i]();  // hooks added meanwhile run in this pass too
+  for (std::size_t i = 0; i < hooks.size(); ++i) (*hooks[i])();  // hooks added meanwhile run in this pass too
 }
 
 // ---- frames ----
@@ -136,7 +138,7 @@ void Engine::run_stage(FrameStage stage) {
     case FrameStage::Starts: run_starts(); break;
     case FrameStage::FixedSteps: run_fixed_steps(); return;  // its hooks run inside each step
     case FrameStage::Update:
-      for_each_live_component(stage_lists_[1], [this](Component& c) {
+      for_each_running(1, [this](Component& c) {
         guarded_call(*this, {&c, nullptr, "update"}, [&] { c.update(); });
       });
       break;
@@ -146,7 +148,7 @@ void Engine::run_stage(FrameStage stage) {
       break;
     case FrameStage::Routines: routines_.resume_ready(); break;
     case FrameStage::LateUpdate:
-      for_each_live_component(stage_lists_[2], [this](Component& c) {
+      for_each_running(2, [this](Component& c) {
         guarded_call(*this, {&c, nullptr, "late_update"}, [&] { c.late_update(); });
       });
       break;
@@ -172,7 +174,7 @@ void Engine::run_starts() {
     for (Component* c : batch) {
       if (!c || c->started_ || !c->enable_notified_ || c->destroy_pending_) continue;
       c->started_ = true;
-      c->refresh_runs_frames();
+      refresh_runs_frames(*c);
       guarded_call(*this, {c, nullptr, "start"}, [c] { c->start(); });
     }
     give_back(spare_start_batch_, batch);
@@ -181,7 +183,7 @@ void Engine::run_starts() {
 
 void Engine::run_fixed_steps() {
   while (clock_.take_fixed_step()) {
-    for_each_live_component(stage_lists_[0], [this](Component& c) {
+    for_each_running(0, [this](Component& c) {
       guarded_call(*this, {&c, nullptr, "fixed_update"}, [&] { c.fixed_update(); });
     });
     run_hooks(FrameStage::FixedSteps);
@@ -197,6 +199,29 @@ void Engine::for_each_live_component(const std::vector<Component*>& list, Fn&& f
     if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
     Component* c = list[i];
     if (c && c->runs_frames_) fn(*c);
+  }
+}
+
+// As above for one frame method's list, by its flags: a component the pass reaches is read only when it
+// runs. The lists may grow meanwhile (and move), so each turn reads them afresh.
+template <class Fn>
+void Engine::for_each_running(const std::size_t stage, Fn&& fn) {
+  const StageList& list = stage_lists_[stage];
+  const std::size_t count = list.components.size();  // components added during the pass wait for the next frame
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count && list.runs[i + kAhead]) __builtin_prefetch(list.components[i + kAhead]);
+    if (list.runs[i]) fn(*list.components[i]);
+  }
+}
+
+void Engine::refresh_runs_frames(Component& c) {
+  c.runs_frames_ = c.enable_notified_ && c.started_ && !c.destroy_pending_;
+  for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
+    if (!(c.frame_methods_ & (1u << stage))) continue;
+    StageList& list = stage_lists_[stage];
+    const std::uint32_t slot = c.stage_slots_[stage];
+    if (slot < list.components.size() && list.components[slot] == &c) list.runs[slot] = c.runs_frames_;
   }
 }
 
@@ -267,8 +292,10 @@ void Engine::component_attached(Component& component) {
   components_.push_back(&component);
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
     if (!(component.frame_methods_ & (1u << stage))) continue;
-    component.stage_slots_[stage] = static_cast<std::uint32_t>(stage_lists_[stage].size());
-    stage_lists_[stage].push_back(&component);
+    StageList& list = stage_lists_[stage];
+    component.stage_slots_[stage] = static_cast<std::uint32_t>(list.components.size());
+    list.components.push_back(&component);
+    list.runs.push_back(component.runs_frames_);
   }
   if (build_depth_ > 0) pending_wake_.emplace_back(component);
   else wake(component);
@@ -288,7 +315,7 @@ void Engine::wake(Component& c) {
   }
   if (c.enabled_ && !c.enable_notified_ && !c.destroy_pending_ && c.owner_->active_in_hierarchy()) {
     c.enable_notified_ = true;
-    c.refresh_runs_frames();
+    refresh_runs_frames(c);
     guarded_call(*this, {&c, nullptr, "on_enable"}, [&] { c.on_enable(); });
     if (!c.started_) {
       c.pending_start_slot_ = static_cast<std::uint32_t>(pending_start_.size());
@@ -300,7 +327,7 @@ void Engine::wake(Component& c) {
 void Engine::sleep(Component& c) {
   if (!c.enable_notified_) return;
   c.enable_notified_ = false;
-  c.refresh_runs_frames();
+  refresh_runs_frames(c);
   guarded_call(*this, {&c, nullptr, "on_disable"}, [&] { c.on_disable(); });
 }
 
@@ -370,7 +397,7 @@ void Engine::destroy(Component& component) {
   if (component.destroy_pending_) return;
   mark_structure_changed();
   component.destroy_pending_ = true;
-  component.refresh_runs_frames();
+  refresh_runs_frames(component);
   component.mark_dead();
   component_destroy_queue_.push_back(&component);
   for (const auto& observer : destroy_observers_) observer(*component.owner_, &component);
@@ -397,7 +424,7 @@ void Engine::mark_destroy(GameObject& object) {
   object.mark_dead();
   for (auto& c : object.components_) {
     c->destroy_pending_ = true;
-    c->refresh_runs_frames();
+    refresh_runs_frames(*c);
     c->mark_dead();
   }
   for (const auto& observer : destroy_observers_) observer(object, nullptr);
@@ -453,7 +480,10 @@ void Engine::unlist(Component& c) {
   count_out(c);
   components_[c.slot_] = nullptr;
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage)
-    if (c.frame_methods_ & (1u << stage)) stage_lists_[stage][c.stage_slots_[stage]] = nullptr;
+    if (c.frame_methods_ & (1u << stage)) {
+      stage_lists_[stage].components[c.stage_slots_[stage]] = nullptr;
+      stage_lists_[stage].runs[c.stage_slots_[stage]] = 0;
+    }
   if (c.pending_start_slot_ < pending_start_.size() && pending_start_[c.pending_start_slot_] == &c)
     pending_start_[c.pending_start_slot_] = nullptr;
   components_dirty_ = true;
@@ -463,9 +493,17 @@ void Engine::compact_lists() {
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = static_cast<std::uint32_t>(i);
   for (std::size_t stage = 0; stage < frame_methods::kCount; ++stage) {
-    auto& list = stage_lists_[stage];
-    std::erase(list, nullptr);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->stage_slots_[stage] = static_cast<std::uint32_t>(i);
+    StageList& list = stage_lists_[stage];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.components.size(); ++i) {
+      Component* c = list.components[i];
+      if (!c) continue;
+      list.components[kept] = c;
+      list.runs[kept] = list.runs[i];
+      c->stage_slots_[stage] = static_cast<std::uint32_t>(kept++);
+    }
+    list.components.resize(kept);
+    list.runs.resize(kept);
   }
   std::erase(pending_start_, nullptr);
   for (std::size_t i = 0; i < pending_start_.size(); ++i)
@@ -710,20 +748,20 @@ Engine::StayingFlags::~StayingFlags() {
 void Engine::switch_scene(const std::string& name) {
   const SceneBuilder& builder = scenes_.entry(name).builder;  // an unknown name throws before anything changes
   const std::string previous = scenes_.active_;
-  scenes_.active_ = name;  // the builder sees the scene it builds as the active one
+  scenes_.set_active(name);  // the builder sees the scene it builds as the active one
   std::vector<GameObject*> made;
   try {
     made = build_unwoken([&] { builder(*this); });
   } catch (...) {
-    scenes_.active_ = previous;
+    scenes_.set_active(previous);
     destroy_pending();
     throw;
   }
   std::vector<Ref<Component>> to_wake;
   to_wake.swap(pending_wake_);
-  scenes_.active_ = previous;  // the old scene is still the active one while it unloads
+  scenes_.set_active(previous);  // the old scene is still the active one while it unloads
   unload_scene(made);
-  scenes_.active_ = name;
+  scenes_.set_active(name);
   if (pending_wake_.empty()) pending_wake_.swap(to_wake);
   else pending_wake_.insert(pending_wake_.begin(), to_wake.begin(), to_wake.end());
   wake_pending();

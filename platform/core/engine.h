@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -184,7 +183,11 @@ class Engine {
   void run_fixed_steps();
   template <class Fn>
   void for_each_live_component(const std::vector<Component*>& list, Fn&& fn);
+  template <class Fn>
+  void for_each_running(const std::size_t stage, Fn&& fn);
   void run_hooks(FrameStage stage);
+  // Sets whether the component runs frames, in it and beside it in the frame lists it is in.
+  void refresh_runs_frames(Component& component);
 
   void count_in(Component& component, std::uint32_t slot);  // as it joins its object, before on_attached
   void component_attached(Component& component);
@@ -274,8 +277,9 @@ class Engine {
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;  // by system slot; null where none was made
   std::vector<std::size_t> system_order_;               // slots in the order their systems were made
-  // A deque: a hook may add hooks while it runs, and the running one must stay where it is.
-  std::array<std::deque<std::function<void()>>, kFrameOrder.size()> hooks_;
+  // Each hook on its own: a hook may add hooks while it runs, and the running one must stay where it is.
+  std::array<std::vector<std::unique_ptr<std::function<void()>>>, kFrameOrder.size()> hooks_;
+  std::uint32_t hooked_stages_ = 0;  // a bit per stage that has hooks, by its place in FrameStage
   std::vector<DestroyObserver> destroy_observers_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -283,8 +287,14 @@ class Engine {
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // in the order added; null slots are removed at frame end
   mutable ComponentTypeIndex component_types_;  // lookups by type learn the types asked for
-  // Per frame method (fixed_update, update, late_update), the components whose type overrides it.
-  std::array<std::vector<Component*>, frame_methods::kCount> stage_lists_;
+  // Per frame method (fixed_update, update, late_update), the components whose type overrides it, in
+  // the order added (null where one has left until the lists are compacted), and beside each whether
+  // it runs frames now, so that a pass reads flags side by side and touches only the components it calls.
+  struct StageList {
+    std::vector<Component*> components;
+    std::vector<std::uint8_t> runs;  // runs[i] is components[i] && components[i]->runs_frames_
+  };
+  std::array<StageList, frame_methods::kCount> stage_lists_;
   std::vector<Component*> pending_start_;
   std::vector<Ref<Component>> pending_wake_;
   int build_depth_ = 0;

@@ -52,6 +52,9 @@ class SceneManager {
 
   [[nodiscard]] const std::string& active_scene_name() const { return active_; }
   [[nodiscard]] int active_scene_index() const { return index_of(active_); }
+  // Grows whenever the active scene's name is set, even to the name it had; while it stands, the name
+  // has not changed, so a caller that follows the active scene every frame compares a number instead.
+  [[nodiscard]] unsigned long active_changes() const { return active_changes_; }
 
   // Called with (previous, next) after every switch; a subscription whose owner has died is dropped.
   void on_active_scene_changed(const Object* owner, std::function<void(const std::string&, const std::string&)> fn);
@@ -76,10 +79,15 @@ class SceneManager {
   void notify_changed(const std::string& previous, Engine& engine);
   // The switch of a completed background load failed: the load never completes.
   void abandon_completing() { completing_.clear(); }
+  void set_active(const std::string& name) {
+    active_ = name;
+    ++active_changes_;
+  }
 
   std::vector<Entry> entries_;
   std::vector<std::string> order_;
   std::string active_;
+  unsigned long active_changes_ = 0;
   std::optional<std::string> pending_;
   std::vector<std::shared_ptr<AsyncOperation>> loading_;
   std::vector<std::shared_ptr<AsyncOperation>> completing_;

@@ -20,6 +20,7 @@ std::shared_ptr<CloudTask> CloudTaskQueue::begin(double delay_seconds, std::opti
 }
 
 void CloudTaskQueue::complete_due() {
+  if (running_.empty()) return;
   const double now = engine_.clock().realtime_since_startup();
   std::vector<Running> due;
   std::erase_if(running_, [&](Running& r) {

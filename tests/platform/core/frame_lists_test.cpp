@@ -1,5 +1,8 @@
 // What the frame's lists keep while objects come and go: the order of the per-frame methods, whatever a
 // type overrides; destruction while a pass runs; delayed calls whose owner dies in a catch-up.
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/facades.h"
@@ -87,7 +90,141 @@ class SelfDestroyingTicker : public Behaviour {
   GameObject* other = nullptr;
 };
 
+// Counts its frame calls; a switch it is given runs at its own update, so it can change another
+// component in the middle of a pass.
+struct FrameCalls {
+  int fixed = 0, updates = 0, late = 0;
+};
+
+class FrameCounter : public Behaviour {
+ public:
+  explicit FrameCounter(FrameCalls* calls) : calls_(calls) {}
+  void fixed_update() override { ++calls_->fixed; }
+  void update() override {
+    ++calls_->updates;
+    if (on_update) std::exchange(on_update, nullptr)();
+  }
+  void late_update() override { ++calls_->late; }
+  std::function<void()> on_update;
+
+ private:
+  FrameCalls* calls_;
+};
+
 }  // namespace
+
+// Which components a frame's passes call follows every way a component stops or starts taking part,
+// also when its place in the lists moves (others before it leave) or it changes while a pass runs.
+TEST(FrameListTest, EachPassCallsExactlyTheComponentsThatAreEnabledStartedAndActive) {
+  struct Objects {
+    Engine& engine;
+    GameObject& parent;
+    FrameCounter& earlier;  // added before the watched one, on its own object
+    FrameCounter& watched;  // below the parent
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Objects&)> change;  // between the first frame and the counted one
+    bool called;
+    bool fixed_called = called;  // a component switched off in the update pass had its fixed step
+  };
+  const std::vector<Case> cases = {
+      {"left as it is", [](Objects&) {}, true},
+      {"disabled", [](Objects& o) { o.watched.set_enabled(false); }, false},
+      {"disabled and enabled again",
+       [](Objects& o) {
+         o.watched.set_enabled(false);
+         o.engine.step_frame();
+         o.watched.set_enabled(true);
+       },
+       true},
+      {"its object deactivated", [](Objects& o) { o.watched.game_object().set_active(false); }, false},
+      {"its parent deactivated", [](Objects& o) { o.parent.set_active(false); }, false},
+      {"its parent deactivated and activated again",
+       [](Objects& o) {
+         o.parent.set_active(false);
+         o.engine.step_frame();
+         o.parent.set_active(true);
+       },
+       true},
+      {"destroyed", [](Objects& o) { o.engine.destroy(o.watched); }, false},
+      {"its object destroyed", [](Objects& o) { o.engine.destroy(o.watched.game_object()); }, false},
+      {"left as it is after an earlier one left the lists",
+       [](Objects& o) {
+         o.engine.destroy(o.earlier.game_object());
+         o.engine.step_frame();
+       },
+       true},
+      {"disabled after an earlier one left the lists",
+       [](Objects& o) {
+         o.engine.destroy(o.earlier.game_object());
+         o.engine.step_frame();
+         o.watched.set_enabled(false);
+       },
+       false},
+      {"disabled and enabled after an earlier one left the lists",
+       [](Objects& o) {
+         o.engine.destroy(o.earlier);
+         o.watched.set_enabled(false);
+         o.engine.step_frame();
+         o.watched.set_enabled(true);
+       },
+       true},
+      {"disabled by an earlier one in the same pass",
+       [](Objects& o) { o.earlier.on_update = [&o] { o.watched.set_enabled(false); }; }, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrameCalls earlier_calls, calls;
+    Engine e;
+    FrameCounter* earlier = nullptr;
+    FrameCounter* watched = nullptr;
+    GameObject* parent = nullptr;
+    e.scenes().register_scene("Test", [&](Engine& engine) {
+      earlier = &engine.create_object("Earlier").add_component<FrameCounter>(&earlier_calls);
+      parent = &engine.create_object("Parent");
+      watched = &engine.create_object("Watched", parent).add_component<FrameCounter>(&calls);
+    });
+    e.boot("Test");
+    e.clock().set_target_frame_rate(50);  // exactly one fixed step per frame
+    e.step_frame();
+    Objects objects{e, *parent, *earlier, *watched};
+    c.change(objects);
+    const FrameCalls before = calls;
+    e.step_frame();
+    EXPECT_EQ(calls.fixed - before.fixed, c.fixed_called ? 1 : 0);
+    EXPECT_EQ(calls.updates - before.updates, c.called ? 1 : 0);
+    EXPECT_EQ(calls.late - before.late, c.called ? 1 : 0);
+  }
+}
+
+// A component enabled or activated for the first time joins the passes from its start on.
+TEST(FrameListTest, AComponentThatHasNotStartedJoinsThePassesOnceItStarts) {
+  struct Case {
+    const char* name;
+    bool object_inactive, component_disabled;
+  };
+  for (const Case& c : {Case{"made on an inactive object", true, false}, Case{"made disabled", false, true}}) {
+    SCOPED_TRACE(c.name);
+    FrameCalls calls;
+    Engine e;
+    FrameCounter* counter = nullptr;
+    e.scenes().register_scene("Test", [&](Engine& engine) {
+      GameObject& o = engine.create_object("Late");
+      counter = &o.add_component<FrameCounter>(&calls);
+      if (c.object_inactive) o.set_active(false);
+      if (c.component_disabled) counter->set_enabled(false);
+    });
+    e.boot("Test");
+    e.run_frames(3);
+    EXPECT_EQ(calls.updates, 0);
+    if (c.object_inactive) counter->game_object().set_active(true);
+    if (c.component_disabled) counter->set_enabled(true);
+    e.run_frames(2);
+    EXPECT_EQ(calls.updates, 2);
+    EXPECT_EQ(calls.late, 2);
+  }
+}
 
 TEST_F(EngineTest, EachFrameMethodRunsOnTheTypesThatOverrideItInTheOrderTheyWereAdded) {
   boot_scene([&](Engine& e) {

@@ -2,6 +2,7 @@
 // and the new one's awake / on_enable / start, objects made and destroyed from inside those callbacks,
 // the lookup by name of what stays and what goes, and what a reloaded scene finds.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -201,4 +202,37 @@ TEST_F(EngineTest, NamesComeAndGoInLargeNumbersAndLookupsFollow) {
     EXPECT_EQ(engine.find("Renamed_" + std::to_string(round)), &again);
   }
   for (int round = 0; round < 4; ++round) EXPECT_NE(engine.find("Renamed_" + std::to_string(round)), nullptr);
+}
+
+// Whoever follows the active scene by its change count sees every name it takes: the count moves with
+// every switch, also one to the same scene or one whose build fails, and stands between them.
+TEST(SceneChangeCountTest, TheCountMovesWithEverySwitchAndStandsBetweenThem) {
+  struct Case {
+    const char* name;
+    const char* load;  // null: frames alone
+    bool moves;
+    const char* active_after;
+  };
+  const Case cases[] = {
+      {"frames without a load", nullptr, false, "A"},
+      {"a load of another scene", "B", true, "B"},
+      {"a reload of the same scene", "A", true, "A"},
+      {"a load whose build fails", "Broken", true, "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineOptions options;
+    options.strict_errors = false;  // the failed build is contained, as in the executable
+    Engine e(options);
+    e.scenes().register_scene("A", [](Engine& engine) { engine.create_object("InA"); });
+    e.scenes().register_scene("B", [](Engine& engine) { engine.create_object("InB"); });
+    e.scenes().register_scene("Broken", [](Engine&) { throw std::runtime_error("no scene here"); });
+    e.boot("A");
+    e.run_frames(2);
+    const unsigned long before = e.scenes().active_changes();
+    if (c.load) e.scenes().load(c.load);
+    e.run_frames(3);
+    EXPECT_EQ(e.scenes().active_changes() != before, c.moves);
+    EXPECT_EQ(e.scenes().active_scene_name(), c.active_after);
+  }
 }
