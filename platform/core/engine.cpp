@@ -635,18 +635,24 @@ bool Engine::walks_before(const PlacedComponent& a, const PlacedComponent& b) {
   return false;
 }
 
+// Each live candidate a walk would give, placed, in no particular order.
+template <class Fn>
+void Engine::for_each_placed(const ComponentTypeIndex::Candidates& candidates, bool include_inactive, Fn&& fn) const {
+  for (std::uint32_t slot : candidates.matching())
+    component_types_.for_each_of(slot, [&](Component& c) {
+      if (const std::optional<PlacedComponent> placed = place(c, include_inactive)) fn(*placed);
+    });
+}
+
 std::size_t Engine::few_candidates_in_order(const ComponentTypeIndex::Candidates& candidates, bool include_inactive,
                                             std::array<Component*, kFewCandidates>& out) const {
   std::array<PlacedComponent, kFewCandidates> placed{};
   std::size_t count = 0;
-  for (std::uint32_t slot : candidates.matching())
-    component_types_.for_each_of(slot, [&](Component& c) {
-      const std::optional<PlacedComponent> next = place(c, include_inactive);
-      if (!next) return;
-      std::size_t i = count++;
-      for (; i > 0 && walks_before(*next, placed[i - 1]); --i) placed[i] = placed[i - 1];
-      placed[i] = *next;
-    });
+  for_each_placed(candidates, include_inactive, [&](const PlacedComponent& next) {
+    std::size_t i = count++;
+    for (; i > 0 && walks_before(next, placed[i - 1]); --i) placed[i] = placed[i - 1];
+    placed[i] = next;
+  });
   for (std::size_t i = 0; i < count; ++i) out[i] = placed[i].component;
   return count;
 }
@@ -665,11 +671,9 @@ Component* Engine::first_component_matching(const ComponentTypeQuery& query, boo
     return first;
   }
   std::optional<PlacedComponent> best;
-  for (std::uint32_t slot : candidates.matching())
-    component_types_.for_each_of(slot, [&](Component& c) {
-      const std::optional<PlacedComponent> next = place(c, include_inactive);
-      if (next && (!best || walks_before(*next, *best))) best = next;
-    });
+  for_each_placed(candidates, include_inactive, [&](const PlacedComponent& next) {
+    if (!best || walks_before(next, *best)) best = next;
+  });
   return best ? best->component : nullptr;
 }
 

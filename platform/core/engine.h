@@ -225,6 +225,8 @@ class Engine {
   };
   static std::optional<PlacedComponent> place(Component& component, bool include_inactive);
   static bool walks_before(const PlacedComponent& a, const PlacedComponent& b);
+  template <class Fn>
+  void for_each_placed(const ComponentTypeIndex::Candidates& candidates, bool include_inactive, Fn&& fn) const;
   std::size_t few_candidates_in_order(const ComponentTypeIndex::Candidates& candidates, bool include_inactive,
                                       std::array<Component*, kFewCandidates>& out) const;
   template <class Visit>
