@@ -87,10 +87,10 @@ class Behaviour : public Component {
   // The methods under the names `spelled` gives them (see EXPOSE_METHODS).
   template <class... Methods>
   void expose_methods(std::string_view spelled, Methods... methods) {
-    const std::vector<std::string> names = spelled_names(spelled);
+    std::vector<std::string> names = spelled_names(spelled);
     if (names.size() != sizeof...(methods)) throw std::invalid_argument("names do not match the methods");
     std::size_t i = 0;
-    (expose(names[i++], methods), ...);
+    (expose(std::move(names[i++]), methods), ...);
   }
   // Any callable, for methods a behaviour gets from a helper class it also derives from.
   void expose(std::string name, std::function<void()> call) {
