@@ -345,6 +345,15 @@ TEST_F(ContactListenersTest, EachStayReadsTheContactOfItsOwnPair) {
   }
 }
 
+// A body of one polygon, let fall from `at`.
+GameObject& dropped_shape(Engine& e, const std::string& name, Vec2 at, std::vector<Vec2> points) {
+  GameObject& o = e.create_object(name);
+  o.transform().set_position({at.x, at.y});
+  o.add_component<RigidBody2D>();
+  o.add_component<PolygonCollider2D>().set_points(std::move(points));
+  return o;
+}
+
 // A concave body rests on several of its parts: one pair, so one stay a step, read from one of the
 // parts' contacts.
 TEST_F(ContactListenersTest, ABodyOfManyPartsHearsOneStayAStep) {
@@ -359,11 +368,8 @@ TEST_F(ContactListenersTest, ABodyOfManyPartsHearsOneStayAStep) {
   Counts* counts = nullptr;
   boot_scene([&](Engine& e) {
     make_ground(e);
-    auto& cup = e.create_object("Cup");
-    cup.transform().set_position({0, 30});
-    cup.add_component<RigidBody2D>();
-    cup.add_component<PolygonCollider2D>().set_points(
-        {{-60, 0}, {60, 0}, {60, 60}, {40, 60}, {40, 20}, {-40, 20}, {-40, 60}, {-60, 60}});
+    GameObject& cup = dropped_shape(e, "Cup", {0, 30},
+                                    {{-60, 0}, {60, 0}, {60, 60}, {40, 60}, {40, 20}, {-40, 20}, {-40, 60}, {-60, 60}});
     counts = &cup.add_component<Counts>();
   });
   run(1);
@@ -398,11 +404,8 @@ TEST_F(ContactListenersTest, APairTouchingInTwoPlacesReadsTheFirstContactListed)
   FirstListed* table = nullptr;
   boot_scene([&](Engine& e) {
     make_ground(e);
-    auto& o = e.create_object("Table");
-    o.transform().set_position({0, 5});
-    o.add_component<RigidBody2D>();
-    o.add_component<PolygonCollider2D>().set_points(
-        {{-60, 0}, {-40, 0}, {-40, 40}, {40, 40}, {40, 0}, {60, 0}, {60, 60}, {-60, 60}});
+    GameObject& o = dropped_shape(e, "Table", {0, 5},
+                                  {{-60, 0}, {-40, 0}, {-40, 40}, {40, 40}, {40, 0}, {60, 0}, {60, 60}, {-60, 60}});
     table = &o.add_component<FirstListed>();
   });
   run(2);
